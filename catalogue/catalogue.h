@@ -1,0 +1,39 @@
+// The unit catalogue: every category and unit the converter knows, as four
+// fixed-size tables shared by the whole program. Text is Windows-1252 bytes.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ambrel {
+
+inline constexpr int kCategoryRows = 40;      // rows 0..39
+inline constexpr int kSlotsPerRow = 110;      // slot 0 describes the row, 1..n its units
+inline constexpr int kBuiltInCategories = 35; // rows 0..34
+inline constexpr int kFirstCustomRow = 35;    // rows 35..39 hold custom categories
+inline constexpr int kTemperatureRow = 26;
+inline constexpr int kThermalConductanceRow = 27;
+inline constexpr std::string_view kFreeRowName = "Custom";
+
+struct Catalogue {
+    // Slot 0: category name; slots 1..n: unit names; later slots empty.
+    std::array<std::array<std::string, kSlotsPerRow>, kCategoryRows> UnitNames;
+    // Slot 0: unit count n as a whole-valued double; slots 1..n: factors; later slots 0.
+    std::array<std::array<double, kSlotsPerRow>, kCategoryRows> UnitFactors{};
+    std::array<int, kBuiltInCategories> BuiltInUnitCounts{};
+    std::array<int, kBuiltInCategories> CategoryVisible{};
+
+    // Fills the tables with the built-in content; rows 35..39 start free ("Custom").
+    Catalogue();
+};
+
+// The whole part of UnitFactors[row][0].
+int UnitCount(const Catalogue& catalogue, int row);
+
+// Exact, case-sensitive, byte-for-byte lookups over rows 0..39 / slots 1..n; the last match wins.
+std::optional<int> FindCategoryByName(const Catalogue& catalogue, std::string_view name);
+std::optional<int> FindUnitByName(const Catalogue& catalogue, int row, std::string_view name);
+
+} // namespace ambrel
