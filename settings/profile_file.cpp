@@ -1,0 +1,225 @@
+#include "settings/profile_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+namespace ambrel::profile {
+namespace {
+
+namespace fs = std::filesystem;
+
+// File times may lag the clock and be coarse (a kernel tick; 2 s on FAT). A file
+// changed less than this before we looked may change again with the same stamp.
+constexpr time_t kTimestampWindowSeconds = 2;
+// How long a writer waits for another one before the write is given up.
+constexpr auto kLockPatience = std::chrono::seconds(2);
+constexpr int kMaxLinkHops = 40;
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now and reports whether the close (and the last write-back) succeeded.
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// Removes the temporary file unless it was renamed into place.
+class TemporaryFile {
+public:
+    explicit TemporaryFile(fs::path path) : path_(std::move(path)) {}
+    ~TemporaryFile() {
+        if (!kept_) ::unlink(path_.c_str());
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    void Keep() { kept_ = true; }
+
+private:
+    fs::path path_;
+    bool kept_ = false;
+};
+
+FileStamp StampFrom(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = S_ISREG(st.st_mode);
+    if (!stamp.exists) return stamp;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.modified = st.st_mtim;
+    stamp.changed = st.st_ctim;
+    return stamp;
+}
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool Earlier(const timespec& a, const timespec& b) {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Waits for the exclusive lock, a bounded time. A file system without flock gets
+// no lock: the rename still keeps the file whole.
+bool LockExclusively(int fd) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockPatience;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return true;
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+}
+
+// The file a chain of symbolic links ends at (which need not exist yet).
+fs::path ResolveLinks(fs::path file) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(file, error))) return file;
+        fs::path target = fs::read_symlink(file, error);
+        if (error) return file;
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+fs::path WithSuffix(const fs::path& file, const char* suffix) {
+    fs::path result = file;
+    result += suffix;
+    return result;
+}
+
+} // namespace
+
+bool operator==(const FileStamp& a, const FileStamp& b) {
+    if (a.exists != b.exists) return false;
+    if (!a.exists) return true;
+    return a.device == b.device && a.inode == b.inode && a.size == b.size && SameTime(a.modified, b.modified) &&
+           SameTime(a.changed, b.changed);
+}
+
+FileStamp StampOf(const fs::path& file) {
+    struct stat st;
+    if (::stat(file.c_str(), &st) != 0) return {};
+    return StampFrom(st);
+}
+
+bool MayChangeUnseen(const FileStamp& stamp, const timespec& seenAt) {
+    if (!stamp.exists) return false;
+    timespec settled = seenAt;
+    settled.tv_sec -= kTimestampWindowSeconds;
+    return !Earlier(stamp.modified, settled) || !Earlier(stamp.changed, settled);
+}
+
+timespec Now() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+FileContent ReadProfileFile(const fs::path& file) {
+    FileContent content;
+    // Non-blocking, so that a FIFO in the file's place cannot hang the reader.
+    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    struct stat st;
+    if (!fd.valid()) {
+        content.stamp = StampOf(file); // unreadable: an empty file until it changes
+        return content;
+    }
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return content;
+    content.stamp = StampFrom(st);
+
+    std::size_t expected = static_cast<std::size_t>(st.st_size);
+    content.bytes.resize(expected < kMaxFileBytes ? expected + 1 : kMaxFileBytes);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.bytes.size()) {
+            if (filled >= kMaxFileBytes) break;
+            content.bytes.resize(std::min(kMaxFileBytes, filled * 2 + 4096));
+        }
+        ssize_t got = ::read(fd.get(), content.bytes.data() + filled, content.bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    content.bytes.resize(filled);
+    if (filled >= kMaxFileBytes) {
+        char extra;
+        content.oversized = expected > kMaxFileBytes || ::read(fd.get(), &extra, 1) > 0;
+    }
+    return content;
+}
+
+std::optional<FileContent> UpdateProfileFile(const fs::path& file, const FileEdit& edit) {
+    const fs::path target = ResolveLinks(file);
+    std::error_code error;
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), error);
+        if (error) return std::nullopt;
+    }
+
+    FileDescriptor lock(::open(WithSuffix(target, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!lock.valid() || !LockExclusively(lock.get())) return std::nullopt;
+
+    struct stat current;
+    const bool exists = ::stat(target.c_str(), &current) == 0;
+    if (exists && (!S_ISREG(current.st_mode) || ::access(target.c_str(), W_OK) != 0)) return std::nullopt;
+    FileContent before = ReadProfileFile(target);
+    if (before.oversized) return std::nullopt;
+
+    std::optional<std::string> after = edit(before);
+    if (!after) return before;
+
+    // Only the lock holder uses this name, so a leftover one is from a writer that died.
+    const fs::path temporaryPath = WithSuffix(target, ".tmp");
+    ::unlink(temporaryPath.c_str());
+    FileDescriptor out(::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!out.valid()) return std::nullopt;
+    TemporaryFile temporary(temporaryPath);
+    if (exists && ::fchmod(out.get(), current.st_mode & 07777) != 0) return std::nullopt;
+    if (!WriteAll(out.get(), *after) || ::fdatasync(out.get()) != 0) return std::nullopt;
+    if (::rename(temporaryPath.c_str(), target.c_str()) != 0) return std::nullopt;
+    temporary.Keep();
+
+    FileContent written;
+    struct stat st;
+    if (::fstat(out.get(), &st) == 0) written.stamp = StampFrom(st);
+    out.Close();
+    written.bytes = std::move(*after);
+    return written;
+}
+
+} // namespace ambrel::profile

@@ -1,0 +1,60 @@
+// The settings file on disk: reading it (capped, never blocking on odd files),
+// recognising it again cheaply, and replacing it atomically under a lock.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ambrel::profile {
+
+// Content beyond this is not read; a larger file is never rewritten (that would cut it).
+inline constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+// What identifies one version of the file. A file that is missing or not a
+// regular file has exists == false and reads as empty.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+};
+bool operator==(const FileStamp& a, const FileStamp& b);
+
+// The file's stamp now (following symbolic links).
+FileStamp StampOf(const std::filesystem::path& file);
+
+// True when `stamp` may not tell this version from a later one written within the
+// file system's timestamp granularity: the file changed too shortly before `seenAt`.
+bool MayChangeUnseen(const FileStamp& stamp, const timespec& seenAt);
+
+// The wall clock, as file times are kept.
+timespec Now();
+
+struct FileContent {
+    FileStamp stamp;
+    std::string bytes;     // at most kMaxFileBytes
+    bool oversized = false; // the file holds more than kMaxFileBytes
+};
+
+// Reads the file; a missing, unreadable or non-regular file reads as empty.
+FileContent ReadProfileFile(const std::filesystem::path& file);
+
+// Given the current content, the new bytes of the file, or nothing to leave it alone.
+using FileEdit = std::function<std::optional<std::string>(const FileContent&)>;
+
+// Under an exclusive lock on "<file>.lock": reads the file, applies `edit`, and
+// replaces the file with the result through "<file>.tmp" (synced, then renamed).
+// Creates a missing folder. Symbolic links are followed so that the link stays.
+// Returns the written content (or the unchanged one), or nothing when the file could
+// not be written; then the file is as it was and no temporary file is left.
+std::optional<FileContent> UpdateProfileFile(const std::filesystem::path& file, const FileEdit& edit);
+
+} // namespace ambrel::profile

@@ -1,0 +1,87 @@
+#include "settings/profile_store.h"
+
+#include <string>
+
+#include "settings/profile_document.h"
+#include "settings/profile_file.h"
+
+namespace ambrel {
+
+using profile::FileContent;
+using profile::ProfileDocument;
+
+// The file as last read or written, and the stamp that tells whether it is still current.
+struct ProfileStore::Cache {
+    bool loaded = false;
+    profile::FileStamp stamp;
+    timespec seenAt{};
+    ProfileDocument document;
+
+    const ProfileDocument& Current(const std::filesystem::path& file) {
+        const timespec now = profile::Now();
+        if (loaded && profile::StampOf(file) == stamp && !profile::MayChangeUnseen(stamp, seenAt)) return document;
+        FileContent content = profile::ReadProfileFile(file);
+        if (!loaded || content.bytes != document.bytes()) document = ProfileDocument(std::move(content.bytes));
+        Remember(content.stamp, now);
+        return document;
+    }
+
+    void Remember(const profile::FileStamp& newStamp, const timespec& now) {
+        stamp = newStamp;
+        seenAt = now;
+        loaded = true;
+    }
+};
+
+ProfileStore::ProfileStore(std::filesystem::path file) : path_(std::move(file)), cache_(std::make_unique<Cache>()) {}
+
+ProfileStore::~ProfileStore() = default;
+
+int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, int fallback) const {
+    try {
+        std::optional<std::string_view> value = cache_->Current(path_).Find(section, key);
+        if (!value || value->empty()) return fallback;
+        return profile::ReadLeadingInt(*value);
+    } catch (...) { // out of memory on a monstrous file: as if the key were missing
+        return fallback;
+    }
+}
+
+std::string ProfileStore::GetProfileString(std::string_view section, std::string_view key,
+                                           std::string_view fallback) const {
+    try {
+        std::optional<std::string_view> value = cache_->Current(path_).Find(section, key);
+        return std::string(value ? *value : fallback);
+    } catch (...) {
+        return std::string(fallback);
+    }
+}
+
+bool ProfileStore::WriteProfileInt(std::string_view section, std::string_view key, int value) {
+    return WriteProfileString(section, key, std::to_string(value));
+}
+
+bool ProfileStore::WriteProfileString(std::string_view section, std::string_view key,
+                                      std::optional<std::string_view> text) {
+    if (!profile::IsWritableSectionName(section) || !profile::IsWritableKeyName(key) ||
+        (text && !profile::IsWritableValue(*text))) {
+        return false;
+    }
+    try {
+        // Deleting from a file that does not exist changes nothing: create no folder for it.
+        if (!text && !profile::StampOf(path_).exists) return true;
+        const timespec now = profile::Now();
+        std::optional<FileContent> written =
+            profile::UpdateProfileFile(path_, [&](const FileContent& content) -> std::optional<std::string> {
+                return ProfileDocument(content.bytes).WithValue(section, key, text);
+            });
+        if (!written) return false;
+        if (written->bytes != cache_->document.bytes()) cache_->document = ProfileDocument(std::move(written->bytes));
+        cache_->Remember(written->stamp, now);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace ambrel
