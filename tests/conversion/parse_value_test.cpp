@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "conversion/parse.h"
+#include "repeated_text.h"
+
+namespace ambrel {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct ParseCase {
+    std::string text;
+    double expected; // NaN means "not a number"
+};
+
+class ParseValueTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseValueTest, GivesTheNumberTheStepsDefine) {
+    const ParseCase& c = GetParam();
+    const double got = ParseValue(c.text);
+    if (std::isnan(c.expected)) {
+        EXPECT_TRUE(std::isnan(got)) << "text: \"" << c.text << "\" gave " << got;
+    } else {
+        EXPECT_EQ(got, c.expected) << "text: \"" << c.text << "\"";
+    }
+}
+
+// The typed texts the input box can hold, and what each one converts as.
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseValueTest,
+    ::testing::Values(
+        ParseCase{"1.75", 1.75}, ParseCase{"1.2e-5", 0.000012}, ParseCase{"1.2e+5", 120000},
+        ParseCase{"1.2E+5", 120000}, ParseCase{"1.2E5", 120000}, ParseCase{"7/8", 0.875},
+        ParseCase{"2+3/4", 2.75}, ParseCase{"-3/4", -0.75},
+        ParseCase{"-2+3/4", -1.25}, // the whole part plus the fraction, not minus 2 3/4
+        ParseCase{"+5", 5}, ParseCase{"+3/4", 0.75}, ParseCase{"", 0}, ParseCase{".", 0},
+        ParseCase{"e", 0}, ParseCase{"-", 0}, ParseCase{"12abc", 12},
+        ParseCase{"/8", 0},  // empty numerator
+        ParseCase{"7/", 7},  // empty denominator counts as 1
+        ParseCase{"7/0", 0}, ParseCase{"7/0.0", kInf}, ParseCase{"0/00", kNaN},
+        ParseCase{"3-1/4", 0},      // a minus inside the numerator
+        ParseCase{"-3-1/4", -0.75}, // the first minus leads; the reader stops at the second
+        ParseCase{"1e-3/4", 0.00025}, ParseCase{"1E-3/4", 0.00025},
+        ParseCase{"1/2/4", 0.5}, ParseCase{"2+", 2}, ParseCase{"2+3", 5},
+        ParseCase{"1+2+3", 3}, // the text after the first plus reads as 2
+        ParseCase{"1e5+2", 100002}, ParseCase{"2+1e+5", 100002}, ParseCase{"2+/4", 2},
+        ParseCase{"2+3/", 5}, ParseCase{"2+3/0", 2},
+        ParseCase{"3/4+2", 3}, // the slash before the plus: the whole part "3/4" reads as 3
+        ParseCase{" 2+ 3/ 4", 2.75},
+        // Zero denominators that are not the single character "0" divide by zero.
+        ParseCase{"7/00", kInf}, ParseCase{"7/ 0", kInf}, ParseCase{"-7/0.0", -kInf},
+        ParseCase{"2+3/0.0", kInf}, ParseCase{"2+0/0.0", kNaN},
+        // Only the plus right after the first exponent letter, or a leading one, is dropped.
+        ParseCase{"+1e5", 100000}, ParseCase{"1e5+1e+5", 200000}, ParseCase{"++5", 5},
+        ParseCase{"2e+3/4", 500}, ParseCase{"+2+3/4", 2.75}, ParseCase{"e+5", 0},
+        // A minus inside a numerator with an exponent letter stays.
+        ParseCase{"2e1-1/4", 5}, ParseCase{"3 -1/4", 0}, ParseCase{"5/-2", -2.5},
+        ParseCase{"2+-3/4", 1.25}, ParseCase{"abc/4", 0}));
+
+TEST(ParseValueLongInput, HandlesVeryLongTexts) {
+    EXPECT_EQ(ParseValue(RepeatedText("0.", 200'000, '9')), 1.0);
+    EXPECT_EQ(ParseValue(RepeatedText("1/", 200'000, '9')), 0.0);
+    EXPECT_EQ(ParseValue(RepeatedText("", 200'000, '9', "+1/2")), kInf);
+    EXPECT_EQ(ParseValue(std::string(100'000, '+')), 0.0);
+    EXPECT_EQ(ParseValue(std::string(100'000, '/')), 0.0);
+    EXPECT_EQ(ParseValue(RepeatedText("1", 100'000, '/')), kInf); // "//..." reads as 0
+}
+
+TEST(ParseValueAnyText, AcceptsEveryByte) {
+    // Control characters and bytes above 127 never break the parse.
+    std::string all;
+    for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
+    EXPECT_EQ(ParseValue(all), 0.0);
+    EXPECT_EQ(ParseValue(std::string("4\0" "2", 3)), 4.0);
+}
+
+} // namespace
+} // namespace ambrel
