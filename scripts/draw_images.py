@@ -13,7 +13,6 @@ drawn pixel by pixel.
 """
 
 import argparse
-import math
 import os
 
 from PIL import Image, ImageDraw, ImageFont
@@ -107,40 +106,50 @@ ICON_16 = [
     "kbbbbbbbbbwbbbbk",
     "kbbbbbbbbbwwbbbk",
     "kbbwwwwwwwwwwbbk",
-    "kbbwwwwwwwwwwwbk",
     "kbbwwwwwwwwwwbbk",
     "kbbbbbbbbbwwbbbk",
-    "kbbbbaabbbwbbbbk",
+    "kbbbbbbbbbwbbbbk",
+    "kbbbbabbbbbbbbbk",
     "kbbbaabbbbbbbbbk",
-    "kbbaaaaaaaaaaabk",
-    "kbaaaaaaaaaaaabk",
-    "kbbaaaaaaaaaaabk",
+    "kbbaaaaaaaaaabbk",
+    "kbbaaaaaaaaaabbk",
     "kbbbaabbbbbbbbbk",
-    ".kbbbaabbbbbbbk.",
+    "kbbbbabbbbbbbbbk",
+    ".kbbbbbbbbbbbbk.",
     "..kkkkkkkkkkkk..",
 ]
 
-# Per size, in whole pixels: tile inset, corner radius, border width, arrow
-# shaft thickness, arrow head height, gap between the two arrows, side margin
-# of the arrows, ruler ticks (count, or 0).
+# Per size, in whole pixels so that edges fall on pixel boundaries: tile inset,
+# corner radius and border; arrow shaft thickness and head height (the same
+# parity, so the shaft sits in the middle of the head); the top rows of the
+# upper and lower arrow heads; the x of the arrows' ends; the ruler: number of
+# ticks (0 for none), its base line row, tick width, tall and short tick.
 ICON_GEOMETRY = {
-    24: dict(inset=1, radius=4, border=1, shaft=2, head=8, gap=1, margin=4, ticks=0),
-    32: dict(inset=1, radius=6, border=1, shaft=4, head=10, gap=2, margin=5, ticks=0),
-    48: dict(inset=2, radius=9, border=1, shaft=5, head=14, gap=2, margin=8, ticks=7),
-    64: dict(inset=3, radius=12, border=2, shaft=6, head=18, gap=3, margin=10, ticks=9),
-    128: dict(inset=6, radius=24, border=3, shaft=12, head=34, gap=6, margin=21, ticks=11),
-    256: dict(inset=12, radius=48, border=5, shaft=24, head=68, gap=12, margin=42, ticks=11),
+    24: dict(inset=1, radius=4, border=1, shaft=2, head=8, upper=4, lower=12, ends=(4, 20),
+             ticks=0),
+    32: dict(inset=1, radius=6, border=1, shaft=4, head=10, upper=5, lower=17, ends=(6, 26),
+             ticks=0),
+    48: dict(inset=2, radius=8, border=1, shaft=6, head=12, upper=7, lower=19, ends=(9, 39),
+             ticks=7, base=38, tick=1, tall=5, short=3),
+    64: dict(inset=3, radius=11, border=2, shaft=8, head=18, upper=9, lower=25, ends=(12, 52),
+             ticks=9, base=50, tick=1, tall=6, short=4),
+    96: dict(inset=4, radius=16, border=2, shaft=12, head=24, upper=14, lower=38, ends=(18, 78),
+             ticks=7, base=76, tick=2, tall=10, short=6),  # only for the banner at 2x
+    128: dict(inset=6, radius=22, border=3, shaft=14, head=36, upper=18, lower=50, ends=(24, 104),
+              ticks=11, base=100, tick=3, tall=14, short=8),
+    256: dict(inset=12, radius=44, border=6, shaft=28, head=72, upper=36, lower=100, ends=(48, 208),
+              ticks=11, base=200, tick=5, tall=28, short=16),
 }
 
 
-def arrow(c, x_tail, x_tip, y_mid, shaft, head, color):
-    """A horizontal arrow from x_tail to x_tip with a 90 degree head."""
+def arrow(c, x_tail, x_tip, head_top, shaft, head, color):
+    """A horizontal arrow from x_tail to x_tip with a square (90 degree) head."""
     direction = 1 if x_tip > x_tail else -1
-    half = head / 2
-    x_base = x_tip - direction * half  # 45 degree flanks
+    y_mid = head_top + head / 2
+    x_base = x_tip - direction * head / 2  # 45 degree flanks
     x0, x1 = sorted((x_tail, x_base + direction * 0.5))
     c.rect(x0, y_mid - shaft / 2, x1, y_mid + shaft / 2, color)
-    c.polygon([(x_base, y_mid - half), (x_tip, y_mid), (x_base, y_mid + half)], color)
+    c.polygon([(x_base, head_top), (x_tip, y_mid), (x_base, head_top + head)], color)
 
 
 def app_icon(size):
@@ -150,94 +159,30 @@ def app_icon(size):
     c = Canvas(size, size)
     i, r, b = g["inset"], g["radius"], g["border"]
     if size >= 64:  # a soft shadow under the tile
-        off = size / 48
-        c.rect(i, i + off, size - i, size - i + off, (0, 0, 0, 60), r)
+        off = size / 64
+        c.rect(i, i + off, size - i, size - i + off, (0, 0, 0, 50), r)
     c.rect(i, i, size - i, size - i, rgba(BLUE_DARK), r)
     c.rect(i + b, i + b, size - i - b, size - i - b, rgba(BLUE), r - b)
-    if size >= 48:  # a lighter upper half gives the tile some depth
-        top = Canvas(size, size)
-        top.rect(i + b, i + b, size - i - b, size - i - b, rgba(BLUE_LIGHT, 70), r - b)
-        layer = top.image
-        cut = Image.new("L", layer.size, 0)
-        ImageDraw.Draw(cut).rectangle([0, 0, layer.size[0], layer.size[1] * 0.5], fill=255)
-        c.image.paste(layer, (0, 0), Image.composite(layer.getchannel("A"), cut, cut))
 
-    centre = size / 2
-    ticks = g["ticks"]
-    lift = 0
-    if ticks:
-        lift = size * 0.06  # the arrows sit a little higher to leave room for the ruler
-    half_block = g["head"] + g["gap"] / 2
-    y_upper = centre - lift - g["gap"] / 2 - g["head"] / 2
-    y_lower = centre - lift + g["gap"] / 2 + g["head"] / 2
-    m = g["margin"]
-    arrow(c, i + m, size - i - m + g["head"] * 0.1, y_upper, g["shaft"], g["head"], rgba(WHITE))
-    arrow(c, size - i - m, i + m - g["head"] * 0.1, y_lower, g["shaft"], g["head"], rgba(AMBER))
-    del half_block
+    left, right = g["ends"]
+    arrow(c, left, right, g["upper"], g["shaft"], g["head"], rgba(WHITE))
+    arrow(c, right, left, g["lower"], g["shaft"], g["head"], rgba(AMBER))
 
-    if ticks:
-        left, right = i + m, size - i - m
-        base = size - i - b - size * 0.09
-        step = (right - left) / (ticks - 1)
-        tick_w = max(1, round(size / 64))
-        for k in range(ticks):
-            x = round(left + k * step - tick_w / 2)
-            tall = size * (0.085 if k % 5 == 0 else 0.05 if k % 5 != 0 and ticks > 7 else 0.05)
-            if ticks <= 7:
-                tall = size * (0.085 if k in (0, ticks // 2, ticks - 1) else 0.05)
-            c.rect(x, base - tall, x + tick_w, base, rgba(WHITE, 200))
-        c.rect(left - tick_w / 2, base, right + tick_w / 2, base + tick_w, rgba(WHITE, 200))
+    if g["ticks"]:
+        n, base, tw = g["ticks"], g["base"], g["tick"]
+        ink = rgba(WHITE, 210)
+        step = (right - left - tw) / (n - 1)
+        for k in range(n):
+            x = round(left + k * step)
+            tall = g["tall"] if k % (n // 2) == 0 or n <= 7 and k % 3 == 0 else g["short"]
+            c.rect(x, base - tall, x + tw, base, ink)
+        c.rect(left, base, right, base + tw, ink)
     return c.result()
 
 
 # ---------------------------------------------------------------------------
-# The hand: one outline drawn for the cursor (pointing up) and for icon 149
-# (the same hand turned to point right). Coordinates are in a 32 x 32 frame;
-# the index finger's tip is at the top of column 5, row 2.
-
-HAND_PARTS = [
-    # (kind, parameters) of the hand's inside; the outline is these parts grown.
-    ("rect", (4, 3, 7, 15, 1.5)),      # index finger
-    ("rect", (8, 8.5, 11, 15, 1.5)),   # middle finger, folded
-    ("rect", (12, 9.5, 15, 16, 1.5)),  # ring finger, folded
-    ("rect", (16, 10.5, 18.5, 17, 1.25)),  # little finger, folded
-    ("poly", [(4, 13), (18.5, 13), (18.5, 20), (16.5, 24), (7.5, 24), (4, 20.5)]),  # palm
-    ("capsule", (2.2, 13.2, 5.5, 19.5, 1.6)),  # thumb
-]
-
-
-def hand_layer(size, outline, fill, width, rotate=False, cuff=None):
-    """The hand drawn into a size x size image; width is the outline in frame units."""
-    k = size / 32
-    c = Canvas(size, size)
-
-    def part(kind, p, grow, color):
-        if kind == "rect":
-            x0, y0, x1, y1, r = p
-            c.rect((x0 - grow) * k, (y0 - grow) * k, (x1 + grow) * k, (y1 + grow) * k, color, (r + grow) * k)
-        elif kind == "poly":
-            pts = [(x * k, y * k) for x, y in p]
-            c.polygon(pts, color)
-            if grow:
-                for a, b in zip(pts, pts[1:] + pts[:1]):
-                    c.capsule(a[0], a[1], b[0], b[1], grow * k, color)
-        elif kind == "capsule":
-            x0, y0, x1, y1, r = p
-            c.capsule(x0 * k, y0 * k, x1 * k, y1 * k, (r + grow) * k, color)
-
-    for kind, p in HAND_PARTS:
-        part(kind, p, width, rgba(outline))
-    if cuff:
-        c.rect(5.5 * k, 22 * k, 19.5 * k, 29 * k, rgba(outline), 1.2 * k)
-    for kind, p in HAND_PARTS:
-        part(kind, p, 0, rgba(fill))
-    if cuff:
-        c.rect((5.5 + width) * k, (22 + width) * k, (19.5 - width) * k, (29 - width) * k, rgba(cuff), 0.6 * k)
-    image = c.result()
-    if rotate:
-        image = image.transpose(Image.ROTATE_270)
-    return image
-
+# The pointing-hand cursor (165): black outline, white inside, drawn pixel by
+# pixel; the index finger points up and its tip, the hot spot, is at (5, 2).
 
 CURSOR_32 = [
     "................................",
@@ -308,8 +253,47 @@ def cursor_hand(size):
     return image if size == 32 else scale2x(image)
 
 
+# ---------------------------------------------------------------------------
+# The hand pointing right (149): the cursor's hand seen from the side, turned
+# to point right, with a blue cuff. Coordinates are in a 64 x 64 frame.
+
+HAND_RIGHT_PALM = [  # drawn as one outlined shape; even numbers keep the 32 px edges sharp
+    ("rect", (30, 16, 58, 26, 5)),     # index finger
+    ("rect", (28, 28, 46, 34, 3)),     # middle finger, folded
+    ("rect", (28, 36, 44, 42, 3)),     # ring finger, folded
+    ("rect", (28, 44, 40, 50, 3)),     # little finger, folded
+    ("rect", (12, 16, 36, 50, 6)),     # back of the hand
+]
+HAND_RIGHT_THUMB = (20, 18, 38, 15, 4)  # from its root to its tip, half thickness
+HAND_RIGHT_CUFF = (4, 14, 14, 52, 2)
+HAND_RIGHT_LINE = 2  # outline width: one pixel at 32 px
+
+
 def hand_right(size):
-    return hand_layer(size, NAVY, WHITE, 1.1, rotate=True, cuff=BLUE)
+    k = size / 64
+    w = HAND_RIGHT_LINE
+    c = Canvas(size, size)
+    outline, fill = rgba(NAVY), rgba(WHITE)
+
+    def rect(p, grow, color):
+        x0, y0, x1, y1, r = p
+        c.rect((x0 - grow) * k, (y0 - grow) * k, (x1 + grow) * k, (y1 + grow) * k, color, (r + grow) * k)
+
+    for p in (q for _, q in HAND_RIGHT_PALM):
+        rect(p, w, outline)
+    for p in (q for _, q in HAND_RIGHT_PALM):
+        rect(p, 0, fill)
+    x0, y0, x1, y1, r = HAND_RIGHT_THUMB
+    c.capsule(x0 * k, y0 * k, x1 * k, y1 * k, (r + w) * k, outline)
+    c.capsule(x0 * k, y0 * k, x1 * k, y1 * k, r * k, fill)
+    rect(HAND_RIGHT_CUFF, w, outline)
+    rect(HAND_RIGHT_CUFF, 0, rgba(BLUE))
+    image = c.result()
+    # Centre the drawing on whole pixels.
+    left, top, right, bottom = image.getbbox()
+    centred = Image.new("RGBA", image.size, (0, 0, 0, 0))
+    centred.paste(image, ((size - right - left) // 2, (size - bottom - top) // 2))
+    return centred
 
 
 # ---------------------------------------------------------------------------
@@ -351,53 +335,58 @@ def banner(scale):
     # Thin amber rule under the title.
     image = c.result().convert("RGB")
 
-    emblem = app_icon_for_banner(52 * scale)
-    image.paste(emblem, (9 * scale, 6 * scale), emblem)
+    emblem = app_icon(48 * scale)
+    image.paste(emblem, (10 * scale, 8 * scale), emblem)
 
     d = ImageDraw.Draw(image)
     title_font = font("DejaVuSans-Bold.ttf", 27 * scale)
-    tag_font = font("DejaVuSans.ttf", 11 * scale)
-    x0 = 72 * scale
+    tag_font = font("DejaVuSans.ttf", 12 * scale)
+    x0 = 70 * scale
     d.text((x0, 7 * scale), "Ambrel", font=title_font, fill=AMBER)
     aw = d.textlength("Ambrel ", font=title_font)
     d.text((x0 + aw, 7 * scale), "Unit Converter", font=title_font, fill=WHITE)
-    d.text((x0 + 1 * scale, 42 * scale), "Length  \u00b7  Mass  \u00b7  Temperature  \u00b7  Power  \u00b7  and more",
+    d.text((x0 + 1 * scale, 42 * scale), "Distance  \u00b7  Mass  \u00b7  Temperature  \u00b7  Energy  \u00b7  and more",
            font=tag_font, fill=SKY)
     return image
-
-
-def app_icon_for_banner(px):
-    """The emblem at any size, from the nearest larger drawn icon."""
-    src = app_icon(128 if px <= 128 else 256)
-    return src.resize((px, px), Image.LANCZOS)
 
 
 # ---------------------------------------------------------------------------
 
 def contact_sheet(images, path):
-    """All pictures side by side at 1x and 2x, on light and dark grounds."""
-    pad = 12
-    rows = []
-    for name, img in images:
-        rows.append((name, img))
-    width = 2 * pad + max(img.size[0] * 2 for _, img in rows) + 200
-    height = pad + sum(max(img.size[1] * 2, 20) + pad for _, img in rows)
-    sheet = Image.new("RGB", (width * 2, height), (240, 240, 240))
-    dark = Image.new("RGB", (width, height), (45, 45, 48))
-    sheet.paste(dark, (width, 0))
-    d = ImageDraw.Draw(sheet)
-    label = font("DejaVuSans.ttf", 11)
+    """The pictures side by side, 1x and 2x files next to each other, on a light
+    ground (as in a dialog) and a dark one. Not part of the build."""
+    groups = [
+        [n for n, _ in images if n.startswith("app-icon")],
+        [n for n, _ in images if n.startswith(("hand-right", "equals", "cursor-hand"))],
+        [n for n, _ in images if n.startswith("banner")],
+    ]
+    lookup = dict(images)
+    pad = 16
+    grounds = [(239, 239, 239), (48, 48, 52)]
+    layout = []
     y = pad
-    for name, img in rows:
-        for ox, ink in ((0, BLACK), (width, WHITE)):
-            d.text((ox + pad, y), name, font=label, fill=ink)
-            x = ox + 160
-            rgba_img = img.convert("RGBA")
-            sheet.paste(rgba_img, (x, y), rgba_img)
-            big = rgba_img.resize((img.size[0] * 2, img.size[1] * 2), Image.NEAREST)
-            if img.size[0] * 3 + 170 < width:
-                sheet.paste(big, (x + img.size[0] + 10, y), big)
-        y += max(img.size[1] * 2, 20) + pad
+    for group in groups:
+        for ground in grounds:
+            x = pad
+            row_h = 0
+            for name in group:
+                w, h = lookup[name].size
+                if x + w > 1100 and x > pad:
+                    x, y = pad, y + row_h + pad
+                    row_h = 0
+                layout.append((name, x, y, ground))
+                x += w + pad
+                row_h = max(row_h, h)
+            y += row_h + pad
+        y += pad
+    width = max(x + lookup[n].size[0] for n, x, _, _ in layout) + pad
+    sheet = Image.new("RGB", (width, y), (255, 255, 255))
+    d = ImageDraw.Draw(sheet)
+    for name, x, y, ground in layout:
+        img = lookup[name].convert("RGBA")
+        w, h = img.size
+        d.rectangle([x - pad // 2, y - pad // 2, x + w + pad // 2 - 1, y + h + pad // 2 - 1], fill=ground)
+        sheet.paste(img, (x, y), img)
     sheet.save(path)
 
 
