@@ -8,7 +8,7 @@ run again when a picture changes.
 
 Shapes are drawn SS times larger and reduced with a box filter, so edges are
 antialiased; the geometry of the small icons is chosen per size on whole
-pixels so that they stay sharp, and the 16 px icon and the 32 px cursor are
+pixels so that they stay sharp, and the 16 and 24 px icons and the 32 px cursor are
 drawn pixel by pixel.
 """
 
@@ -119,14 +119,39 @@ ICON_16 = [
     "..kkkkkkkkkkkk..",
 ]
 
+ICON_24 = [
+    "........................",
+    "...kkkkkkkkkkkkkkkkkk...",
+    "..kbbbbbbbbbbbbbbbbbbk..",
+    ".kbbbbbbbbbbbbbbbbbbbbk.",
+    ".kbbbbbbbbbbbbbwbbbbbbk.",
+    ".kbbbbbbbbbbbbbwwbbbbbk.",
+    ".kbbbwwwwwwwwwwwwwbbbbk.",
+    ".kbbbwwwwwwwwwwwwwwbbbk.",
+    ".kbbbwwwwwwwwwwwwwbbbbk.",
+    ".kbbbbbbbbbbbbbwwbbbbbk.",
+    ".kbbbbbbbbbbbbbwbbbbbbk.",
+    ".kbbbbbbbbbbbbbbbbbbbbk.",
+    ".kbbbbbbbbbbbbbbbbbbbbk.",
+    ".kbbbbbbabbbbbbbbbbbbbk.",
+    ".kbbbbbaabbbbbbbbbbbbbk.",
+    ".kbbbbaaaaaaaaaaaaabbbk.",
+    ".kbbbaaaaaaaaaaaaaabbbk.",
+    ".kbbbbaaaaaaaaaaaaabbbk.",
+    ".kbbbbbaabbbbbbbbbbbbbk.",
+    ".kbbbbbbabbbbbbbbbbbbbk.",
+    ".kbbbbbbbbbbbbbbbbbbbbk.",
+    "..kbbbbbbbbbbbbbbbbbbk..",
+    "...kkkkkkkkkkkkkkkkkk...",
+    "........................",
+]
+
 # Per size, in whole pixels so that edges fall on pixel boundaries: tile inset,
 # corner radius and border; arrow shaft thickness and head height (the same
 # parity, so the shaft sits in the middle of the head); the top rows of the
 # upper and lower arrow heads; the x of the arrows' ends; the ruler: number of
 # ticks (0 for none), its base line row, tick width, tall and short tick.
 ICON_GEOMETRY = {
-    24: dict(inset=1, radius=4, border=1, shaft=2, head=8, upper=4, lower=12, ends=(4, 20),
-             ticks=0),
     32: dict(inset=1, radius=6, border=1, shaft=4, head=10, upper=5, lower=17, ends=(6, 26),
              ticks=0),
     48: dict(inset=2, radius=8, border=1, shaft=6, head=12, upper=7, lower=19, ends=(9, 39),
@@ -153,8 +178,9 @@ def arrow(c, x_tail, x_tip, head_top, shaft, head, color):
 
 
 def app_icon(size):
-    if size == 16:
-        return from_grid(ICON_16, {"k": BLUE_DARK, "b": BLUE, "w": WHITE, "a": AMBER})
+    if size in (16, 24):
+        grid = ICON_16 if size == 16 else ICON_24
+        return from_grid(grid, {"k": BLUE_DARK, "b": BLUE, "w": WHITE, "a": AMBER})
     g = ICON_GEOMETRY[size]
     c = Canvas(size, size)
     i, r, b = g["inset"], g["radius"], g["border"]
