@@ -23,10 +23,8 @@ SS = 8  # supersampling factor
 NAVY = (22, 41, 74)
 BLUE = (37, 104, 214)
 BLUE_DARK = (24, 74, 166)
-BLUE_LIGHT = (92, 151, 236)
 SKY = (214, 230, 250)
 AMBER = (247, 168, 38)
-AMBER_DARK = (196, 122, 8)
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 
@@ -200,7 +198,7 @@ def app_icon(size):
         step = (right - left - tw) / (n - 1)
         for k in range(n):
             x = round(left + k * step)
-            tall = g["tall"] if k % (n // 2) == 0 or n <= 7 and k % 3 == 0 else g["short"]
+            tall = g["tall"] if k in (0, n // 2, n - 1) else g["short"]
             c.rect(x, base - tall, x + tw, base, ink)
         c.rect(left, base, right, base + tw, ink)
     return c.result()
@@ -283,12 +281,14 @@ def cursor_hand(size):
 # The hand pointing right (149): the cursor's hand seen from the side, turned
 # to point right, with a blue cuff. Coordinates are in a 64 x 64 frame.
 
-HAND_RIGHT_PALM = [  # drawn as one outlined shape; even numbers keep the 32 px edges sharp
-    ("rect", (30, 16, 58, 26, 5)),     # index finger
-    ("rect", (28, 28, 46, 34, 3)),     # middle finger, folded
-    ("rect", (28, 36, 44, 42, 3)),     # ring finger, folded
-    ("rect", (28, 44, 40, 50, 3)),     # little finger, folded
-    ("rect", (12, 16, 36, 50, 6)),     # back of the hand
+# (x0, y0, x1, y1, corner radius), outlined as one shape; even numbers keep the
+# 32 px edges sharp.
+HAND_RIGHT_PALM = [
+    (30, 16, 58, 26, 5),  # index finger
+    (28, 28, 46, 34, 3),  # middle finger, folded
+    (28, 36, 44, 42, 3),  # ring finger, folded
+    (28, 44, 40, 50, 3),  # little finger, folded
+    (12, 16, 36, 50, 6),  # back of the hand
 ]
 HAND_RIGHT_THUMB = (20, 18, 38, 15, 4)  # from its root to its tip, half thickness
 HAND_RIGHT_CUFF = (4, 14, 14, 52, 2)
@@ -305,9 +305,9 @@ def hand_right(size):
         x0, y0, x1, y1, r = p
         c.rect((x0 - grow) * k, (y0 - grow) * k, (x1 + grow) * k, (y1 + grow) * k, color, (r + grow) * k)
 
-    for p in (q for _, q in HAND_RIGHT_PALM):
+    for p in HAND_RIGHT_PALM:
         rect(p, w, outline)
-    for p in (q for _, q in HAND_RIGHT_PALM):
+    for p in HAND_RIGHT_PALM:
         rect(p, 0, fill)
     x0, y0, x1, y1, r = HAND_RIGHT_THUMB
     c.capsule(x0 * k, y0 * k, x1 * k, y1 * k, (r + w) * k, outline)
@@ -349,16 +349,11 @@ def banner(scale):
         t = n / (steps - 1)
         col = tuple(round(NAVY[j] + (BLUE_DARK[j] - NAVY[j]) * t) for j in range(3))
         c.rect(w * n / steps, 0, w * (n + 1) / steps + 1, h, rgba(col))
-    # Ruler ticks along the bottom edge, faint.
-    unit = 8 * scale
-    x = 0
-    k = 0
-    while x < w:
+    # Ruler ticks along the bottom edge, faint: a tall one every ten, a middle one every five.
+    for k in range(0, 448 // 8 + 1):
         tall = (12 if k % 10 == 0 else 8 if k % 5 == 0 else 4) * scale
+        x = k * 8 * scale
         c.rect(x, h - tall, x + scale, h, (255, 255, 255, 38))
-        x += unit
-        k += 1
-    # Thin amber rule under the title.
     image = c.result().convert("RGB")
 
     emblem = app_icon(48 * scale)
