@@ -1,0 +1,292 @@
+#include "catalogue/custom_data.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "catalogue/custom_letter_case.h"
+#include "conversion/parse.h"
+#include "settings/profile_document.h"
+#include "settings/profile_store.h"
+
+namespace ambrel {
+namespace {
+
+constexpr std::string_view kSettingsSection = "Settings";
+constexpr std::string_view kUnitCountKey = "CustomUnits";
+constexpr int kCategoryKeys = 5;    // "Custom_1" .. "Custom_5", key k belongs to row 34 + k
+constexpr int kUnitKeys = 10;       // "CustomUnit_1" .. "CustomUnit_10" per category section
+constexpr int kMostCustomUnits = 10;
+// Passed as the default of a string read to tell a missing key from an empty one:
+// a value read from a line of the file never holds a line break.
+constexpr std::string_view kMissing = "\n";
+
+std::string CategoryKey(int k) { return "Custom_" + std::to_string(k); }
+std::string UnitKey(int k) { return "CustomUnit_" + std::to_string(k); }
+std::string ValueKey(int k) { return "CustomValue_" + std::to_string(k); }
+
+bool IsCustomRow(int row) { return row >= kFirstCustomRow && row < kCategoryRows; }
+
+// Callers force a row outside the table to the first row before any access.
+int RowInTable(int row) { return row >= 0 && row < kCategoryRows ? row : 0; }
+
+int BuiltInCount(const Catalogue& catalogue, int row) {
+    return row < kBuiltInCategories ? catalogue.BuiltInUnitCounts[row] : 0;
+}
+
+CustomOutcome Refuse(CustomRefusal reason) { return CustomOutcome{reason}; }
+
+CustomOutcome Done(int index) {
+    CustomOutcome outcome;
+    outcome.index = index;
+    return outcome;
+}
+
+// Whether a name comes back from the settings file with the same bytes: a control character
+// (line break, tab, NUL ...) would break or bend its line, and a very long value is cut on reading.
+bool FileCanHoldName(std::string_view name) {
+    if (name.size() > profile::kMaxValueLength || !profile::IsWritableValue(name)) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// A category name is also the name of its section: section names are read with the blanks
+// around them trimmed, and a second "[" at the start would be taken for part of the brackets.
+bool FileCanHoldCategoryName(std::string_view name) {
+    return FileCanHoldName(name) && profile::IsWritableSectionName(name) && !name.empty() &&
+           name.front() != ' ' && name.back() != ' ' && name.front() != '[';
+}
+
+bool IsUnitNameInRow(const Catalogue& catalogue, int row, int count, std::string_view name) {
+    for (int slot = 1; slot <= count; ++slot) {
+        if (EqualIgnoringCase(catalogue.UnitNames[row][slot], name)) return true;
+    }
+    return false;
+}
+
+bool IsCategoryNameInUse(const Catalogue& catalogue, int rowsChecked, std::string_view name) {
+    for (int row = 0; row < rowsChecked; ++row) {
+        const std::string& rowName = catalogue.UnitNames[row][0];
+        if (!IsFreeName(rowName) && EqualIgnoringCase(rowName, name)) return true;
+    }
+    return false;
+}
+
+// The factor in fixed notation with 14 decimals and a full stop, whatever the locale.
+std::string FourteenDecimals(double value) {
+    char text[400]; // the largest double has 309 integer digits
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 14);
+    return std::string(text, result.ptr);
+}
+
+bool HasKey(const ProfileStore& store, std::string_view section, std::string_view key) {
+    return store.GetProfileString(section, key, kMissing) != kMissing;
+}
+
+void DeleteKeyIfPresent(ProfileStore& store, std::string_view section, std::string_view key) {
+    if (HasKey(store, section, key)) store.WriteProfileString(section, key, std::nullopt);
+}
+
+// Removes a category section's custom-unit keys, so a category added later under the same
+// name starts with no units, now and at the next start.
+void DeleteUnitKeys(ProfileStore& store, std::string_view section) {
+    DeleteKeyIfPresent(store, section, kUnitCountKey);
+    for (int k = 1; k <= kUnitKeys; ++k) {
+        DeleteKeyIfPresent(store, section, UnitKey(k));
+        DeleteKeyIfPresent(store, section, ValueKey(k));
+    }
+}
+
+void LoadCategoryNames(Catalogue& catalogue, const ProfileStore& store) {
+    for (int k = 1; k <= kCategoryKeys; ++k) {
+        std::string name = store.GetProfileString(kSettingsSection, CategoryKey(k), kFreeRowName);
+        // A hand-edited duplicate of a category name would make two rows share one section.
+        if (IsFreeName(name) || IsCategoryNameInUse(catalogue, kFirstCustomRow + k - 1, name)) continue;
+        catalogue.UnitNames[kFirstCustomRow + k - 1][0] = std::move(name);
+    }
+}
+
+// Takes, in key order, every stored unit whose name is not a free marker: a unit removed from
+// the middle frees its own key, and the units after it still load.
+void LoadCustomUnits(Catalogue& catalogue, const ProfileStore& store, int row) {
+    const std::string& section = catalogue.UnitNames[row][0];
+    const int stored = store.GetProfileInt(section, kUnitCountKey, 0);
+    if (stored < 0 || stored > kMostCustomUnits) return;
+    int count = UnitCount(catalogue, row);
+    for (int k = 1; k <= kUnitKeys && count + 1 < kSlotsPerRow; ++k) {
+        std::string name = store.GetProfileString(section, UnitKey(k), kFreeRowName);
+        if (IsFreeName(name) || IsUnitNameInRow(catalogue, row, count, name)) continue;
+        const double factor = ReadNumber(store.GetProfileString(section, ValueKey(k)));
+        ++count;
+        catalogue.UnitNames[row][count] = std::move(name);
+        catalogue.UnitFactors[row][count] = factor >= 0 ? factor : 0;
+    }
+    catalogue.UnitFactors[row][0] = count;
+}
+
+} // namespace
+
+bool IsFreeName(std::string_view text) { return text == kFreeRowName || text.size() < 2; }
+
+std::string NormaliseName(std::string_view text) {
+    std::string name(text);
+    for (char& c : name) c = ToLowerLetter(c);
+    if (!name.empty()) name.front() = ToUpperLetter(name.front());
+    return name;
+}
+
+void LoadCustomData(Catalogue& catalogue, const ProfileStore& store) {
+    LoadCategoryNames(catalogue, store);
+    for (int row = 0; row < kCategoryRows; ++row) {
+        // A free row keeps no units, whatever a section named "Custom" holds.
+        if (!IsFreeName(catalogue.UnitNames[row][0])) LoadCustomUnits(catalogue, store, row);
+    }
+}
+
+CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view typedName) {
+    for (int row = 0; row < kCategoryRows; ++row) {
+        // Free rows count too: "custom" is taken while a row is free.
+        if (EqualIgnoringCase(catalogue.UnitNames[row][0], typedName)) return Refuse(CustomRefusal::NameExists);
+    }
+    if (typedName == kFreeRowName || typedName.size() < 2 || !FileCanHoldCategoryName(typedName)) {
+        return Refuse(CustomRefusal::NameInvalid);
+    }
+    std::string name = NormaliseName(typedName);
+
+    int row = kFirstCustomRow;
+    while (row < kCategoryRows && !IsFreeName(catalogue.UnitNames[row][0])) ++row;
+    if (row == kCategoryRows) return Refuse(CustomRefusal::NoFreeRow);
+    catalogue.UnitNames[row][0] = name;
+
+    for (int k = 1; k <= kCategoryKeys; ++k) {
+        const std::string key = CategoryKey(k);
+        if (IsFreeName(store.GetProfileString(kSettingsSection, key, kFreeRowName))) {
+            store.WriteProfileString(kSettingsSection, key, name);
+            break;
+        }
+    }
+    return Done(row);
+}
+
+CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view name) {
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        if (catalogue.UnitNames[row][0] == name) return Refuse(CustomRefusal::BuiltInCategory);
+    }
+    if (IsFreeName(name)) return Done(-1); // a free row is no category: nothing to remove
+
+    CustomOutcome outcome = Done(-1);
+    for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {
+        if (catalogue.UnitNames[row][0] == name) {
+            FreeCustomRow(catalogue, row);
+            outcome.index = row;
+            break;
+        }
+    }
+    bool keyFreed = false;
+    for (int k = 1; k <= kCategoryKeys; ++k) {
+        const std::string key = CategoryKey(k);
+        if (store.GetProfileString(kSettingsSection, key, kFreeRowName) == name) {
+            store.WriteProfileString(kSettingsSection, key, kFreeRowName);
+            keyFreed = true;
+        }
+    }
+    if (keyFreed || outcome.index >= 0) DeleteUnitKeys(store, name);
+    return outcome;
+}
+
+void FreeCustomRow(Catalogue& catalogue, int row) {
+    if (!IsCustomRow(row)) return;
+    const int count = std::clamp(UnitCount(catalogue, row), 0, kSlotsPerRow - 1);
+    for (int slot = 1; slot <= count; ++slot) {
+        catalogue.UnitNames[row][slot].clear();
+        catalogue.UnitFactors[row][slot] = 0;
+    }
+    catalogue.UnitNames[row][0] = kFreeRowName;
+    catalogue.UnitFactors[row][0] = 0;
+}
+
+CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view typedName,
+                            std::string_view factorText, std::string_view referenceUnitName) {
+    row = RowInTable(row);
+    const std::string section = catalogue.UnitNames[row][0];
+    const int count = UnitCount(catalogue, row);
+
+    // The stored count is the limit; a row that is free or has no slot left takes no unit either.
+    const int stored = store.GetProfileInt(section, kUnitCountKey, 0);
+    if (stored >= kMostCustomUnits || IsFreeName(section) ||
+        count + 1 >= kSlotsPerRow) {
+        return Refuse(CustomRefusal::LimitReached);
+    }
+    if (EqualIgnoringCase(typedName, kFreeRowName) || typedName.size() < 2 || !FileCanHoldName(typedName)) {
+        return Refuse(CustomRefusal::NameInvalid);
+    }
+    std::string name = NormaliseName(typedName);
+
+    const int referenceSlot = FindUnitByName(catalogue, row, referenceUnitName).value_or(1);
+    // The first unit of a category is its base unit, whatever factor was typed.
+    std::string factorStored = "1";
+    double factor = 1;
+    if (count > 0) {
+        const double product = ReadNumber(factorText) * catalogue.UnitFactors[row][referenceSlot];
+        factorStored = FourteenDecimals(product);
+        factor = ReadNumber(factorStored);
+    }
+
+    if (IsUnitNameInRow(catalogue, row, count, name)) return Refuse(CustomRefusal::NameInUse);
+    if (count > 0 && !(factor > 0)) return Refuse(CustomRefusal::FactorInvalid);
+
+    const int slot = count + 1;
+    catalogue.UnitNames[row][slot] = name;
+    catalogue.UnitFactors[row][slot] = factor;
+    catalogue.UnitFactors[row][0] = slot;
+
+    for (int k = 1; k <= kUnitKeys; ++k) {
+        if (IsFreeName(store.GetProfileString(section, UnitKey(k), kFreeRowName))) {
+            store.WriteProfileString(section, UnitKey(k), name);
+            store.WriteProfileString(section, ValueKey(k), factorStored);
+            store.WriteProfileInt(section, kUnitCountKey, stored + 1);
+            break;
+        }
+    }
+    return Done(slot);
+}
+
+CustomOutcome RemoveCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view unitName) {
+    row = RowInTable(row);
+    const int builtIn = BuiltInCount(catalogue, row);
+    for (int slot = 1; slot <= builtIn; ++slot) {
+        if (catalogue.UnitNames[row][slot] == unitName) return Refuse(CustomRefusal::BuiltInUnit);
+    }
+    // An empty name (no unit selected) removes nothing; a free marker is never a unit's name.
+    if (IsFreeName(unitName)) return Done(-1);
+
+    CustomOutcome outcome = Done(-1);
+    if (const auto found = FindUnitByName(catalogue, row, unitName); found && *found > builtIn) {
+        // Later units move down one slot, so slots 1..n stay contiguous and keep their order.
+        const int count = UnitCount(catalogue, row);
+        for (int slot = *found; slot < count; ++slot) {
+            catalogue.UnitNames[row][slot] = std::move(catalogue.UnitNames[row][slot + 1]);
+            catalogue.UnitFactors[row][slot] = catalogue.UnitFactors[row][slot + 1];
+        }
+        catalogue.UnitNames[row][count].clear();
+        catalogue.UnitFactors[row][count] = 0;
+        catalogue.UnitFactors[row][0] = count - 1;
+        outcome.index = *found;
+    }
+
+    const std::string section = catalogue.UnitNames[row][0];
+    for (int k = 1; k <= kUnitKeys; ++k) {
+        if (store.GetProfileString(section, UnitKey(k), kFreeRowName) != unitName) continue;
+        store.WriteProfileString(section, UnitKey(k), kFreeRowName);
+        store.WriteProfileString(section, ValueKey(k), std::nullopt);
+        // Never below 0: a negative count would make the next start drop every unit of the category.
+        const int stored = store.GetProfileInt(section, kUnitCountKey, 1);
+        store.WriteProfileInt(section, kUnitCountKey, stored > 0 ? stored - 1 : 0);
+        ++outcome.keysFreed;
+    }
+    return outcome;
+}
+
+} // namespace ambrel
