@@ -10,7 +10,7 @@ namespace ambrel {
 // Independent of the process's locale; no hex, no inf/nan words.
 double ReadNumber(std::string_view text);
 
-// The input box's text to a number; never fails (see the rules in parse.cpp).
+// The input box's text to a number; never fails (see the rules in parse_value.cpp).
 double ParseValue(std::string_view text);
 
 } // namespace ambrel
