@@ -1,0 +1,28 @@
+# The desktop program: the platform layer, the windows, their resources and the executable.
+find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
+
+set(AMBREL_MAKER_SITE "https://ambrel.example/" CACHE STRING
+    "Address the banner pictures open in the default browser")
+set(AMBREL_PRODUCT_PAGE "https://ambrel.example/unit-converter/" CACHE STRING
+    "Address of the program's page, shown and opened by the About window's link")
+
+file(GLOB AMBREL_GUI_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/*.cpp
+  ${CMAKE_SOURCE_DIR}/app/*.cpp
+  ${CMAKE_SOURCE_DIR}/preferences/*.cpp
+  ${CMAKE_SOURCE_DIR}/info/*.cpp
+  ${CMAKE_SOURCE_DIR}/res/*.cpp
+  ${CMAKE_SOURCE_DIR}/res/*.qrc)
+list(FILTER AMBREL_GUI_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
+
+add_library(ambrel_gui STATIC ${AMBREL_GUI_SOURCES})
+set_target_properties(ambrel_gui PROPERTIES AUTORCC ON AUTOMOC ON)
+target_include_directories(ambrel_gui PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(ambrel_gui PUBLIC ambrel_core Qt6::Widgets)
+target_compile_definitions(ambrel_gui PRIVATE
+  AMBREL_MAKER_SITE="${AMBREL_MAKER_SITE}" AMBREL_PRODUCT_PAGE="${AMBREL_PRODUCT_PAGE}")
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  add_executable(UnitConverter ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  target_link_libraries(UnitConverter PRIVATE ambrel_gui)
+endif()

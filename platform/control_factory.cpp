@@ -1,0 +1,157 @@
+#include "platform/control_factory.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include "platform/services.h"
+
+namespace ambrel::platform {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A label's '&' marks a mnemonic unless the template says otherwise; Qt labels show '&' as is.
+QString LabelText(const ControlTemplate& control) {
+    QString text = Text(control.text);
+    if (!(control.style & kNoPrefix)) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    return text;
+}
+
+QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
+    auto* label = new QLabel(parent);
+    const QIcon image = LoadImageSet(control.image);
+    // Icons show at the standard icon size, bitmaps at the size they were drawn.
+    const QList<QSize> sizes = image.availableSizes();
+    QSize size = control.kind == ControlKind::Icon ? QSize(32, 32)
+                 : sizes.isEmpty()                  ? rect.size()
+                                                    : sizes.first();
+    label->setPixmap(image.pixmap(size, parent->devicePixelRatioF()));
+    label->setAlignment(control.style & kCenterImage ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
+    if (control.style & kMultiline) {
+        auto* edit = new QPlainTextEdit(parent);
+        edit->setReadOnly(control.style & kReadOnly);
+        edit->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+        return edit;
+    }
+    auto* edit = new QLineEdit(parent);
+    edit->setReadOnly(control.style & kReadOnly);
+    edit->setFrame(control.style & kBorder);
+    return edit;
+}
+
+QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(LabelText(control), parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(Text(control.text), parent);
+    case ControlKind::PushButton: {
+        auto* button = new QPushButton(Text(control.text), parent);
+        // Enter is the dialog's business: see CDialog::RouteEnter.
+        button->setAutoDefault(false);
+        button->setDefault(control.style & kDefault);
+        return button;
+    }
+    case ControlKind::CheckBox:
+        return new QCheckBox(Text(control.text), parent);
+    case ControlKind::RadioButton: {
+        auto* radio = new QRadioButton(Text(control.text), parent);
+        radio->setAutoExclusive(false);  // the dialog groups radio buttons by the Group flag
+        return radio;
+    }
+    case ControlKind::Edit:
+        return CreateEdit(control, parent);
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        // The template's height includes the dropped list; the box itself is one line high.
+        combo->setMaxVisibleItems(std::max(1, rect.height() / std::max(1, combo->fontMetrics().height()) - 1));
+        return combo;
+    }
+    case ControlKind::ListBox:
+    case ControlKind::ListView: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+        return list;
+    }
+    case ControlKind::RichEdit: {
+        auto* edit = new QTextEdit(parent);
+        edit->setAcceptRichText(false);
+        edit->setReadOnly(control.style & kReadOnly);
+        if (control.style & kReadOnly) {
+            edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        }
+        edit->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+        edit->setLineWrapMode(QTextEdit::WidgetWidth);
+        return edit;
+    }
+    case ControlKind::Icon:
+    case ControlKind::Bitmap:
+        return CreatePicture(control, parent, rect);
+    }
+    return nullptr;
+}
+
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::GroupBox:
+    case ControlKind::Icon:
+    case ControlKind::Bitmap:
+        return Qt::NoFocus;
+    default:
+        return control.style & kTabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    }
+}
+
+} // namespace
+
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
+    QWidget* widget = CreateByKind(control, parent, rect);
+    widget->setProperty("ambrelControlId", control.id);
+    widget->setProperty("ambrelStyle", control.style);
+    widget->setFocusPolicy(FocusPolicyOf(control));
+    if (control.kind == ControlKind::ComboBox) {
+        const int height = widget->sizeHint().height();
+        widget->setGeometry(rect.x(), rect.y(), rect.width(), height);
+    } else {
+        widget->setGeometry(rect);
+    }
+    const bool clickable = (control.style & kNotify) != 0;
+    if ((control.kind == ControlKind::Label || control.kind == ControlKind::Icon ||
+         control.kind == ControlKind::Bitmap || control.kind == ControlKind::GroupBox) && !clickable) {
+        // Like the original statics: transparent to the pointer, so it keeps its shape.
+        widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    widget->setEnabled(!(control.style & kDisabled));
+    widget->setVisible(!(control.style & kHidden));
+    return widget;
+}
+
+} // namespace ambrel::platform

@@ -1,0 +1,350 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "platform/cp1252.h"
+#include "platform/dialog_template.h"
+#include "platform/sorted_text.h"
+
+namespace ambrel::platform {
+namespace {
+
+bool IsSorted(const QWidget* widget) {
+    return (widget->property("ambrelStyle").toUInt() & kSorted) != 0;
+}
+
+// The entries of either kind of list, behind one face.
+class Entries {
+public:
+    explicit Entries(QWidget* widget)
+        : combo_(qobject_cast<QComboBox*>(widget)), list_(qobject_cast<QListWidget*>(widget)),
+          blocker_(widget) {}
+
+    bool valid() const { return combo_ || list_; }
+    int count() const { return combo_ ? combo_->count() : list_ ? list_->count() : 0; }
+    QString text(int index) const {
+        return combo_ ? combo_->itemText(index) : list_->item(index)->text();
+    }
+    void insert(int index, const QString& text) {
+        if (combo_) {
+            combo_->insertItem(index, text);
+        } else {
+            list_->insertItem(index, text);
+        }
+    }
+    void remove(int index) {
+        if (combo_) {
+            combo_->removeItem(index);
+        } else {
+            delete list_->takeItem(index);
+        }
+    }
+    void clear() {
+        if (combo_) {
+            combo_->clear();
+        } else {
+            list_->clear();
+        }
+    }
+    int selected() const {
+        if (combo_) {
+            return combo_->currentIndex();
+        }
+        const QList<QListWidgetItem*> items = list_->selectedItems();
+        return items.isEmpty() ? -1 : list_->row(items.first());
+    }
+    void select(int index) {
+        if (combo_) {
+            combo_->setCurrentIndex(index);
+        } else if (index < 0) {
+            list_->clearSelection();
+            list_->setCurrentRow(-1, QItemSelectionModel::Clear);
+        } else {
+            list_->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+        }
+    }
+
+private:
+    QComboBox* combo_;
+    QListWidget* list_;
+    QSignalBlocker blocker_;  // programmatic changes notify nobody
+};
+
+} // namespace
+
+void CStatic::SetCursor(const QCursor& cursor) {
+    if (m_hWnd) {
+        m_hWnd->setCursor(cursor);
+    }
+}
+
+int CButton::GetCheck() const {
+    auto* button = qobject_cast<QAbstractButton*>(m_hWnd.data());
+    return button && button->isChecked() ? 1 : 0;
+}
+
+void CButton::SetCheck(int check) {
+    if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd.data())) {
+        const QSignalBlocker blocker(button);
+        button->setChecked(check != 0);
+    }
+}
+
+void CEdit::SetSel(int start, int end) {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+        const int length = int(edit->text().size());
+        const int from = std::clamp(start, 0, length);
+        const int to = end < 0 ? length : std::clamp(end, 0, length);
+        edit->setSelection(from, to - from);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+        QTextCursor cursor = plain->textCursor();
+        const int length = plain->document()->characterCount() - 1;
+        cursor.setPosition(std::clamp(start, 0, length));
+        cursor.setPosition(end < 0 ? length : std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+        plain->setTextCursor(cursor);
+        plain->ensureCursorVisible();
+    }
+}
+
+void CEdit::Copy() {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+        edit->copy();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+        plain->copy();
+    }
+}
+
+void CEdit::Paste() {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+        edit->paste();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+        plain->paste();
+    }
+}
+
+void CEdit::ReplaceSel(std::string_view text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+        edit->insert(FromCp1252(text));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+        plain->insertPlainText(FromCp1252(text));
+    }
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) {
+    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+        edit->setReadOnly(readOnly != FALSE);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+        plain->setReadOnly(readOnly != FALSE);
+    }
+}
+
+int CListEntries::GetCount() const {
+    const Entries entries(m_hWnd);
+    return entries.count();
+}
+
+int CListEntries::GetCurSel() const {
+    const Entries entries(m_hWnd);
+    return entries.valid() ? entries.selected() : -1;
+}
+
+int CListEntries::SetCurSel(int index) {
+    Entries entries(m_hWnd);
+    if (!entries.valid()) {
+        return -1;
+    }
+    const bool exists = index >= 0 && index < entries.count();
+    entries.select(exists ? index : -1);
+    return exists ? index : -1;
+}
+
+int CListEntries::AddString(std::string_view text) {
+    Entries entries(m_hWnd);
+    if (!entries.valid()) {
+        return -1;
+    }
+    const QString value = FromCp1252(text);
+    int index = entries.count();
+    if (IsSorted(m_hWnd)) {
+        index = 0;
+        while (index < entries.count() && !SortsBefore(value, entries.text(index))) {
+            ++index;
+        }
+    }
+    entries.insert(index, value);
+    return index;
+}
+
+int CListEntries::InsertString(int index, std::string_view text) {
+    Entries entries(m_hWnd);
+    if (!entries.valid() || index > entries.count()) {
+        return -1;
+    }
+    const int at = index < 0 ? entries.count() : index;
+    entries.insert(at, FromCp1252(text));
+    return at;
+}
+
+int CListEntries::DeleteString(int index) {
+    Entries entries(m_hWnd);
+    if (!entries.valid() || index < 0 || index >= entries.count()) {
+        return -1;
+    }
+    entries.remove(index);
+    return entries.count();
+}
+
+void CListEntries::ResetContent() {
+    Entries entries(m_hWnd);
+    if (entries.valid()) {
+        entries.clear();
+    }
+}
+
+CString CListEntries::GetItemText(int index) const {
+    const Entries entries(m_hWnd);
+    if (!entries.valid() || index < 0 || index >= entries.count()) {
+        return {};
+    }
+    return ToCp1252(entries.text(index));
+}
+
+int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
+    const Entries entries(m_hWnd);
+    const QString wanted = FromCp1252(text);
+    const int count = entries.valid() ? entries.count() : 0;
+    const int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    for (int step = 0; step < count; ++step) {
+        const int index = (start + step) % count;
+        if (entries.text(index).compare(wanted, Qt::CaseInsensitive) == 0) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void CListCtrl::SetExtendedStyle(unsigned style) { checkBoxes_ = (style & LVS_EX_CHECKBOXES) != 0; }
+
+int CListCtrl::InsertItem(int index, std::string_view text) {
+    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    if (!list) {
+        return -1;
+    }
+    const QSignalBlocker blocker(list);
+    const QString value = FromCp1252(text);
+    int at = std::clamp(index, 0, list->count());
+    if (IsSorted(list)) {
+        at = 0;
+        while (at < list->count() && !SortsBefore(value, list->item(at)->text())) {
+            ++at;
+        }
+    }
+    auto* item = new QListWidgetItem(value);
+    if (checkBoxes_) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    list->insertItem(at, item);
+    return at;
+}
+
+int CListCtrl::GetItemCount() const {
+    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    return list ? list->count() : 0;
+}
+
+CString CListCtrl::GetItemText(int index) const {
+    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    return list && index >= 0 && index < list->count() ? ToCp1252(list->item(index)->text()) : CString();
+}
+
+BOOL CListCtrl::GetCheck(int index) const {
+    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    return list && index >= 0 && index < list->count() && list->item(index)->checkState() != Qt::Unchecked;
+}
+
+BOOL CListCtrl::SetCheck(int index, BOOL check) {
+    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    if (!list || !checkBoxes_ || index < 0 || index >= list->count()) {
+        return FALSE;
+    }
+    const QSignalBlocker blocker(list);
+    list->item(index)->setCheckState(check ? Qt::Checked : Qt::Unchecked);
+    return TRUE;
+}
+
+void CRichEditCtrl::SetSel(int start, int end) {
+    if (auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data())) {
+        const int length = GetTextLength();
+        QTextCursor cursor = edit->textCursor();
+        cursor.setPosition(std::clamp(start, 0, length));
+        cursor.setPosition(end < 0 ? length : std::clamp(end, 0, length), QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+    }
+}
+
+void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
+    auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data());
+    if (!edit) {
+        return;
+    }
+    QTextCharFormat applied;
+    if (format.dwMask & CFM_BOLD) {
+        applied.setFontWeight(format.dwEffects & CFE_BOLD ? QFont::Bold : QFont::Normal);
+    }
+    if (format.dwMask & CFM_ITALIC) {
+        applied.setFontItalic((format.dwEffects & CFE_ITALIC) != 0);
+    }
+    if (format.dwMask & CFM_UNDERLINE) {
+        applied.setFontUnderline((format.dwEffects & CFE_UNDERLINE) != 0);
+    }
+    if ((format.dwMask & CFM_COLOR) && !(format.dwEffects & CFE_AUTOCOLOR)) {
+        const COLORREF c = format.crTextColor;
+        applied.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    }
+    QTextCursor cursor = edit->textCursor();
+    cursor.mergeCharFormat(applied);
+}
+
+void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
+    if (auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data())) {
+        QTextCursor cursor = edit->textCursor();
+        // New text takes the control's default look, not the format of what precedes it.
+        cursor.insertText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+                          QTextCharFormat());
+        edit->setTextCursor(cursor);
+    }
+}
+
+int CRichEditCtrl::GetTextLength() const {
+    auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data());
+    return edit ? edit->document()->characterCount() - 1 : 0;
+}
+
+void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
+    tool_ = control.GetSafeHwnd();
+    if (tool_) {
+        tool_->setToolTip(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        tool_->setToolTipDuration(visibleFor_);
+    }
+}
+
+void CToolTipCtrl::SetDelayTime(int which, int milliseconds) {
+    if (which == TTDT_AUTOPOP) {
+        visibleFor_ = milliseconds;
+        if (tool_) {
+            tool_->setToolTipDuration(milliseconds);
+        }
+    }
+}
+
+} // namespace ambrel::platform

@@ -1,0 +1,51 @@
+// Message boxes, the system sound, starting programs and opening addresses.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+#include "platform/win_types.h"
+
+namespace ambrel::platform {
+
+// The caption of AfxMessageBox.
+inline constexpr std::string_view kApplicationTitle = "Ambrel Unit Converter";
+
+// A modal message box: text and caption in Windows-1252 (tab characters and line breaks
+// shown as such), MB_OK or MB_OKCANCEL, optionally MB_ICONINFORMATION or
+// MB_ICONEXCLAMATION. Returns IDOK or IDCANCEL; Escape answers IDCANCEL, or IDOK when OK is
+// the only button.
+int MessageBox(std::string_view text, std::string_view caption, UINT type = MB_OK);
+int AfxMessageBox(std::string_view text, UINT type = MB_OK);
+// The system's sound for the kind of message (MB_ICONEXCLAMATION ...).
+void MessageBeep(UINT type);
+
+// Tests answer message boxes and count sounds without a window: while a hook is set it
+// replaces the box (its result is the answer) or the sound.
+struct MessageBoxRequest {
+    QString text;
+    QString caption;
+    UINT type;
+};
+using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
+using BeepHook = std::function<void(UINT)>;
+void SetMessageBoxHook(MessageBoxHook hook);
+void SetBeepHook(BeepHook hook);
+
+// The program's full path when `name` is found on the search path.
+std::optional<QString> FindProgram(const QString& name);
+// Starts a program detached, without a shell, with no arguments; false when it failed.
+bool StartProgram(const QString& path);
+// Hands an address to the desktop's default browser; failures are silent.
+void OpenAddress(std::string_view address);
+
+// A picture from the program's images: `files` names every size of it, separated by ';'.
+QIcon LoadImageSet(std::string_view files);
+// A 32 x 32 cursor from the program's images, with its hot spot in logical pixels.
+QCursor LoadCursorImage(std::string_view files, int hotX, int hotY);
+
+} // namespace ambrel::platform

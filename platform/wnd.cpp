@@ -1,0 +1,149 @@
+#include "platform/wnd.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "platform/cp1252.h"
+#include "platform/dialog_template.h"
+
+namespace ambrel::platform {
+
+const CWnd CWnd::wndTopMost;
+const CWnd CWnd::wndNoTopMost;
+
+int ControlIdOf(const QWidget* widget) {
+    const QVariant id = widget ? widget->property("ambrelControlId") : QVariant();
+    return id.isValid() ? id.toInt() : kNoControlId;
+}
+
+int CWnd::GetDlgCtrlID() const { return ControlIdOf(m_hWnd); }
+
+void CWnd::SetWindowText(std::string_view text) {
+    QWidget* widget = m_hWnd;
+    if (!widget) {
+        return;
+    }
+    const QString value = FromCp1252(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setText(value);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->setPlainText(value);
+    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
+        rich->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setText(value);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(value);
+    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+        group->setTitle(value);
+    } else if (widget->isWindow()) {
+        widget->setWindowTitle(value);
+    }
+}
+
+CString CWnd::GetWindowText() const {
+    const QWidget* widget = m_hWnd;
+    if (!widget) {
+        return {};
+    }
+    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+        return ToCp1252(edit->text());
+    }
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
+        return ToCp1252(plain->toPlainText());
+    }
+    if (auto* rich = qobject_cast<const QTextEdit*>(widget)) {
+        return ToCp1252(rich->toPlainText());
+    }
+    if (auto* label = qobject_cast<const QLabel*>(widget)) {
+        return ToCp1252(label->text());
+    }
+    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+        return ToCp1252(button->text());
+    }
+    if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
+        return ToCp1252(group->title());
+    }
+    if (auto* combo = qobject_cast<const QComboBox*>(widget)) {
+        return combo->currentIndex() < 0 ? CString() : ToCp1252(combo->currentText());
+    }
+    return widget->isWindow() ? ToCp1252(widget->windowTitle()) : CString();
+}
+
+int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
+
+void CWnd::EnableWindow(BOOL enable) {
+    if (m_hWnd) {
+        m_hWnd->setEnabled(enable != FALSE);
+    }
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled() ? TRUE : FALSE; }
+
+void CWnd::ShowWindow(int command) {
+    if (m_hWnd) {
+        m_hWnd->setVisible(command != SW_HIDE);
+    }
+}
+
+BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->isVisible() ? TRUE : FALSE; }
+
+void CWnd::SetFocus() {
+    if (m_hWnd) {
+        m_hWnd->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    QWidget* widget = m_hWnd;
+    if (!widget) {
+        return;
+    }
+    if (insertAfter == &wndTopMost || insertAfter == &wndNoTopMost) {
+        const bool topmost = insertAfter == &wndTopMost;
+        if (widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topmost) {
+            const bool wasVisible = widget->isVisible();
+            // Changing a window flag hides the window; show it again where it was.
+            widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+            if (wasVisible) {
+                widget->show();
+            }
+        }
+    }
+    if (!(flags & SWP_NOMOVE)) {
+        widget->move(x, y);
+    }
+    if (!(flags & SWP_NOSIZE)) {
+        widget->resize(cx, cy);
+    }
+    if (flags & SWP_SHOWWINDOW) {
+        widget->show();
+    }
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowMessage sent{message, 0, 0, wParam, lParam};
+    if (message == WM_COMMAND) {
+        // As on the original platform: the low word is the command, the high word the code.
+        sent.id = static_cast<int>(wParam & 0xFFFF);
+        sent.code = static_cast<int>(static_cast<short>((wParam >> 16) & 0xFFFF));
+    }
+    LRESULT result = 0;
+    OnWndMsg(sent, result);
+    return result;
+}
+
+void CWnd::DestroyWindow() {
+    if (m_hWnd) {
+        m_hWnd->hide();
+    }
+}
+
+bool CWnd::OnWndMsg(const WindowMessage&, LRESULT&) { return false; }
+
+} // namespace ambrel::platform

@@ -1,0 +1,64 @@
+// CWnd: a window or control as the windows' code addresses it. It wraps a widget that the
+// layer built from a template; the wrapper never owns it.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <string_view>
+
+#include "platform/message_map.h"
+#include "platform/win_types.h"
+
+namespace ambrel::platform {
+
+inline constexpr int SW_HIDE = 0;
+inline constexpr int SW_SHOW = 5;
+
+class CWnd {
+public:
+    CWnd() = default;
+    virtual ~CWnd() = default;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // The insert-after markers of SetWindowPos.
+    static const CWnd wndTopMost;
+    static const CWnd wndNoTopMost;
+
+    // Binds the wrapper to a widget (DDX_Control does this).
+    void Attach(QWidget* widget) { m_hWnd = widget; }
+    QWidget* GetSafeHwnd() const { return m_hWnd.data(); }
+    int GetDlgCtrlID() const;
+
+    // Text in Windows-1252: the caption, a label's or button's text, an edit box's contents,
+    // a combo box's selected entry.
+    void SetWindowText(std::string_view text);
+    CString GetWindowText() const;
+    int GetWindowTextLength() const;
+
+    void EnableWindow(BOOL enable = TRUE);
+    BOOL IsWindowEnabled() const;
+    void ShowWindow(int command);
+    BOOL IsWindowVisible() const;
+    void SetFocus();
+
+    // Topmost band and placement: insertAfter is &wndTopMost, &wndNoTopMost or nullptr.
+    void SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
+
+    // A synchronous call into this window's message map.
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // Ends a top-level window (a dialog ends its modal run); a control is hidden.
+    virtual void DestroyWindow();
+
+    // The message map: true when a handler took the message. Windows with a map override
+    // this, try their own table, then the base class's.
+    virtual bool OnWndMsg(const WindowMessage& message, LRESULT& result);
+
+protected:
+    QPointer<QWidget> m_hWnd;
+};
+
+// The widget's control number as the template gave it; kNoControlId when it has none.
+int ControlIdOf(const QWidget* widget);
+
+} // namespace ambrel::platform

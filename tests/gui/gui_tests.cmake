@@ -1,0 +1,9 @@
+# Window tests: every tests/gui/*.cpp joins one program, run headless.
+file(GLOB AMBREL_GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+if(AMBREL_GUI_TEST_SOURCES AND TARGET ambrel_gui)
+  add_executable(test_gui ${AMBREL_GUI_TEST_SOURCES})
+  target_link_libraries(test_gui PRIVATE ambrel_gui Qt6::Test GTest::gtest)
+  target_include_directories(test_gui PRIVATE ${CMAKE_SOURCE_DIR})
+  gtest_discover_tests(test_gui DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()

@@ -1,0 +1,264 @@
+// The platform layer's contracts, on a small window of its own.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/cp1252.h"
+#include "platform/ddx.h"
+#include "platform/dialog.h"
+#include "platform/keys.h"
+
+namespace ambrel::platform {
+namespace {
+
+constexpr int kEdit = 200, kList = 201, kCombo = 202, kDefaultButton = 203, kRadio1 = 204, kRadio2 = 205,
+              kCheck = 206, kButton = 207;
+
+const DialogTemplate kTestTemplate{
+    900, "Test", 200, 120, "MS Sans Serif", 8, nullptr, false,
+    {
+        {kCombo, ControlKind::ComboBox, "", 5, 5, 80, 60, kSorted | kTabStop},
+        {kList, ControlKind::ListBox, "", 5, 25, 80, 50, kSorted | kNotify | kBorder | kTabStop},
+        {kEdit, ControlKind::Edit, "", 100, 5, 80, 14, kBorder | kTabStop},
+        {kRadio1, ControlKind::RadioButton, "One", 100, 25, 50, 10, kGroup | kTabStop},
+        {kRadio2, ControlKind::RadioButton, "Two", 100, 37, 50, 10, kNone},
+        {kCheck, ControlKind::CheckBox, "Check", 100, 49, 50, 10, kGroup | kTabStop},
+        {kButton, ControlKind::PushButton, "Press", 100, 70, 50, 14, kTabStop},
+        {kDefaultButton, ControlKind::PushButton, "Default", 190, 0, 6, 6, kDefault | kHidden | kDisabled},
+    }};
+
+// Records what reaches it; drops typed characters outside "0123456789" and backspace.
+class TestDialog : public CDialog {
+public:
+    TestDialog() : CDialog(kTestTemplate) {}
+
+    CEdit m_edit;
+    CListBox m_list;
+    CComboBox m_combo;
+    std::vector<std::string> events;
+    CString m_text = "12";
+    int m_radio = 1;
+    int m_check = 1;
+
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Control(pDX, kEdit, m_edit);
+        DDX_Control(pDX, kList, m_list);
+        DDX_Control(pDX, kCombo, m_combo);
+        DDX_Text(pDX, kEdit, m_text);
+        DDX_Radio(pDX, kRadio1, m_radio);
+        DDX_Check(pDX, kCheck, m_check);
+    }
+    BOOL PreTranslateMessage(MSG* msg) override {
+        if (msg->message == WM_CHAR && msg->hwnd == m_edit.GetSafeHwnd()) {
+            const auto c = static_cast<char>(msg->wParam);
+            if (c != 8 && (c < '0' || c > '9')) {
+                return TRUE;
+            }
+        }
+        return CDialog::PreTranslateMessage(msg);
+    }
+    void OnCancel() override { events.push_back("cancel"); CDialog::OnCancel(); }
+    void OnClose() override { events.push_back("close"); CDialog::OnClose(); }
+    bool OnWndMsg(const WindowMessage& message, LRESULT& result) override {
+        static const MessageMap<TestDialog> map = {
+            map::OnNotify(LBN_SELCHANGE, kList, &TestDialog::OnListChange),
+            map::OnNotify(CBN_SELCHANGE, kCombo, &TestDialog::OnComboChange),
+            map::OnCommand(kDefaultButton, &TestDialog::OnDefault),
+            map::OnCommand(kButton, &TestDialog::OnButton),
+            map::OnMessage(WM_USER + 7, &TestDialog::OnUserMessage),
+        };
+        return map.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
+    }
+    void OnListChange() { events.push_back("list"); }
+    void OnComboChange() { events.push_back("combo"); }
+    void OnDefault() { events.push_back("default"); }
+    void OnButton() { events.push_back("button"); }
+    LRESULT OnUserMessage(WPARAM w, LPARAM l) {
+        events.push_back("user " + std::to_string(w) + " " + std::to_string(l));
+        return 42;
+    }
+};
+
+class PlatformTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dialog.Create();
+        window()->show();
+        window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+    QWidget* window() { return dialog.GetSafeHwnd(); }
+    template <class W> W* item(int id) { return static_cast<W*>(dialog.GetDlgItem(id)); }
+    TestDialog dialog;
+};
+
+TEST_F(PlatformTest, SortedListsIgnoreLetterCaseAndProgrammaticChangesNotifyNobody) {
+    for (const char* name : {"beta", "Alpha", "gamma", "Delta"}) {
+        dialog.m_list.AddString(name);
+        dialog.m_combo.AddString(name);
+    }
+    const std::vector<std::string> sorted = {"Alpha", "beta", "Delta", "gamma"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(dialog.m_list.GetText(i), sorted[std::size_t(i)]);
+        EXPECT_EQ(dialog.m_combo.GetLBText(i), sorted[std::size_t(i)]);
+    }
+    EXPECT_EQ(dialog.m_list.GetCurSel(), -1);
+    EXPECT_EQ(dialog.m_list.SetCurSel(2), 2);
+    EXPECT_EQ(dialog.m_combo.SetCurSel(3), 3);
+    EXPECT_EQ(dialog.m_combo.GetWindowText(), "gamma");
+    dialog.m_list.DeleteString(0);
+    EXPECT_TRUE(dialog.events.empty()) << "programmatic changes raised a notification";
+    for (int cleared : {-1, 4, 500}) {
+        dialog.m_list.SetCurSel(1);
+        EXPECT_EQ(dialog.m_list.SetCurSel(cleared), -1);
+        EXPECT_EQ(dialog.m_list.GetCurSel(), -1);
+        dialog.m_combo.SetCurSel(1);
+        dialog.m_combo.SetCurSel(cleared);
+        EXPECT_EQ(dialog.m_combo.GetCurSel(), -1);
+    }
+    EXPECT_EQ(dialog.m_list.GetText(99), "");
+    EXPECT_EQ(dialog.m_combo.FindStringExact(-1, "DELTA"), 2);
+}
+
+TEST_F(PlatformTest, UserSelectionsNotify) {
+    for (const char* name : {"b", "a", "c"}) {
+        dialog.m_list.AddString(name);
+        dialog.m_combo.AddString(name);
+    }
+    auto* list = item<QListWidget>(kList);
+    const QRect second = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(dialog.m_list.GetCurSel(), 1);
+    auto* combo = item<QComboBox>(kCombo);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"list", "combo"}));
+}
+
+TEST_F(PlatformTest, EscapeCancelsAndTheCloseRequestTakesItsOwnPath) {
+    QTest::keyClick(item<QLineEdit>(kEdit), Qt::Key_Escape);
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"cancel"}));
+    EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
+
+    TestDialog other;
+    other.Create();
+    other.GetSafeHwnd()->show();
+    other.GetSafeHwnd()->close();
+    EXPECT_EQ(other.events, (std::vector<std::string>{"close", "cancel"}));
+    EXPECT_FALSE(other.GetSafeHwnd()->isVisible());
+}
+
+TEST_F(PlatformTest, EnterPressesTheDefaultButtonOnlyWhenItIsEnabled) {
+    QTest::keyClick(item<QLineEdit>(kEdit), Qt::Key_Return);
+    EXPECT_TRUE(dialog.events.empty());
+    EXPECT_EQ(dialog.GetModalResult(), -1);
+    item<QPushButton>(kDefaultButton)->setEnabled(true);
+    QTest::keyClick(item<QLineEdit>(kEdit), Qt::Key_Return);
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"default"}));
+    item<QPushButton>(kButton)->setFocus();
+    QTest::keyClick(item<QPushButton>(kButton), Qt::Key_Return);
+    EXPECT_EQ(dialog.events.back(), "button");
+}
+
+TEST_F(PlatformTest, SendMessageRunsTheMappedHandlerAtOnce) {
+    EXPECT_EQ(dialog.SendMessage(WM_USER + 7, 3, -2), 42);
+    EXPECT_EQ(dialog.events, (std::vector<std::string>{"user 3 -2"}));
+    EXPECT_EQ(dialog.SendMessage(WM_USER + 8, 0, 0), 0);
+}
+
+TEST_F(PlatformTest, DataExchangeBothWays) {
+    EXPECT_EQ(item<QLineEdit>(kEdit)->text(), "12");
+    EXPECT_TRUE(item<QAbstractButton>(kRadio2)->isChecked());
+    EXPECT_TRUE(item<QAbstractButton>(kCheck)->isChecked());
+    QTest::mouseClick(item<QAbstractButton>(kRadio1), Qt::LeftButton);
+    QTest::mouseClick(item<QAbstractButton>(kCheck), Qt::LeftButton);
+    dialog.UpdateData(TRUE);
+    EXPECT_EQ(dialog.m_radio, 0);
+    EXPECT_EQ(dialog.m_check, 0);
+    dialog.m_radio = -1;
+    dialog.UpdateData(FALSE);
+    dialog.UpdateData(TRUE);
+    EXPECT_EQ(dialog.m_radio, -1);
+}
+
+struct TypedKey {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    int typed;  // -1: types nothing
+};
+
+// The same keys as an X server and as the offscreen platform report them.
+const TypedKey kTypedKeys[] = {
+    {"letter a", Qt::Key_A, Qt::NoModifier, "a", 'a'},
+    {"capital E", Qt::Key_E, Qt::ShiftModifier, "E", 'E'},
+    {"space", Qt::Key_Space, Qt::NoModifier, " ", ' '},
+    {"backspace X", Qt::Key_Backspace, Qt::NoModifier, "\b", 8},
+    {"backspace offscreen", Qt::Key_Backspace, Qt::NoModifier, "", 8},
+    {"delete X", Qt::Key_Delete, Qt::NoModifier, "\x7f", -1},
+    {"delete offscreen", Qt::Key_Delete, Qt::NoModifier, "", -1},
+    {"ctrl+v X", Qt::Key_V, Qt::ControlModifier, "\x16", 0x16},
+    {"ctrl+v offscreen", Qt::Key_V, Qt::ControlModifier, "v", 0x16},
+    {"left arrow", Qt::Key_Left, Qt::NoModifier, "", -1},
+    {"alt+c", Qt::Key_C, Qt::AltModifier, "c", -1},
+    {"enter X", Qt::Key_Return, Qt::NoModifier, "\r", -1},
+    {"tab X", Qt::Key_Tab, Qt::NoModifier, "\t", -1},
+    {"escape X", Qt::Key_Escape, Qt::NoModifier, "\x1b", -1},
+    {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 0x80},
+    {"cyrillic", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0416)), '?'},
+};
+
+TEST(TypedCharacterTest, DecidedFromTheKeyAndItsModifiers) {
+    for (const TypedKey& c : kTypedKeys) {
+        const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        const std::optional<unsigned char> typed = TypedCharacter(event);
+        if (c.typed < 0) {
+            EXPECT_FALSE(typed.has_value()) << c.what;
+        } else {
+            EXPECT_EQ(typed.value_or(0), c.typed) << c.what;
+        }
+    }
+}
+
+TEST_F(PlatformTest, OnlyTypedCharactersAreFiltered) {
+    auto* edit = item<QLineEdit>(kEdit);
+    edit->setFocus();
+    edit->setText("12");
+    edit->setCursorPosition(2);
+    for (const TypedKey& c : kTypedKeys) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        QApplication::sendEvent(edit, &press);
+    }
+    // Letters, blanks and control characters were dropped; Backspace (twice), Delete at the
+    // end and the arrow reached the box.
+    EXPECT_EQ(edit->text(), "");
+    edit->setText("123");
+    edit->setCursorPosition(1);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_Right);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClick(edit, Qt::Key_5);
+    EXPECT_EQ(edit->text(), "15");
+}
+
+TEST(Cp1252Test, RoundTripAndUnmappableCharacters) {
+    std::string all;
+    for (int byte = 1; byte < 256; ++byte) {
+        all.push_back(static_cast<char>(byte));
+    }
+    EXPECT_EQ(ToCp1252(FromCp1252(all)), all);
+    EXPECT_EQ(FromCp1252("\xBE\x80\x99"), QString::fromUtf8("¾€™"));
+    EXPECT_EQ(ToCp1252(QString::fromUtf8("2¾ Ж€")), "2\xBE ?\x80");
+}
+
+} // namespace
+} // namespace ambrel::platform
