@@ -1,0 +1,130 @@
+#include "cli/batch.h"
+
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace ambrel::cli {
+namespace {
+
+// Also the size of the input buffer; a longer line is reported and skipped.
+constexpr std::size_t kLongestLine = 1 << 20;
+// Results are written in pieces of about this size.
+constexpr std::size_t kOutputChunk = 1 << 20;
+
+// A small whole number that must fill the whole field.
+std::optional<int> ReadSmallNumber(std::string_view field, int lowest, int highest) {
+    int number = 0;
+    const auto [end, problem] = std::from_chars(field.data(), field.data() + field.size(), number);
+    if (problem != std::errc() || end != field.data() + field.size() || number < lowest || number > highest) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+class LineConverter {
+public:
+    LineConverter(const Catalogue& catalogue, ResultStyle defaults) : converter_(catalogue), defaults_(defaults) {}
+
+    // Appends the line's result or error and a line feed; false for an error.
+    bool Convert(std::string_view line, std::string& out) {
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        std::array<std::string_view, 7> fields;
+        std::size_t count = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t');
+            if (count < fields.size()) fields[count] = line.substr(0, tab);
+            ++count;
+            if (tab == std::string_view::npos) break;
+            line.remove_prefix(tab + 1);
+        }
+        if (count != 4 && count != 6) {
+            return Fail("expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got " +
+                            std::to_string(count),
+                        out);
+        }
+        ResultStyle style = defaults_;
+        if (count == 6) {
+            const std::optional<int> format = ReadSmallNumber(fields[4], kAutoFormat, kFixed);
+            if (!format) return Fail("FORMAT must be 0, 1 or 2", out);
+            const std::optional<int> precision = ReadSmallNumber(fields[5], 1, 9);
+            if (!precision) return Fail("PRECISION must be 1 to 9", out);
+            style = {*format, *precision};
+        }
+        if (!converter_.Convert(fields[0], fields[1], fields[2], fields[3], style, out, error_)) {
+            return Fail(error_, out);
+        }
+        out += '\n';
+        return true;
+    }
+
+private:
+    static bool Fail(std::string_view message, std::string& out) {
+        out += "error: ";
+        out += message;
+        out += '\n';
+        return false;
+    }
+
+    Converter converter_;
+    ResultStyle defaults_;
+    std::string error_;
+};
+
+} // namespace
+
+int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in, std::ostream& out) {
+    LineConverter lines(catalogue, defaults);
+    std::string input(kLongestLine, '\0');
+    std::string output;
+    output.reserve(kOutputChunk + 4096);
+    std::size_t filled = 0;
+    bool allConverted = true;
+    bool skippingLongLine = false;
+    std::streambuf* source = in.rdbuf();
+
+    for (bool atEnd = source == nullptr; !atEnd;) {
+        const std::streamsize got =
+            source->sgetn(input.data() + filled, static_cast<std::streamsize>(input.size() - filled));
+        atEnd = got <= 0;
+        if (got > 0) filled += static_cast<std::size_t>(got);
+
+        std::size_t start = 0;
+        if (skippingLongLine) {
+            const void* lineFeed = std::memchr(input.data(), '\n', filled);
+            if (lineFeed == nullptr) {
+                filled = 0;
+                continue;
+            }
+            start = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - input.data()) + 1;
+            skippingLongLine = false;
+        }
+        while (const void* lineFeed = std::memchr(input.data() + start, '\n', filled - start)) {
+            const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - input.data());
+            allConverted &= lines.Convert(std::string_view(input.data() + start, end - start), output);
+            start = end + 1;
+            if (output.size() >= kOutputChunk) {
+                out.write(output.data(), static_cast<std::streamsize>(output.size()));
+                output.clear();
+            }
+        }
+        if (atEnd && start < filled) { // the last line has no line feed
+            allConverted &= lines.Convert(std::string_view(input.data() + start, filled - start), output);
+            start = filled;
+        } else if (start == 0 && filled == input.size()) { // no line feed in a full buffer
+            output += "error: line longer than " + std::to_string(kLongestLine) + " bytes\n";
+            allConverted = false;
+            skippingLongLine = true;
+            start = filled;
+        }
+        std::memmove(input.data(), input.data() + start, filled - start);
+        filled -= start;
+    }
+    out.write(output.data(), static_cast<std::streamsize>(output.size()));
+    out.flush();
+    return allConverted ? 0 : 1;
+}
+
+} // namespace ambrel::cli

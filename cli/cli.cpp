@@ -1,0 +1,216 @@
+#include "cli/cli.h"
+
+#include <charconv>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+#include "catalogue/custom_data.h"
+#include "cli/batch.h"
+#include "cli/converter.h"
+#include "cli/name_lookup.h"
+#include "cli/windows1252.h"
+#include "settings/profile_store.h"
+
+namespace ambrel::cli {
+namespace {
+
+// The settings file of the converter program, whose executable is named so.
+constexpr std::string_view kProgramName = "UnitConverter";
+
+constexpr std::string_view kUsage =
+    "Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed] [--precision 1-9] "
+    "CATEGORY FROM TO VALUE\n"
+    "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
+    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] --batch\n"
+    "       ambrel-convert --help\n";
+
+std::string HelpText() {
+    return std::string(kUsage) +
+           "\n"
+           "Converts VALUE from the unit FROM to the unit TO of CATEGORY and prints the result\n"
+           "exactly as the converter window's output box shows it.\n"
+           "\n"
+           "VALUE is read as the window reads its input box: a decimal (1.75), a number with an\n"
+           "exponent (1.2e-5), a fraction (7/8) or a mixed number (2+3/4).\n"
+           "\n"
+           "Names are read and printed as UTF-8. A name is matched exactly first; otherwise the one\n"
+           "name that equals it ignoring letter case and surrounding blanks is taken\n"
+           "(\"centimeters/sec\xC2\xB2\" finds \"Centimeters/sec\xC2\xB2 \"). An unknown or ambiguous name is\n"
+           "an error that names the candidates.\n"
+           "\n"
+           "Options:\n"
+           "  --settings FILE  read the custom categories and units, and the default format and\n"
+           "                   precision (keys \"Format\" and \"Precision\" of section \"Settings\"),\n"
+           "                   from FILE instead of the converter's own settings file,\n"
+           "                   " + DefaultProfilePath(kProgramName).string() + "\n"
+           "                   The file is only read; a missing file means no custom data.\n"
+           "  --format F       auto (14 significant digits), scientific or fixed.\n"
+           "  --precision N    digits after the point for scientific and fixed, 1 to 9.\n"
+           "  --list           print the categories in table order, one a line.\n"
+           "  --list CATEGORY  print the category's units in table order, one a line: the name,\n"
+           "                   a tab and the factor (how many base units one unit is worth), as\n"
+           "                   the shortest decimal that reads back exactly. Temperature and\n"
+           "                   Thermal Conductance (buildings) convert by formula: names only.\n"
+           "  --batch          read lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]\n"
+           "                   from standard input (FORMAT 0 auto, 1 scientific, 2 fixed;\n"
+           "                   PRECISION 1 to 9) and print one line for each, in order: the\n"
+           "                   result, or \"error: \" and the reason.\n"
+           "  --help           print this help.\n"
+           "\n"
+           "Exit status: 0 done; 1 some batch line failed; 2 bad usage, or an unknown or\n"
+           "ambiguous name.\n";
+}
+
+constexpr int kDone = 0;
+constexpr int kBadUsage = 2;
+
+struct Options {
+    std::optional<std::filesystem::path> settings;
+    std::optional<int> format;
+    std::optional<int> precision;
+    bool list = false;
+    bool batch = false;
+    bool help = false;
+    std::vector<std::string_view> names; // the arguments that are no options
+};
+
+std::optional<int> FormatNamed(std::string_view name) {
+    if (name == "auto") return kAutoFormat;
+    if (name == "scientific") return kScientific;
+    if (name == "fixed") return kFixed;
+    return std::nullopt;
+}
+
+std::optional<int> PrecisionNamed(std::string_view text) {
+    if (text.size() == 1 && text[0] >= '1' && text[0] <= '9') return text[0] - '0';
+    return std::nullopt;
+}
+
+// Fills `options`, or returns what is wrong with the command line.
+std::optional<std::string> ParseArguments(int argc, const char* const* argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const bool takesValue = argument == "--settings" || argument == "--format" || argument == "--precision";
+        if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
+        if (argument == "--settings") {
+            options.settings = argv[++i];
+        } else if (argument == "--format") {
+            options.format = FormatNamed(argv[++i]);
+            if (!options.format) return "--format takes auto, scientific or fixed";
+        } else if (argument == "--precision") {
+            options.precision = PrecisionNamed(argv[++i]);
+            if (!options.precision) return "--precision takes a number from 1 to 9";
+        } else if (argument == "--list") {
+            options.list = true;
+        } else if (argument == "--batch") {
+            options.batch = true;
+        } else if (argument == "--help") {
+            options.help = true;
+        } else if (argument.starts_with("--")) {
+            return "unknown option " + std::string(argument);
+        } else {
+            options.names.push_back(argument);
+        }
+    }
+    if (options.help) return std::nullopt;
+    if (options.list && options.batch) return "--list and --batch do not go together";
+    if (options.list && options.names.size() > 1) return "--list takes at most one CATEGORY";
+    if (options.batch && !options.names.empty()) return "--batch reads its conversions from standard input";
+    if (!options.list && !options.batch && options.names.size() != 4) return "expected CATEGORY FROM TO VALUE";
+    return std::nullopt;
+}
+
+// The format and precision the converter window starts with, unless the command line says otherwise.
+ResultStyle StyleFrom(const ProfileStore& store, const Options& options) {
+    ResultStyle style;
+    const int format = store.GetProfileInt("Settings", "Format", kAutoFormat);
+    if (format >= kAutoFormat && format <= kFixed) style.format = format;
+    const int precision = store.GetProfileInt("Settings", "Precision", kDefaultPrecision);
+    if (precision >= 1 && precision <= 9) style.precision = precision;
+    if (options.format) style.format = *options.format;
+    if (options.precision) style.precision = *options.precision;
+    return style;
+}
+
+bool IsFormulaCategory(std::string_view name) {
+    return name == "Temperature" || name == "Thermal Conductance (buildings)";
+}
+
+void ListCategories(const Catalogue& catalogue, std::ostream& out) {
+    std::string text;
+    for (int row = 0; row < kCategoryRows; ++row) {
+        if (!IsCategoryInUse(catalogue, row)) continue;
+        AppendWindows1252AsUtf8(text, catalogue.UnitNames[row][0]);
+        text += '\n';
+    }
+    out << text;
+}
+
+void ListUnits(const Catalogue& catalogue, int row, std::ostream& out) {
+    const bool byFormula = IsFormulaCategory(catalogue.UnitNames[row][0]);
+    std::string text;
+    for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
+        AppendWindows1252AsUtf8(text, catalogue.UnitNames[row][slot]);
+        if (!byFormula) {
+            char factor[32];
+            const auto written = std::to_chars(factor, factor + sizeof factor, catalogue.UnitFactors[row][slot]);
+            text += '\t';
+            text.append(factor, written.ptr);
+        }
+        text += '\n';
+    }
+    out << text;
+}
+
+int Fail(std::ostream& err, std::string_view message) {
+    err << "ambrel-convert: error: " << message << '\n';
+    return kBadUsage;
+}
+
+} // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    Options options;
+    if (const std::optional<std::string> problem = ParseArguments(argc, argv, options)) {
+        err << "ambrel-convert: " << *problem << '\n' << kUsage;
+        return kBadUsage;
+    }
+    if (options.help) {
+        out << HelpText();
+        return kDone;
+    }
+
+    const ProfileStore store(options.settings.value_or(DefaultProfilePath(kProgramName)));
+    const auto catalogue = std::make_unique<Catalogue>();
+    LoadCustomData(*catalogue, store);
+    const ResultStyle style = StyleFrom(store, options);
+
+    if (options.batch) return RunBatch(*catalogue, style, in, out);
+    if (options.list && options.names.empty()) {
+        ListCategories(*catalogue, out);
+        return kDone;
+    }
+    if (options.list) {
+        const NameLookup category = LookUpCategory(*catalogue, options.names[0]);
+        if (!category.found()) return Fail(err, category.error);
+        ListUnits(*catalogue, category.index, out);
+        return kDone;
+    }
+
+    Converter converter(*catalogue);
+    std::string result;
+    std::string error;
+    if (!converter.Convert(options.names[0], options.names[1], options.names[2], options.names[3], style, result,
+                           error)) {
+        return Fail(err, error);
+    }
+    out << result << '\n';
+    return kDone;
+}
+
+} // namespace ambrel::cli

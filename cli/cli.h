@@ -1,0 +1,13 @@
+// The command-line companion ambrel-convert: what the converter window's output box would
+// show, without a window. Streams are passed in so that the whole program runs in-process.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace ambrel::cli {
+
+// Returns the exit status: 0 done, 1 some batch line failed, 2 bad usage or an unknown name.
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+
+} // namespace ambrel::cli

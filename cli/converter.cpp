@@ -1,0 +1,53 @@
+#include "cli/converter.h"
+
+#include "conversion/parse.h"
+#include "conversion/rules.h"
+
+namespace ambrel::cli {
+namespace {
+
+// Bounds the memory a stream of ever new (mistyped) names can take.
+constexpr std::size_t kMostCachedNames = 4096;
+
+} // namespace
+
+template <class LookUp>
+const NameLookup& Converter::Cached(LookupCache& cache, std::string_view name, LookUp lookUp) {
+    if (const auto it = cache.find(name); it != cache.end()) return it->second;
+    if (cache.size() >= kMostCachedNames) cache.clear();
+    return cache.emplace(std::string(name), lookUp()).first->second;
+}
+
+bool Converter::Convert(std::string_view category, std::string_view from, std::string_view to,
+                        std::string_view value, ResultStyle style, std::string& out, std::string& error) {
+    const NameLookup& categoryFound =
+        Cached(categories_, category, [&] { return LookUpCategory(catalogue_, category); });
+    if (!categoryFound.found()) {
+        error = categoryFound.error;
+        return false;
+    }
+    const int row = categoryFound.index;
+    LookupCache& units = units_[row];
+    // Indices are copied at once: a later insertion may clear the cache.
+    int slots[2];
+    const std::string_view names[2] = {from, to};
+    for (int i = 0; i < 2; ++i) {
+        const NameLookup& found = Cached(units, names[i], [&] { return LookUpUnit(catalogue_, row, names[i]); });
+        if (!found.found()) {
+            error = found.error;
+            return false;
+        }
+        slots[i] = found.index;
+    }
+
+    const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, ParseValue(value));
+    const std::optional<std::string> text = FormatResult(result, style.format, style.precision);
+    if (!text) {
+        error = "no such result format: " + std::to_string(style.format);
+        return false;
+    }
+    out += *text;
+    return true;
+}
+
+} // namespace ambrel::cli

@@ -1,0 +1,45 @@
+// One conversion from names and typed text to the text the output box would show,
+// remembering the names it has looked up (a batch repeats the same few names).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "catalogue/catalogue.h"
+#include "cli/name_lookup.h"
+#include "conversion/format.h"
+
+namespace ambrel::cli {
+
+struct ResultStyle {
+    int format = kAutoFormat;
+    int precision = kDefaultPrecision;
+};
+
+class Converter {
+public:
+    explicit Converter(const Catalogue& catalogue) : catalogue_(catalogue) {}
+
+    // Appends the formatted result to `out`; or returns false and sets `error` (UTF-8).
+    bool Convert(std::string_view category, std::string_view from, std::string_view to, std::string_view value,
+                 ResultStyle style, std::string& out, std::string& error);
+
+private:
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using LookupCache = std::unordered_map<std::string, NameLookup, TextHash, std::equal_to<>>;
+
+    template <class LookUp>
+    const NameLookup& Cached(LookupCache& cache, std::string_view name, LookUp lookUp);
+
+    const Catalogue& catalogue_;
+    LookupCache categories_;
+    std::array<LookupCache, kCategoryRows> units_;
+};
+
+} // namespace ambrel::cli

@@ -1,0 +1,19 @@
+// Names travel as UTF-8 on the command line and as Windows-1252 bytes in the catalogue.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ambrel::cli {
+
+// The Windows-1252 bytes of a UTF-8 text; nothing when the text is not valid UTF-8 or holds a
+// character that Windows-1252 cannot hold.
+std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
+
+// Appends the UTF-8 form of Windows-1252 bytes. The five bytes that Windows-1252 leaves
+// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control characters of the same number.
+void AppendWindows1252AsUtf8(std::string& out, std::string_view bytes);
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+} // namespace ambrel::cli

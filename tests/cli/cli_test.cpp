@@ -1,0 +1,320 @@
+// ambrel-convert run in-process: arguments, standard input and the settings file in, the
+// printed text and the exit status out.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ambrel::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunWith(std::vector<std::string> arguments, const std::string& input = "") {
+    arguments.insert(arguments.begin(), "ambrel-convert");
+    std::vector<const char*> argv;
+    for (const auto& argument : arguments) argv.push_back(argument.c_str());
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// A temp folder per test; every run names its settings file so the machine's own is never read.
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "ambrel-cli-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        settings_ = (dir_ / "UnitConverter.INI").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void WriteSettings(const std::string& bytes) { std::ofstream(settings_, std::ios::binary) << bytes; }
+    std::string SettingsBytes() const {
+        std::ifstream in(settings_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    Outcome Cli(std::vector<std::string> arguments, const std::string& input = "") {
+        arguments.insert(arguments.begin(), {"--settings", settings_});
+        return RunWith(std::move(arguments), input);
+    }
+
+    fs::path dir_;
+    std::string settings_;
+};
+
+struct OutputCase {
+    std::vector<std::string> arguments;
+    std::string out;
+};
+
+TEST_F(CliTest, ConvertsAsTheOutputBoxShows) {
+    const OutputCase cases[] = {
+        {{"Distance", "Miles", "Kilometers", "1"}, "1.609344\n"},
+        {{"Distance", "Miles", "Kilometers", "2+3/4"}, "4.425696\n"},
+        {{"Distance", "Kilometers", "Meters", "-3/4"}, "-750\n"},
+        {{"Time", "Days", "Hours", "1"}, "24.000000005256\n"},
+        {{"Temperature", "Celsius", "Fahrenheit", "100"}, "212\n"},
+        {{"Temperature", "Kelvin", "Fahrenheit", ""}, "-459.67\n"},
+        {{"Temperature", "Rankine", "Rankine", "0"}, "-5.6843418860808e-014\n"},
+        {{"Thermal Conductance (buildings)", "U-value (metric)", "R-value (imperial)", "1"}, "5.6782633308702\n"},
+        {{"--format", "scientific", "Distance", "Kilometers", "Meters", "1"}, "1.00000e+003\n"},
+        {{"--format", "fixed", "Distance", "Meters", "Meters", "1e20"}, "100000000000000000000.00000\n"},
+        {{"--format", "fixed", "--precision", "2", "Distance", "Meters", "Meters", "0.125"}, "0.13\n"},
+        {{"--precision", "9", "--format", "scientific", "Time", "Days", "Hours", "1"}, "2.400000001e+001\n"},
+        {{"--precision", "1", "Time", "Days", "Hours", "1"}, "24.000000005256\n"}, // AutoFormat ignores it
+        // Names in UTF-8, matched exactly or ignoring letter case and surrounding blanks.
+        {{"Power", "Pferdest\xC3\xA4rke (ps)", "BTU/hour (international)", "1"}, "2509.625906\n"},
+        {{"Acceleration", "Feet/sec\xC2\xB2", "centimeters/sec\xC2\xB2", "1"}, "30.48\n"},
+        {{"ACCELERATION", "  feet/SEC\xC2\xB2 ", "Centimeters/sec\xC2\xB2 ", "1"}, "30.48\n"},
+        {{"Energy", "BTU (39 \xC2\xBA F)", "joules", "1"}, "1059.67\n"},
+        {{"data", "KILOBYTES", "bits", "1"}, "8192\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments.back() << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments[c.arguments.size() - 3];
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
+    WriteSettings("[Settings]\r\nCustom_1=\" Fruit\"\r\nCustom_2=\"Fruit \"\r\nCustom_3=Tools\r\n"
+                  "[Tools]\r\nCustomUnits=3\r\nCustomUnit_1=Hammer\r\nCustomValue_1=1\r\n"
+                  "CustomUnit_2=\" Span\"\r\nCustomValue_2=2\r\nCustomUnit_3=\"Span \"\r\nCustomValue_3=3\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> inError;
+    } cases[] = {
+        {{"Distanse", "Miles", "Meters", "1"}, {"unknown category \"Distanse\"", "\"Distance\"", "\"Volume (Dry)\""}},
+        {{"Distance", "mile", "Meters", "1"},
+         {"unknown unit \"mile\" in category \"Distance\"; candidates: \"Miles\", \"Nautical miles\""}},
+        {{"Distance", "Miles", "Metres", "1"}, {"unknown unit \"Metres\"", "\"Angstrom\"", "\"Yards\""}},
+        // Windows-1252 cannot hold the check mark, nor is the last text UTF-8: neither matches.
+        {{"Distance", "Miles\xE2\x9C\x93", "Meters", "1"}, {"unknown unit \"Miles\xE2\x9C\x93\""}},
+        {{"Distance", "Miles\xFF", "Meters", "1"}, {"unknown unit \"Miles\xFF\""}},
+        {{"fruit", "A", "B", "1"}, {"ambiguous category \"fruit\"; candidates: \" Fruit\", \"Fruit \""}},
+        {{"Tools", "span", "Hammer", "1"},
+         {"ambiguous unit \"span\" in category \"Tools\"; candidates: \" Span\", \"Span \""}},
+        {{"Custom", "A", "B", "1"}, {"unknown category \"Custom\""}}, // free rows are no categories
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments[0];
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("ambrel-convert: error: ")) << run.err;
+        for (const auto& part : c.inError) EXPECT_NE(run.err.find(part), std::string::npos) << part << "\n" << run.err;
+    }
+    // Exact names still win over the looser match.
+    EXPECT_EQ(Cli({" Fruit", "A", "B", "1"}).err.find("ambiguous category"), std::string::npos);
+    EXPECT_EQ(Cli({"Tools", " Span", "Span ", "3"}).out, "2\n");
+}
+
+TEST_F(CliTest, BadUsagePrintsTheUsage) {
+    const std::vector<std::string> cases[] = {
+        {},
+        {"Distance", "Miles", "Meters"},
+        {"Distance", "Miles", "Meters", "1", "2"},
+        {"--format", "engineering", "Distance", "Miles", "Meters", "1"},
+        {"--format"},
+        {"--precision", "0", "Distance", "Miles", "Meters", "1"},
+        {"--precision", "10", "Distance", "Miles", "Meters", "1"},
+        {"--precision", "x", "Distance", "Miles", "Meters", "1"},
+        {"--settings"},
+        {"--list", "--batch"},
+        {"--list", "Distance", "Mass"},
+        {"--batch", "Distance"},
+        {"--verbose", "Distance", "Miles", "Meters", "1"},
+    };
+    for (const auto& arguments : cases) {
+        const Outcome run = RunWith(arguments);
+        EXPECT_EQ(run.status, 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed] "
+                               "[--precision 1-9] CATEGORY FROM TO VALUE\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(CliTest, HelpDocumentsEveryMode) {
+    const Outcome run = RunWith({"--help"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* part : {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY",
+                             "--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ",
+                             "UnitConverter.INI", "Exit status"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST_F(CliTest, ListsCategoriesAndUnits) {
+    const std::vector<std::string> categories = Lines(Cli({"--list"}).out);
+    ASSERT_EQ(categories.size(), 35u);
+    EXPECT_EQ(categories.front(), "Acceleration");
+    EXPECT_EQ(categories[13], "Distance");
+    EXPECT_EQ(categories.back(), "Volume (Dry)");
+
+    const std::vector<std::string> distance = Lines(Cli({"--list", "distance"}).out);
+    ASSERT_EQ(distance.size(), 19u);
+    EXPECT_EQ(distance[0], "Angstrom\t1e-08");
+    EXPECT_EQ(distance[4], "Feet\t30.48");
+    EXPECT_EQ(distance[10], "Light years\t9.460528405e+17");
+
+    const OutputCase cases[] = {
+        {{"--list", "Temperature"}, "Celsius\nFahrenheit\nKelvin\nRankine\nReaumur\n"},
+        {{"--list", "Thermal Conductance (buildings)"},
+         "R-value (imperial)\nR-value (metric)\nU-value (imperial)\nU-value (metric)\n"},
+        {{"--list", "Volume (Dry)"},
+         "Barrel (US)\t1\nBushels\t0.3047647392\nLiters\t0.008648489387\nPecks\t0.0761911848\n"
+         "Pints\t0.00476194905\nQuarts\t0.0095238981\n"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Cli(c.arguments).out, c.out) << c.arguments[1];
+    EXPECT_EQ(Lines(Cli({"--list", "Acceleration"}).out)[0], "Centimeters/sec\xC2\xB2 \t1");
+    EXPECT_EQ(Lines(Cli({"--list", "Time"}).out)[1], "Days\t2.739726027e-05");
+
+    const Outcome unknown = Cli({"--list", "Nothing"});
+    EXPECT_EQ(unknown.status, 2);
+    EXPECT_NE(unknown.err.find("unknown category \"Nothing\""), std::string::npos);
+}
+
+TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
+    const std::string input = "Distance\tMiles\tKilometers\t1\n"
+                              "Temperature\tCelsius\tFahrenheit\t100\t2\t2\n"
+                              "not a conversion\n"
+                              "Distance\tMiles\tParsecs\t1\t3\t5\n"
+                              "Distance\tMiles\tKilometers\t1\t1\t0\r\n"
+                              "Distance\tMiles\tKilometers\t1\t1\n"
+                              "\n"
+                              "Distance\tMiles\tYards\t1\t1\t9\t\n"
+                              "Distance\tMiles\tLeagues\t1\n"
+                              "Acceleration\tcentimeters/sec\xC2\xB2\tGalileo\t2+3/4\t0\t1\r\n"
+                              "mass\tgrams\tkilograms\t1500";
+    const Outcome run = Cli({"--batch"}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> expected = {
+        "1.609344",
+        "212.00",
+        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 1",
+        "error: FORMAT must be 0, 1 or 2",
+        "error: PRECISION must be 1 to 9",
+        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 5",
+        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 1",
+        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 7",
+        "error: unknown unit \"Leagues\" in category \"Distance\"; candidates: \"Angstrom\"",
+        "2.75",
+        "1.5",
+    };
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), expected.size()) << run.out;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_TRUE(lines[i].starts_with(expected[i])) << i << ": " << lines[i];
+    }
+}
+
+TEST_F(CliTest, BatchTakesTheOptionsAsDefaultsForEveryLine) {
+    const Outcome run = Cli({"--format", "fixed", "--precision", "3", "--batch"},
+                           "Distance\tMiles\tKilometers\t1\nDistance\tMiles\tKilometers\t1\t1\t2\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "1.609\n1.61e+000\n");
+    EXPECT_EQ(Cli({"--batch"}, "").out, "");
+    EXPECT_EQ(Cli({"--batch"}, "").status, 0);
+}
+
+TEST_F(CliTest, BatchKeepsEveryLineAcrossItsBuffers) {
+    // Well over the reading and writing pieces of 1 MiB, with lines of several lengths.
+    const std::string lines[] = {"Distance\tMiles\tKilometers\t1\n", "Temperature\tCelsius\tFahrenheit\t100\n",
+                                 "Time\tDays\tHours\t1\t2\t9\n", "Distance\tMiles\tFurlongs\t3/4\n"};
+    const std::string results[] = {"1.609344\n", "212\n", "24.000000005\n", "6\n"};
+    constexpr int kLines = 200000;
+    std::string input, expected;
+    for (int i = 0; i < kLines; ++i) {
+        input += lines[i % 4];
+        expected += results[i % 4];
+    }
+    const Outcome run = Cli({"--batch"}, input);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out == expected) << "outputs differ, sizes " << run.out.size() << " and " << expected.size();
+}
+
+TEST_F(CliTest, BatchReportsAnOverlongLineAndGoesOn) {
+    const std::string input = "Distance\tMiles\tKilometers\t1\n" + std::string(3 << 20, 'x') +
+                              "\nDistance\tMiles\tKilometers\t2\n" + std::string(2 << 20, 'y');
+    const Outcome run = Cli({"--batch"}, input);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "1.609344\nerror: line longer than 1048576 bytes\n3.218688\n"
+                       "error: line longer than 1048576 bytes\n");
+}
+
+TEST_F(CliTest, ReadsCustomDataAndDefaultsFromTheSettingsFileWithoutWritingIt) {
+    const std::string file = "[Settings]\r\nFormat=2\r\nPrecision=3\r\nCustom_1=Kilo pond\r\n"
+                             "[Kilo pond]\r\nCustomUnits=2\r\nCustomUnit_1=Kp\r\nCustomValue_1=1\r\n"
+                             "CustomUnit_2=Tonne pond\r\nCustomValue_2=1000.00000000000000\r\n"
+                             "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Hand\r\nCustomValue_1=10.16000000000000\r\n";
+    WriteSettings(file);
+    const OutputCase cases[] = {
+        {{"Kilo pond", "Tonne pond", "Kp", "2"}, "2000.000\n"},
+        {{"--format", "auto", "kilo POND", "tonne pond", "kp", "2"}, "2000\n"},
+        {{"--precision", "1", "Distance", "Hand", "Centimeters", "1"}, "10.2\n"},
+        {{"--list", "Kilo pond"}, "Kp\t1\nTonne pond\t1000\n"},
+        {{"--batch"}, "2000.000\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments, "Kilo pond\tTonne pond\tKp\t2\n");
+        EXPECT_EQ(run.out, c.out) << c.arguments[0] << run.err;
+    }
+    EXPECT_EQ(Lines(Cli({"--list"}).out).back(), "Kilo pond");
+    EXPECT_EQ(Lines(Cli({"--list", "Distance"}).out).back(), "Hand\t10.16");
+    EXPECT_EQ(SettingsBytes(), file);
+}
+
+TEST_F(CliTest, StoredFormatAndPrecisionOutsideTheirRangesAreIgnored) {
+    WriteSettings("[Settings]\r\nFormat=7\r\nPrecision=0\r\n");
+    EXPECT_EQ(Cli({"Time", "Days", "Hours", "1"}).out, "24.000000005256\n");
+    WriteSettings("[Settings]\r\nFormat=1\r\nPrecision=12\r\n");
+    EXPECT_EQ(Cli({"Time", "Days", "Hours", "1"}).out, "2.40000e+001\n");
+}
+
+TEST_F(CliTest, MissingSettingsFileIsNoCustomDataAndIsNotCreated) {
+    EXPECT_EQ(Lines(Cli({"--list"}).out).size(), 35u);
+    EXPECT_FALSE(fs::exists(settings_));
+}
+
+TEST_F(CliTest, WithoutSettingsOptionReadsTheConverterSettingsFile) {
+    WriteSettings("[Settings]\r\nCustom_1=Mine\r\n");
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string previous = saved != nullptr ? saved : "";
+    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    const Outcome run = RunWith({"--list"});
+    if (saved != nullptr) {
+        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
+    } else {
+        unsetenv("XDG_CONFIG_HOME");
+    }
+    EXPECT_EQ(Lines(run.out).back(), "Mine");
+}
+
+} // namespace
+} // namespace ambrel::cli

@@ -1,0 +1,56 @@
+// UTF-8 names to Windows-1252 bytes and back.
+#include "cli/windows1252.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ambrel::cli {
+namespace {
+
+TEST(Windows1252, EveryByteRoundTripsThroughUtf8) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(byte)), byte) << b;
+    }
+}
+
+TEST(Windows1252, CharactersOfTheUpperHalf) {
+    const struct {
+        std::string utf8, bytes;
+    } cases[] = {
+        {"Pferdest\xC3\xA4rke (ps)", "Pferdest\xE4rke (ps)"},
+        {"Centimeters/sec\xC2\xB2 ", "Centimeters/sec\xB2 "},
+        {"BTU (39 \xC2\xBA F)", "BTU (39 \xBA F)"},
+        {"\xE2\x82\xAC", "\x80"},     // euro sign
+        {"\xC5\x92", "\x8C"},         // OE ligature
+        {"\xC5\xB8", "\x9F"},         // Y with diaeresis
+        {"\xE2\x84\xA2", "\x99"},     // trade mark sign
+        {"\xC2\x81", "\x81"},         // an undefined byte keeps its control character
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
+        EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.utf8) << c.utf8;
+    }
+}
+
+TEST(Windows1252, TextItCannotHoldIsNoName) {
+    for (const std::string utf8 : {
+             "\xE2\x9C\x93",      // check mark: no Windows-1252 byte
+             "\xC2\x80",          // U+0080: byte 0x80 is the euro sign
+             "\xF0\x9F\x98\x80",  // beyond the basic plane
+             "\xFF",              // never in UTF-8
+             "\x80",              // stray continuation byte
+             "\xC3",              // cut short
+             "\xE2\x82",          // cut short
+             "\xC0\x80",          // overlong NUL
+             "\xE0\x80\xAF",      // overlong slash
+             "\xED\xA0\x80",      // surrogate
+             "\xF4\x90\x80\x80",  // above U+10FFFF
+         }) {
+        EXPECT_EQ(Utf8ToWindows1252("ab" + utf8), std::nullopt) << utf8;
+    }
+}
+
+} // namespace
+} // namespace ambrel::cli
