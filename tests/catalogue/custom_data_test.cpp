@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,33 @@ TEST_F(CustomDataTest, AddedUnitFactorIsFourteenDecimalsOfTheProduct) {
         EXPECT_EQ(Value("Distance", "CustomUnits"), "1");
         EXPECT_EQ(Reloaded()->UnitFactors[kDistance][20], c.factor) << c.factorText;
     }
+}
+
+// The process may run under a locale whose decimal point is a comma.
+class CommaDecimalLocale {
+public:
+    CommaDecimalLocale() : saved_(std::setlocale(LC_ALL, nullptr)) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {
+            if (std::setlocale(LC_ALL, name) != nullptr) {
+                active_ = true;
+                return;
+            }
+        }
+    }
+    ~CommaDecimalLocale() { std::setlocale(LC_ALL, saved_.c_str()); }
+    bool active() const { return active_; }
+
+private:
+    std::string saved_;
+    bool active_ = false;
+};
+
+TEST_F(CustomDataTest, FactorTextHasAFullStopWhateverTheLocale) {
+    const CommaDecimalLocale locale;
+    if (!locale.active()) GTEST_SKIP() << "no comma-decimal locale on this machine";
+    AddUnit(kDistance, "hand", "4", "Inches");
+    EXPECT_EQ(Value("Distance", "CustomValue_1"), "10.16000000000000");
+    EXPECT_EQ(cat().UnitFactors[kDistance][20], 10.16);
 }
 
 TEST_F(CustomDataTest, FirstUnitOfACategoryIsItsBaseWhateverTheFactor) {
