@@ -19,7 +19,8 @@ struct ProfileStore::Cache {
 
     const ProfileDocument& Current(const std::filesystem::path& file) {
         const timespec now = profile::Now();
-        if (loaded && profile::StampOf(file) == stamp && !profile::MayChangeUnseen(stamp, seenAt)) return document;
+        // A stamp too new to be trusted is not even looked at: the content decides.
+        if (loaded && !profile::MayChangeUnseen(stamp, seenAt) && profile::StampOf(file) == stamp) return document;
         FileContent content = profile::ReadProfileFile(file);
         if (!loaded || content.bytes != document.bytes()) document = ProfileDocument(std::move(content.bytes));
         Remember(content.stamp, now);

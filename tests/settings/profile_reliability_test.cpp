@@ -1,0 +1,243 @@
+// The store against the world: other writers, crashes, unwritable places and
+// files that are huge or garbage.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "settings/profile_store.h"
+#include "settings_test_support.h"
+
+namespace ambrel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Numbered;
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+// Runs `work` in a child process and returns its pid; the child exits with 0 on success.
+template <typename Work>
+pid_t StartChild(Work work) {
+    pid_t pid = ::fork();
+    if (pid == 0) ::_exit(work() ? 0 : 1);
+    return pid;
+}
+
+int WaitForExitCode(pid_t pid) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(ProfileSharingTest, ReadsSeeChangesMadeBehindTheStoresBack) {
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    ProfileStore store(file);
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), -1);
+    // Rewritten in place, same size and inode, within the same clock tick.
+    for (int value = 1; value <= 9; ++value) {
+        WriteBytes(file, Numbered("[A]\r\nk=", value, "\r\n"));
+        EXPECT_EQ(store.GetProfileInt("A", "k", -1), value);
+    }
+    ProfileStore other(file);
+    ASSERT_TRUE(other.WriteProfileInt("A", "k", 10));
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 10);
+    fs::remove(file);
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), -1);
+}
+
+TEST(ProfileSharingTest, SeesWritesOfAnotherProcess) {
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    ProfileStore store(file);
+    ASSERT_TRUE(store.WriteProfileInt("A", "k", 1));
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
+    pid_t child = StartChild([&file] { return ProfileStore(file).WriteProfileInt("A", "k", 2); });
+    ASSERT_EQ(WaitForExitCode(child), 0);
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 2);
+}
+
+TEST(ProfileSharingTest, TwoProcessesWritingDifferentKeysLoseNone) {
+    constexpr int kWritesEach = 200;
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    auto writer = [&file](const std::string& prefix) {
+        return [&file, prefix] {
+            ProfileStore store(file);
+            bool ok = true;
+            for (int i = 0; i < kWritesEach; ++i) {
+                ok = store.WriteProfileInt(i % 2 ? "Odd" : "Even", Numbered(prefix, i), i) && ok;
+            }
+            return ok;
+        };
+    };
+    pid_t first = StartChild(writer("first"));
+    pid_t second = StartChild(writer("second"));
+    ASSERT_EQ(WaitForExitCode(first), 0);
+    ASSERT_EQ(WaitForExitCode(second), 0);
+    ProfileStore store(file);
+    for (int i = 0; i < kWritesEach; ++i) {
+        const char* section = i % 2 ? "Odd" : "Even";
+        EXPECT_EQ(store.GetProfileInt(section, Numbered("first", i), -1), i);
+        EXPECT_EQ(store.GetProfileInt(section, Numbered("second", i), -1), i);
+    }
+}
+
+// A writer killed at any moment leaves the file whole: the last complete version.
+TEST(ProfileCrashTest, KilledWriterNeverLeavesATornFile) {
+    constexpr int kKeys = 40;
+    constexpr int kRounds = 20;
+    const std::string padding(200, 'p');
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    {
+        ProfileStore seed(file);
+        for (int k = 0; k < kKeys; ++k) ASSERT_TRUE(seed.WriteProfileString("S", Numbered("k", k), padding));
+    }
+    std::mt19937 random(20240611);
+    for (int round = 0; round < kRounds; ++round) {
+        pid_t child = StartChild([&] {
+            ProfileStore store(file);
+            for (long i = 0;; ++i) store.WriteProfileString("S", Numbered("k", i % kKeys), Numbered("", i, padding));
+            return true;
+        });
+        ASSERT_GT(child, 0);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        const std::string bytes = ReadBytes(file);
+        ASSERT_GE(bytes.size(), 2u);
+        EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n") << "round " << round;
+        ProfileStore reader(file);
+        for (int k = 0; k < kKeys; ++k) {
+            std::string value = reader.GetProfileString("S", Numbered("k", k), "<missing>");
+            ASSERT_GE(value.size(), padding.size()) << "round " << round << " key " << k;
+            EXPECT_EQ(value.substr(value.size() - padding.size()), padding) << "round " << round << " key " << k;
+        }
+        // A write after the crash works and clears the dead writer's temporary file.
+        ASSERT_TRUE(reader.WriteProfileString("S", "after", "crash"));
+        EXPECT_FALSE(fs::exists(folder / "a.INI.tmp"));
+    }
+}
+
+TEST(ProfileFailureTest, FolderThatCannotExistLosesWritesSilently) {
+    TempFolder folder;
+    WriteBytes(folder / "plain-file", "x");
+    ProfileStore store(folder / "plain-file" / "sub" / "a.INI");
+    EXPECT_FALSE(store.WriteProfileInt("A", "k", 1));
+    EXPECT_FALSE(store.WriteProfileString("A", "k", std::nullopt) && fs::exists(folder / "plain-file" / "sub"));
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), -1);
+}
+
+TEST(ProfileFailureTest, MissingFolderIsCreatedOnFirstWrite) {
+    TempFolder folder;
+    const fs::path file = folder / "config" / "deeper" / "a.INI";
+    ProfileStore store(file);
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), -1);
+    ASSERT_TRUE(store.WriteProfileInt("A", "k", 1));
+    EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
+}
+
+TEST(ProfileFailureTest, DeletingFromNoFileCreatesNothing) {
+    TempFolder folder;
+    ProfileStore store(folder / "config" / "a.INI");
+    EXPECT_TRUE(store.WriteProfileString("A", "k", std::nullopt));
+    EXPECT_FALSE(fs::exists(folder / "config"));
+}
+
+TEST(ProfileFailureTest, ReadOnlyFileAndFolderLoseWritesAndKeepTheirValues) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    ProfileStore store(file);
+    ASSERT_TRUE(store.WriteProfileInt("A", "k", 1));
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(store.WriteProfileInt("A", "k", 2));
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(store.WriteProfileInt("A", "k", 3));
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
+    fs::permissions(folder.path(), fs::perms::owner_all);
+    EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
+}
+
+TEST(ProfileFailureTest, WritesLeaveOnlyTheFileAndItsLock) {
+    TempFolder folder;
+    ProfileStore store(folder / "a.INI");
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(store.WriteProfileInt("A", "k", i));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.INI", "a.INI.lock"}));
+}
+
+TEST(ProfileFailureTest, KeepsTheFilesPermissionsAndSymbolicLink) {
+    TempFolder folder;
+    fs::create_directory(folder / "real");
+    WriteBytes(folder / "real" / "a.INI", "[A]\r\nk=1\r\n");
+    fs::permissions(folder / "real" / "a.INI", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(fs::path("real") / "a.INI", folder / "link.INI");
+    ProfileStore store(folder / "link.INI");
+    ASSERT_TRUE(store.WriteProfileInt("A", "k", 2));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.INI"));
+    EXPECT_EQ(ReadBytes(folder / "real" / "a.INI"), "[A]\r\nk=2\r\n");
+    EXPECT_EQ(fs::status(folder / "real" / "a.INI").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(ProfileRobustnessTest, OddThingsInTheFilesPlaceReadAsDefaults) {
+    TempFolder folder;
+    fs::create_directory(folder / "dir.INI");
+    ASSERT_EQ(::mkfifo((folder / "fifo.INI").c_str(), 0600), 0);
+    for (const char* name : {"dir.INI", "fifo.INI"}) {
+        ProfileStore store(folder / name);
+        EXPECT_EQ(store.GetProfileInt("A", "k", 4), 4) << name;
+        EXPECT_FALSE(store.WriteProfileInt("A", "k", 1)) << name;
+        EXPECT_EQ(store.GetProfileString("A", "k", "d"), "d") << name;
+    }
+}
+
+TEST(ProfileRobustnessTest, HugeFileIsReadOnlyInPartAndNeverCut) {
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    WriteBytes(file, "[A]\r\nk=1\r\n");
+    fs::resize_file(file, 100u << 20); // the rest is NUL bytes
+    ProfileStore store(file);
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
+    EXPECT_EQ(store.GetProfileInt("B", "k", -1), -1);
+    EXPECT_FALSE(store.WriteProfileInt("A", "k", 2));
+    EXPECT_EQ(fs::file_size(file), 100u << 20);
+    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
+}
+
+TEST(ProfileRobustnessTest, GarbageReadsAsDefaultsAndStaysWritable) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 20; ++round) {
+        TempFolder folder;
+        const fs::path file = folder / "a.INI";
+        std::string garbage(1 + random() % 100000, '\0');
+        const char alphabet[] = "[]=;\"' \t\r\nAk\x80\xFF";
+        for (char& c : garbage) c = round % 2 ? static_cast<char>(random()) : alphabet[random() % (sizeof alphabet - 1)];
+        WriteBytes(file, garbage);
+        ProfileStore store(file);
+        store.GetProfileString("A", "k", "d");
+        store.GetProfileInt("A", "k", 3);
+        ASSERT_TRUE(store.WriteProfileString("Written", "key", " value "));
+        EXPECT_EQ(store.GetProfileString("Written", "key"), " value ");
+        EXPECT_EQ(ProfileStore(file).GetProfileString("Written", "key"), " value ");
+    }
+}
+
+} // namespace
+} // namespace ambrel
