@@ -53,7 +53,7 @@ bool FileCanHoldName(std::string_view name) {
 }
 
 // A category name is also the name of its section: section names are read with the blanks
-// around them trimmed, and a second "[" at the start would be taken for part of the brackets.
+// around them trimmed, and readers of this format disagree on a header that starts "[[".
 bool FileCanHoldCategoryName(std::string_view name) {
     return FileCanHoldName(name) && profile::IsWritableSectionName(name) && !name.empty() &&
            name.front() != ' ' && name.back() != ' ' && name.front() != '[';
