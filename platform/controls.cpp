@@ -234,6 +234,17 @@ int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
 
 void CListCtrl::SetExtendedStyle(unsigned style) { checkBoxes_ = (style & LVS_EX_CHECKBOXES) != 0; }
 
+void CListCtrl::SetColumnWidth(int column, int width) {
+    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    if (!list || column != 0 || width <= 0) {
+        return;
+    }
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    list->setGridSize(QSize(width, list->fontMetrics().height() + 6));
+}
+
 int CListCtrl::InsertItem(int index, std::string_view text) {
     auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
     if (!list) {

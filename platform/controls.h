@@ -77,6 +77,8 @@ class CListCtrl : public CWnd {
 public:
     // Only LVS_EX_CHECKBOXES has a meaning here; items inserted later start unchecked.
     void SetExtendedStyle(unsigned style);
+    // Items flow left to right in columns of this width (pixels), wrapping at the list's edge.
+    void SetColumnWidth(int column, int width);
     int InsertItem(int index, std::string_view text);
     int GetItemCount() const;
     CString GetItemText(int index) const;

@@ -108,20 +108,26 @@ private:
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
     : template_(dialogTemplate), parent_(parent) {}
 
-CDialog::~CDialog() = default;
+CDialog::~CDialog() { DeleteWindow(); }
+
+void CDialog::DeleteWindow() {
+    keyRouter_.reset();
+    delete window_.data();
+    controls_.clear();
+    controlsById_.clear();
+    radioGroups_.clear();
+}
 
 int CDialog::DoModal() {
     if (!Create()) {
         return -1;
     }
-    auto* dialog = static_cast<QDialog*>(window_.get());
+    auto* dialog = static_cast<QDialog*>(window_.data());
     if (modalResult_ < 0) {
         dialog->exec();
     }
-    const int result = modalResult_;
-    keyRouter_.reset();
-    window_.reset();
-    return result;
+    DeleteWindow();
+    return modalResult_;
 }
 
 BOOL CDialog::Create() {
@@ -146,7 +152,7 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     const QSize clientSize = units.ToPixels(0, 0, template_.cx, template_.cy).size();
 
     if (child) {
-        window_ = std::make_unique<QWidget>(parentWidget);
+        window_ = new QWidget(parentWidget);
     } else {
         // The converter's own window is a normal window (it shows in the task bar); the
         // others are dialogs over their owner.
@@ -155,20 +161,20 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
         if (template_.minimizeBox) {
             flags |= Qt::WindowMinimizeButtonHint;
         }
-        window_ = std::make_unique<DialogWindow>(*this, parentWidget, flags);
+        window_ = new DialogWindow(*this, parentWidget, flags);
         window_->setWindowTitle(Utf8(template_.caption));
     }
-    m_hWnd = window_.get();
+    m_hWnd = window_.data();
     window_->setFont(font);
     keyRouter_ = std::make_unique<KeyRouter>(*this);
     window_->installEventFilter(keyRouter_.get());
 
     int menuHeight = 0;
     if (template_.menu && !child) {
-        BuildMenu(*template_.menu, window_.get());
+        BuildMenu(*template_.menu, window_.data());
         menuHeight = window_->findChild<QMenuBar*>()->sizeHint().height();
     }
-    auto* client = new QWidget(window_.get());
+    auto* client = new QWidget(window_.data());
     client->setGeometry(0, menuHeight, clientSize.width(), clientSize.height());
     BuildControls(client);
     const QSize windowSize(clientSize.width(), clientSize.height() + menuHeight);
@@ -211,12 +217,7 @@ void CDialog::BuildControls(QWidget* client) {
     for (const ControlTemplate& control : template_.controls) {
         const QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
         QWidget* widget = CreateControlWidget(control, client, rect);
-        controls_.push_back(widget);
-        if (control.id != kNoControlId) {
-            controlsById_[control.id] = widget;
-        }
-        widget->installEventFilter(keyRouter_.get());
-        ConnectNotifications(control, widget);
+        AddControl(control, widget);
 
         // Radio buttons from a Group control up to the next Group control exclude each other.
         if (control.kind != ControlKind::RadioButton || (control.style & kGroup)) {
@@ -237,6 +238,15 @@ void CDialog::BuildControls(QWidget* client) {
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
+}
+
+void CDialog::AddControl(const ControlTemplate& control, QWidget* widget) {
+    controls_.push_back(widget);
+    if (control.id != kNoControlId) {
+        controlsById_[control.id] = widget;
+    }
+    widget->installEventFilter(keyRouter_.get());
+    ConnectNotifications(control, widget);
 }
 
 void CDialog::ConnectNotifications(const ControlTemplate& control, QWidget* widget) {
@@ -274,7 +284,7 @@ void CDialog::FocusFirstTabStop() {
 
 void CDialog::EndDialog(int result) {
     modalResult_ = result;
-    if (auto* dialog = qobject_cast<QDialog*>(window_.get())) {
+    if (auto* dialog = qobject_cast<QDialog*>(window_.data())) {
         dialog->done(result);
     }
 }
@@ -348,7 +358,7 @@ bool CDialog::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 }
 
 bool CDialog::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
-    if (receiver == window_.get() && window_->focusWidget()) {
+    if (receiver == window_.data() && window_->focusWidget()) {
         return false;  // passed up from a control, which has been offered it already
     }
     const Qt::KeyboardModifiers held = event->modifiers();
@@ -374,11 +384,11 @@ void CDialog::RouteEnter() {
         focused->click();
         return;
     }
-    for (std::size_t index = 0; index < template_.controls.size(); ++index) {
-        if (template_.controls[index].style & kDefault) {
+    for (QWidget* widget : controls_) {
+        if (widget->property("ambrelStyle").toUInt() & kDefault) {
             // A disabled default button takes no Enter.
-            if (controls_[index]->isEnabled()) {
-                SendMessage(WM_COMMAND, WPARAM(template_.controls[index].id));
+            if (widget->isEnabled()) {
+                SendMessage(WM_COMMAND, WPARAM(ControlIdOf(widget)));
             }
             return;
         }

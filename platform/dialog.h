@@ -64,10 +64,14 @@ public:
 protected:
     // Builds the widgets inside `parent` (a property page) instead of a top-level window.
     BOOL CreateAsChild(QWidget* parent);
+    // Adds a control built outside the template (the property sheet's buttons); it notifies
+    // and takes Enter like the template's own.
+    void AddControl(const ControlTemplate& control, QWidget* widget);
 
 private:
     class KeyRouter;
     BOOL Build(QWidget* parentWidget, bool child);
+    void DeleteWindow();
     void BuildMenu(const MenuTemplate& menu, QWidget* window);
     void BuildControls(QWidget* client);
     void ConnectNotifications(const ControlTemplate& control, QWidget* widget);
@@ -75,7 +79,8 @@ private:
 
     const DialogTemplate& template_;
     CWnd* parent_;
-    std::unique_ptr<QWidget> window_;
+    // Owned by this object, unless the window's parent widget deleted it first.
+    QPointer<QWidget> window_;
     std::unique_ptr<KeyRouter> keyRouter_;
     std::vector<QWidget*> controls_;          // parallel to template_.controls
     std::map<int, QWidget*> controlsById_;

@@ -1,102 +1,61 @@
-// CPropertySheet and CPropertyPage: a modal window of tabbed pages with OK and Cancel.
+// CPropertySheet and CPropertyPage: a modal window of tabbed pages with OK and Cancel and
+// no Apply button.
 //
-// Each page is a dialog template of its own; its tab reads the template's caption. A page's
-// window, and its OnInitDialog, come only when its tab is first brought up. Leaving a page
-// exchanges its controls into its members; bringing it back exchanges members into controls.
-// OK exchanges the page in front, runs OnOK of every page whose window exists, in page
-// order, and ends the sheet with IDOK. Cancel and Escape end it with IDCANCEL and run no
-// page. Enter presses the focused push button, else OK.
+// A page's window is created when its tab is first brought to the front (its OnInitDialog
+// runs then). Leaving a page exchanges its controls into its members (OnKillActive);
+// bringing it back exchanges the members into the controls (OnSetActive). OK exchanges the
+// page in front, then runs OnOK of every page whose window exists, in page order, and ends
+// the sheet with IDOK. Cancel, Escape and the close request run OnCancel of those pages and
+// end it with IDCANCEL.
 #pragma once
 
-#include <QPointer>
-#include <QTabWidget>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/dialog.h"
 
-namespace ambrel::platform {
+class QTabWidget;
 
-class CPropertySheet;
+namespace ambrel::platform {
 
 class CPropertyPage : public CDialog {
 public:
-    explicit CPropertyPage(const DialogTemplate& pageTemplate);
+    // The tab shows the template's caption.
+    explicit CPropertyPage(const DialogTemplate& pageTemplate) : CDialog(pageTemplate) {}
 
-    // The tab's text: the template's caption (UTF-8).
-    std::string_view GetCaption() const { return GetTemplate().caption; }
-    // The page has been brought up during this run of its sheet (its window exists).
-    bool IsCreated() const { return created_; }
-
-    // Bringing the page up again: members into controls.
     virtual BOOL OnSetActive();
-    // Leaving the page: controls into members.
     virtual BOOL OnKillActive();
-    // Confirming the sheet: a page applies its own settings here; the sheet closes itself.
+    // Pages apply their settings here when the sheet is confirmed; the default does nothing.
     void OnOK() override {}
     void OnCancel() override {}
 
 private:
     friend class CPropertySheet;
-    // Builds the page inside the sheet's tab; false when it exists already.
-    bool CreatePage(QWidget* tab);
-
-    bool created_ = false;
+    bool firstActivation_ = true;
 };
 
-inline constexpr unsigned PSH_NOAPPLYNOW = 0x0080;
-
-struct PROPSHEETHEADER {
-    unsigned dwFlags = 0;
-};
-
-namespace detail {
-// The sheet's frame (caption, buttons), made before the CDialog that is built from it.
-struct SheetFrame {
-    std::string caption;
-    DialogTemplate frame;
-};
-} // namespace detail
-
-class CPropertySheet : private detail::SheetFrame, public CDialog {
+class CPropertySheet : public CDialog {
 public:
-    // The button numbers of the frame.
-    static constexpr int kApplyButton = 0x3021;
+    CPropertySheet(std::string_view caption, CWnd* parent = nullptr, int firstPage = 0);
 
-    CPropertySheet(std::string_view caption, CWnd* parent = nullptr, UINT selectPage = 0);
-
-    // Pages in the order their tabs read, left to right. The sheet does not own them.
     void AddPage(CPropertyPage* page);
+    CPropertyPage* GetPage(int index) const { return pages_.at(std::size_t(index)); }
     int GetPageCount() const { return static_cast<int>(pages_.size()); }
-    CPropertyPage* GetPage(int index) const;
-    int GetActiveIndex() const;
-    CPropertyPage* GetActivePage() const { return GetPage(GetActiveIndex()); }
-    // Brings page `index` up as a click on its tab does.
+    int GetActiveIndex() const { return active_; }
+    // Brings page `index` to the front as a click on its tab does.
     BOOL SetActivePage(int index);
-    // The tabs, for code that shows or drives the sheet.
-    QTabWidget* GetTabControl() const { return tabs_; }
-
-    // Build the frame from the header flags (PSH_NOAPPLYNOW: no Apply button), then
-    // CDialog's DoModal or Create.
-    int DoModal();
-    BOOL Create();
 
     BOOL OnInitDialog() override;
     void OnOK() override;
-
-    PROPSHEETHEADER m_psh;
+    void OnCancel() override;
 
 private:
-    void BuildFrame();
-    void LayOut();
-    void OnTabChanged(int index);
-    void BringUp(int index);
+    void Activate(int index);
 
+    DialogTemplate sheetTemplate_;
     std::vector<CPropertyPage*> pages_;
-    QPointer<QTabWidget> tabs_;
-    int startPage_;
-    int activeIndex_ = -1;
+    QTabWidget* tabs_ = nullptr;
+    int firstPage_;
+    int active_ = -1;
 };
 
 } // namespace ambrel::platform
