@@ -1,0 +1,108 @@
+// Any bytes as the settings file: reading never crashes, and a write of one key
+// reads back exactly while every other key keeps its value.
+//
+// Input: section, key and value (each ended by a backslash and another character,
+// as FuzzedDataProvider reads strings), then the file's bytes.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "settings/profile_document.h"
+#include "settings/profile_store.h"
+
+namespace {
+
+using ambrel::ProfileStore;
+using ambrel::profile::ProfileDocument;
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// One folder for the whole run, removed at exit.
+class FuzzFolder {
+public:
+    FuzzFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "ambrel-fuzz-XXXXXX").string();
+        Require(::mkdtemp(pattern.data()) != nullptr);
+        path_ = pattern;
+    }
+    ~FuzzFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::filesystem::path File() const { return path_ / "fuzz.INI"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool Writable(const std::string& section, const std::string& key, const std::string& value) {
+    return ambrel::profile::IsWritableSectionName(section) && ambrel::profile::IsWritableKeyName(key) &&
+           ambrel::profile::IsWritableValue(value);
+}
+
+bool SameKey(const std::string& section, const std::string& key, const char* otherSection, const char* otherKey) {
+    return ambrel::profile::NamesMatch(section, otherSection) && ambrel::profile::NamesMatch(key, otherKey);
+}
+
+// The rules on the bytes alone: fast, so most of the run goes here.
+void CheckDocument(const std::string& bytes, const std::string& section, const std::string& key,
+                   const std::string& value) {
+    const ProfileDocument before(bytes);
+    const char* others[][2] = {{"Settings", "Format"}, {"Settings", "Custom_1"}, {"A", "k"}, {"", "k"}};
+    for (auto& other : others) before.Find(other[0], other[1]);
+    if (!Writable(section, key, value)) return;
+
+    std::optional<std::string> written = before.WithValue(section, key, value);
+    const ProfileDocument after(written ? *written : bytes);
+    Require(after.Find(section, key) == std::optional<std::string_view>(std::string_view(value).substr(0, 4095)));
+    for (auto& other : others) {
+        if (!SameKey(section, key, other[0], other[1])) Require(before.Find(other[0], other[1]) == after.Find(other[0], other[1]));
+    }
+    // Writing the same again changes nothing more.
+    std::optional<std::string> again = after.WithValue(section, key, value);
+    Require(!again || *again == after.bytes());
+
+    std::optional<std::string> deleted = after.WithValue(section, key, std::nullopt);
+    Require(deleted.has_value() && !ProfileDocument(*deleted).Find(section, key));
+}
+
+// The same through the store and a real file.
+void CheckStore(const std::string& bytes, const std::string& section, const std::string& key,
+                const std::string& value) {
+    static const FuzzFolder folder;
+    {
+        std::ofstream out(folder.File(), std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    ProfileStore store(folder.File());
+    store.GetProfileInt("Settings", "Format", 0);
+    store.GetProfileString(section, key, "fallback");
+    const bool ok = store.WriteProfileString(section, key, value);
+    Require(ok == Writable(section, key, value));
+    if (!ok) return;
+    const std::string expected = value.substr(0, 4095);
+    Require(store.GetProfileString(section, key) == expected);
+    Require(ProfileStore(folder.File()).GetProfileString(section, key) == expected);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider input(data, size);
+    const std::string section = input.ConsumeRandomLengthString(64);
+    const std::string key = input.ConsumeRandomLengthString(64);
+    const std::string value = input.ConsumeRandomLengthString(256);
+    const std::string bytes = input.ConsumeRemainingBytesAsString();
+    CheckDocument(bytes, section, key, value);
+    CheckStore(bytes, section, key, value);
+    return 0;
+}
