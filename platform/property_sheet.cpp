@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "platform/dialog_units.h"
@@ -15,6 +16,8 @@ constexpr int kSheetPointSize = 8;
 
 const ControlTemplate kOkButton{IDOK, ControlKind::PushButton, "OK", 0, 0, 50, 14, kTabStop | kDefault};
 const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel", 0, 0, 50, 14, kTabStop};
+const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
+                                   kTabStop | kDisabled};
 
 } // namespace
 
@@ -29,12 +32,28 @@ BOOL CPropertyPage::OnSetActive() {
 
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
+void CPropertyPage::CreateIn(QWidget* holder) {
+    // A disabled holder keeps the new page's controls from taking the focus while the page
+    // initialises: the focus stays where the user put it (on the tabs after a click on one).
+    holder->setEnabled(false);
+    CreateAsChild(holder);
+    holder->setEnabled(true);
+    created_ = true;
+    GetSafeHwnd()->show();
+}
+
 CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
     : CDialog(sheetTemplate_, parent),
       sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
       firstPage_(firstPage) {}
 
 void CPropertySheet::AddPage(CPropertyPage* page) { pages_.push_back(page); }
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
+}
+
+QTabWidget* CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : nullptr; }
 
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -50,6 +69,8 @@ BOOL CPropertySheet::OnInitDialog() {
         pageSize = pageSize.expandedTo(pageUnits.ToPixels(0, 0, pageTemplate.cx, pageTemplate.cy).size());
     }
     tabs_ = new QTabWidget(window);
+    // A click on a tab puts the focus on the tabs, as in the original sheets.
+    tabs_->tabBar()->setFocusPolicy(Qt::StrongFocus);
     for (CPropertyPage* page : pages_) {
         auto* holder = new QWidget;
         holder->setFixedSize(pageSize);
@@ -58,24 +79,33 @@ BOOL CPropertySheet::OnInitDialog() {
     }
     tabs_->setGeometry(QRect(QPoint(margin, margin), tabs_->sizeHint()));
 
-    const QRect okRect = units.ToPixels(0, 0, kOkButton.cx, kOkButton.cy);
+    // The buttons stand under the tabs, right-aligned: OK, Cancel and, unless suppressed, Apply.
+    std::vector<const ControlTemplate*> buttonTemplates = {&kOkButton, &kCancelButton};
+    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
+        buttonTemplates.push_back(&kApplyButton);
+    }
+    const QRect buttonRect = units.ToPixels(0, 0, kOkButton.cx, kOkButton.cy);
     const int buttonsTop = tabs_->geometry().bottom() + 1 + margin;
-    const int right = tabs_->geometry().right() + 1;
-    auto* ok = new QPushButton(QStringLiteral("OK"), window);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), window);
-    cancel->setGeometry(right - okRect.width(), buttonsTop, okRect.width(), okRect.height());
-    ok->setGeometry(cancel->x() - margin / 2 - okRect.width(), buttonsTop, okRect.width(), okRect.height());
-    for (auto [button, control] : {std::pair{ok, &kOkButton}, std::pair{cancel, &kCancelButton}}) {
+    int left = tabs_->geometry().right() + 1 -
+               static_cast<int>(buttonTemplates.size()) * (buttonRect.width() + margin / 2) + margin / 2;
+    buttons_.clear();
+    for (const ControlTemplate* control : buttonTemplates) {
+        auto* button = new QPushButton(QString::fromUtf8(control->text.data(), qsizetype(control->text.size())),
+                                       window);
+        button->setGeometry(left, buttonsTop, buttonRect.width(), buttonRect.height());
+        left += buttonRect.width() + margin / 2;
         button->setAutoDefault(false);
+        button->setDefault(control->style & kDefault);
+        button->setEnabled(!(control->style & kDisabled));
         button->setProperty("ambrelControlId", control->id);
         button->setProperty("ambrelStyle", control->style);
         AddControl(*control, button);
+        buttons_.push_back(button);
     }
-    ok->setDefault(true);
-    window->setFixedSize(right + margin, buttonsTop + okRect.height() + margin);
+    window->setFixedSize(tabs_->geometry().right() + 1 + margin, buttonsTop + buttonRect.height() + margin);
 
     QObject::connect(tabs_, &QTabWidget::currentChanged, window, [this](int index) { Activate(index); });
-    const int first = firstPage_ >= 0 && firstPage_ < GetPageCount() ? firstPage_ : 0;
+    const int first = GetPage(firstPage_) ? firstPage_ : 0;
     {
         const QSignalBlocker blocker(tabs_);
         tabs_->setCurrentIndex(first);
@@ -83,11 +113,12 @@ BOOL CPropertySheet::OnInitDialog() {
     if (!pages_.empty()) {
         Activate(first);
     }
-    return TRUE;
+    tabs_->tabBar()->setFocus(Qt::OtherFocusReason);
+    return FALSE;  // the focus is placed: on the tabs
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {
-    if (!tabs_ || index < 0 || index >= GetPageCount()) {
+    if (!tabs_ || !GetPage(index)) {
         return FALSE;
     }
     tabs_->setCurrentIndex(index);
@@ -98,22 +129,32 @@ void CPropertySheet::Activate(int index) {
     if (index == active_) {
         return;
     }
-    if (active_ >= 0) {
-        pages_[std::size_t(active_)]->OnKillActive();
+    if (CPropertyPage* leaving = GetPage(active_)) {
+        leaving->OnKillActive();
     }
     active_ = index;
     CPropertyPage* page = pages_[std::size_t(index)];
     if (!page->GetSafeHwnd()) {
-        QWidget* holder = tabs_->widget(index);
-        page->CreateAsChild(holder);
-        page->GetSafeHwnd()->show();
+        page->CreateIn(tabs_->widget(index));
+        PlaceButtonsLastInTabOrder();
     }
     page->OnSetActive();
 }
 
+// Tab goes from the tabs through the page in front to OK, Cancel and Apply.
+void CPropertySheet::PlaceButtonsLastInTabOrder() {
+    QWidget* previous = GetSafeHwnd()->previousInFocusChain();
+    for (QWidget* button : buttons_) {
+        if (button != previous) {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
 void CPropertySheet::OnOK() {
-    if (active_ >= 0) {
-        pages_[std::size_t(active_)]->OnKillActive();
+    if (CPropertyPage* active = GetActivePage()) {
+        active->OnKillActive();
     }
     for (CPropertyPage* page : pages_) {
         if (page->GetSafeHwnd()) {

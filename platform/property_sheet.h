@@ -1,12 +1,13 @@
-// CPropertySheet and CPropertyPage: a modal window of tabbed pages with OK and Cancel and
-// no Apply button.
+// CPropertySheet and CPropertyPage: a modal window of tabbed pages with OK and Cancel.
 //
 // A page's window is created when its tab is first brought to the front (its OnInitDialog
-// runs then). Leaving a page exchanges its controls into its members (OnKillActive);
-// bringing it back exchanges the members into the controls (OnSetActive). OK exchanges the
-// page in front, then runs OnOK of every page whose window exists, in page order, and ends
-// the sheet with IDOK. Cancel, Escape and the close request run OnCancel of those pages and
-// end it with IDCANCEL.
+// runs then); bringing a page up never moves the focus into it by itself. Leaving a page
+// exchanges its controls into its members (OnKillActive); bringing it back exchanges the
+// members into the controls (OnSetActive). OK exchanges the page in front, then runs OnOK of
+// every page whose window exists, in page order, and ends the sheet with IDOK. Cancel, Escape
+// and the close request run OnCancel of those pages and end it with IDCANCEL. Enter presses
+// the focused push button, else OK. The sheet has an Apply button unless m_psh.dwFlags holds
+// PSH_NOAPPLYNOW; nothing marks a page as changed, so that button stays disabled.
 #pragma once
 
 #include <vector>
@@ -28,31 +29,53 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
+    // The page was brought up in its sheet's run (true also after the sheet has closed).
+    bool WasCreated() const { return created_; }
+
 private:
     friend class CPropertySheet;
+    void CreateIn(QWidget* holder);
+
     bool firstActivation_ = true;
+    bool created_ = false;
+};
+
+inline constexpr unsigned PSH_NOAPPLYNOW = 0x0080;
+
+struct PROPSHEETHEADER {
+    unsigned dwFlags = 0;
 };
 
 class CPropertySheet : public CDialog {
 public:
+    static constexpr int ID_APPLY_NOW = 0x3021;
+
     CPropertySheet(std::string_view caption, CWnd* parent = nullptr, int firstPage = 0);
 
     void AddPage(CPropertyPage* page);
-    CPropertyPage* GetPage(int index) const { return pages_.at(std::size_t(index)); }
+    // nullptr for a page that does not exist.
+    CPropertyPage* GetPage(int index) const;
     int GetPageCount() const { return static_cast<int>(pages_.size()); }
     int GetActiveIndex() const { return active_; }
+    CPropertyPage* GetActivePage() const { return GetPage(active_); }
     // Brings page `index` to the front as a click on its tab does.
     BOOL SetActivePage(int index);
+    // The tabs while the window exists, for code that shows or drives the sheet.
+    QTabWidget* GetTabControl() const;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
 
+    PROPSHEETHEADER m_psh;
+
 private:
     void Activate(int index);
+    void PlaceButtonsLastInTabOrder();
 
     DialogTemplate sheetTemplate_;
     std::vector<CPropertyPage*> pages_;
+    std::vector<QWidget*> buttons_;
     QTabWidget* tabs_ = nullptr;
     int firstPage_;
     int active_ = -1;

@@ -1,0 +1,253 @@
+#include "preferences/custom_page.h"
+
+#include "app/messages.h"
+#include "platform/ddx.h"
+#include "platform/services.h"
+#include "platform/winapp.h"
+#include "preferences/custom_texts.h"
+#include "res/dialog_161.h"
+
+namespace ambrel {
+
+using namespace platform;
+
+namespace {
+constexpr int kCategoryList = 1078;
+constexpr int kAddCategoryMode = 1079;
+constexpr int kExistingCategoryMode = 1080;
+constexpr int kAddCategoryButton = 1082;
+constexpr int kRemoveCategoryButton = 1083;
+constexpr int kCategoryNameEdit = 1084;
+constexpr int kUnitList = 1085;
+constexpr int kFactorEdit = 1086;
+constexpr int kUnitNameEdit = 1087;
+constexpr int kAddUnitButton = 1054;
+constexpr int kRemoveUnitButton = 1089;
+
+constexpr LPARAM kCategoryAdded = 1;
+constexpr LPARAM kCategoryRemoved = -1;
+constexpr LPARAM kUnitAdded = 2;
+constexpr LPARAM kUnitRemoved = -2;
+
+constexpr UINT kInformation = MB_OK | MB_ICONINFORMATION;
+
+void ShowRefusal(CustomRefusal refusal) {
+    const PageMessage message = RefusalMessage(refusal);
+    MessageBox(message.text, message.caption, kInformation);
+}
+
+// The first row, 0 to 39, whose name is exactly `name`.
+std::optional<int> FirstRowNamed(const Catalogue& catalogue, std::string_view name) {
+    for (int row = 0; row < kCategoryRows; ++row) {
+        if (catalogue.UnitNames[row][0] == name) {
+            return row;
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsBuiltInCategory(const Catalogue& catalogue, std::string_view name) {
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        if (catalogue.UnitNames[row][0] == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsBuiltInUnit(const Catalogue& catalogue, int row, std::string_view name) {
+    if (row < 0 || row >= kBuiltInCategories) {
+        return false;
+    }
+    for (int slot = 1; slot <= catalogue.BuiltInUnitCounts[row]; ++slot) {
+        if (catalogue.UnitNames[row][slot] == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+ProfileStore& Settings() { return AfxGetApp()->Profile(); }
+} // namespace
+
+CCustom::CCustom(SharedState& state) : CPropertyPage(res::kDialog161), state_(state) {}
+
+void CCustom::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kRemoveUnitButton, m_removeUnitButton);
+    DDX_Control(pDX, kFactorEdit, m_factorEdit);
+    DDX_Control(pDX, kAddUnitButton, m_addUnitButton);
+    DDX_Control(pDX, kUnitNameEdit, m_unitNameEdit);
+    DDX_Control(pDX, kUnitList, m_unitCombo);
+    DDX_Control(pDX, kCategoryNameEdit, m_categoryNameEdit);
+    DDX_Control(pDX, kCategoryList, m_categoryCombo);
+    DDX_Control(pDX, kRemoveCategoryButton, m_removeCategoryButton);
+    DDX_Control(pDX, kAddCategoryButton, m_addCategoryButton);
+    DDX_Text(pDX, kCategoryNameEdit, m_newCategoryName);
+    DDX_Radio(pDX, kAddCategoryMode, m_mode);
+}
+
+BOOL CCustom::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_CHAR && msg->hwnd == m_factorEdit.GetSafeHwnd() &&
+        !IsFactorBoxCharacter(static_cast<char32_t>(msg->wParam))) {
+        return TRUE;
+    }
+    return CPropertyPage::PreTranslateMessage(msg);
+}
+
+BOOL CCustom::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    m_mode = 0;
+    UpdateData(FALSE);
+    for (const std::string& name : CategoriesTakingUnits(state_.catalogue)) {
+        m_categoryCombo.AddString(name);
+    }
+    m_categoryCombo.SetCurSel(0);
+    const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText());
+    m_category = row && *row >= 0 && *row < kCategoryRows ? *row : 0;
+    FillUnitList();
+    OnMode(kAddCategoryMode);
+    return TRUE;
+}
+
+bool CCustom::OnWndMsg(const WindowMessage& message, LRESULT& result) {
+    static const MessageMap<CCustom> messageMap = {
+        map::OnNotify(BN_CLICKED, kAddCategoryButton, &CCustom::OnAddCategory),
+        map::OnNotify(CBN_SELCHANGE, kCategoryList, &CCustom::OnSelectCategory),
+        map::OnNotify(BN_CLICKED, kAddUnitButton, &CCustom::OnAddUnit),
+        map::OnNotify(BN_CLICKED, kRemoveCategoryButton, &CCustom::OnRemoveCategory),
+        map::OnNotify(BN_CLICKED, kRemoveUnitButton, &CCustom::OnRemoveUnit),
+        map::OnNotifyRange(BN_CLICKED, kAddCategoryMode, kExistingCategoryMode, &CCustom::OnMode),
+    };
+    return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
+}
+
+void CCustom::FillUnitList() {
+    m_unitCombo.ResetContent();
+    const int count = UnitCount(state_.catalogue, m_category);
+    for (int slot = 1; slot <= count; ++slot) {
+        m_unitCombo.AddString(state_.catalogue.UnitNames[m_category][slot]);
+    }
+    m_unitCombo.SetCurSel(0);
+}
+
+void CCustom::EnableUnitControls(BOOL enable) {
+    m_unitCombo.EnableWindow(enable);
+    m_factorEdit.EnableWindow(enable);
+    m_removeUnitButton.EnableWindow(enable);
+}
+
+void CCustom::OnMode(UINT id) {
+    if (id != kAddCategoryMode && id != kExistingCategoryMode) {
+        return;
+    }
+    const BOOL existing = id == kExistingCategoryMode ? TRUE : FALSE;
+    m_categoryNameEdit.EnableWindow(!existing);
+    m_addCategoryButton.EnableWindow(!existing);
+    m_categoryCombo.EnableWindow(existing);
+    m_removeCategoryButton.EnableWindow(existing);
+    m_unitNameEdit.EnableWindow(existing);
+    m_addUnitButton.EnableWindow(existing);
+    if (!existing) {
+        EnableUnitControls(FALSE);
+    } else if (UnitCount(state_.catalogue, m_category) >= 1) {
+        EnableUnitControls(TRUE);
+    }
+}
+
+void CCustom::OnSelectCategory() {
+    if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText())) {
+        m_category = *row;
+    }
+    if (m_category < 0 || m_category >= kCategoryRows) {
+        m_category = 0;
+    }
+    FillUnitList();
+    EnableUnitControls(UnitCount(state_.catalogue, m_category) > 0 ? TRUE : FALSE);
+}
+
+void CCustom::NotifyMainWindow(int row, int code) {
+    if (CWnd* mainWindow = AfxGetMainWnd()) {
+        mainWindow->SendMessage(WM_CATALOGUECHANGED, static_cast<WPARAM>(row), code);
+    }
+}
+
+void CCustom::OnAddCategory() {
+    const CustomOutcome outcome =
+        AddCustomCategory(state_.catalogue, Settings(), m_categoryNameEdit.GetWindowText());
+    if (!outcome.ok()) {
+        ShowRefusal(*outcome.refusal);
+        return;
+    }
+    const int row = outcome.index;
+    NotifyMainWindow(row, kCategoryAdded);
+    m_categoryCombo.AddString(state_.catalogue.UnitNames[row][0]);
+    MessageBeep(MB_ICONEXCLAMATION);
+    m_categoryNameEdit.SetWindowText("");
+    m_categoryNameEdit.SetFocus();
+}
+
+void CCustom::OnRemoveCategory() {
+    const CString name = m_categoryCombo.GetWindowText();
+    if (IsBuiltInCategory(state_.catalogue, name)) {
+        MessageBox(BuiltInCategoryNotice(name), kCustomPageCaption, kInformation);
+        return;
+    }
+    if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
+        if (const std::optional<int> row = FirstRowNamed(state_.catalogue, name)) {
+            // The main window drops the category from its list and frees the row.
+            NotifyMainWindow(*row, kCategoryRemoved);
+            RemoveCustomCategory(state_.catalogue, Settings(), name);
+            m_categoryCombo.DeleteString(m_categoryCombo.GetCurSel());
+            m_categoryCombo.SetCurSel(0);
+        }
+    }
+    OnSelectCategory();
+}
+
+void CCustom::OnAddUnit() {
+    const bool firstUnit = UnitCount(state_.catalogue, m_category) == 0;
+    const CustomOutcome outcome =
+        AddCustomUnit(state_.catalogue, Settings(), m_category, m_unitNameEdit.GetWindowText(),
+                      m_factorEdit.GetWindowText(), m_unitCombo.GetWindowText());
+    if (!outcome.ok()) {
+        ShowRefusal(*outcome.refusal);
+        return;
+    }
+    const int position = m_unitCombo.AddString(state_.catalogue.UnitNames[m_category][outcome.index]);
+    if (firstUnit) {
+        m_unitCombo.SetCurSel(position);
+        EnableUnitControls(TRUE);
+    } else {
+        m_unitNameEdit.SetWindowText("");
+        m_factorEdit.SetWindowText("");
+    }
+    MessageBeep(MB_ICONEXCLAMATION);
+    NotifyMainWindow(m_category, kUnitAdded);
+}
+
+void CCustom::OnRemoveUnit() {
+    const CString name = m_unitCombo.GetWindowText();
+    if (IsBuiltInUnit(state_.catalogue, m_category, name)) {
+        MessageBox(BuiltInUnitNotice(name), kCustomPageCaption, kInformation);
+        return;
+    }
+    if (MessageBox(RemoveUnitQuestion(name), kCustomPageCaption, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK ||
+        name.empty()) {
+        return;
+    }
+    const CustomOutcome outcome = RemoveCustomUnit(state_.catalogue, Settings(), m_category, name);
+    if (!outcome.ok()) {
+        return;
+    }
+    m_unitCombo.DeleteString(m_unitCombo.GetCurSel());
+    if (m_unitCombo.GetCount() == 0) {
+        EnableUnitControls(FALSE);
+    } else {
+        m_unitCombo.SetCurSel(0);
+    }
+    for (int key = 0; key < outcome.keysFreed; ++key) {
+        NotifyMainWindow(m_category, kUnitRemoved);
+    }
+}
+
+} // namespace ambrel

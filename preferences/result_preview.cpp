@@ -1,0 +1,15 @@
+#include "preferences/result_preview.h"
+
+#include "conversion/format.h"
+
+namespace ambrel {
+
+std::string PreviewText(int format, int precision) {
+    return FormatResult(PreviewSample, format, precision).value_or(std::string());
+}
+
+int PreviewFontHeight(int pixelsPerInchY) {
+    return -(pixelsPerInchY * kPreviewFontPoints / 72);
+}
+
+} // namespace ambrel

@@ -1,0 +1,38 @@
+// The Result Format page: AutoFormat, Scientific or Fixed, the decimals 1 to 9, and a
+// preview line that follows every change. The choice is written to the settings file when
+// the sheet is confirmed; the Preferences command then puts it into effect.
+#pragma once
+
+#include <QFont>
+
+#include "app/shared_state.h"
+#include "platform/controls.h"
+#include "platform/property_sheet.h"
+
+namespace ambrel {
+
+class CResults : public platform::CPropertyPage {
+public:
+    explicit CResults(SharedState& state);
+
+    QFont m_previewFont;                  // bold 10-point face of the preview, made at initialisation
+    platform::CStatic m_preview;          // 1050
+    platform::CComboBox m_precisionList;  // 1049, entries "1" to "9"
+    int m_precisionIndex = -1;            // selected entry, -1 for none; the precision is this + 1
+    int m_format = -1;                    // checked button 1036..1038 as 0..2, -1 for none
+
+    void DoDataExchange(platform::CDataExchange* pDX) override;
+    platform::BOOL OnInitDialog() override;
+    void OnOK() override;
+    bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
+
+    void OnFormatButton(platform::UINT id);
+    void OnPrecisionChange();
+
+private:
+    void CreatePreviewFont();
+
+    SharedState& state_;
+};
+
+} // namespace ambrel

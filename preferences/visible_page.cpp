@@ -1,0 +1,65 @@
+#include "preferences/visible_page.h"
+
+#include "platform/ddx.h"
+#include "res/dialog_160.h"
+
+namespace ambrel {
+
+using namespace platform;
+
+namespace {
+constexpr int kCategoryList = 1073;
+constexpr int kDisplayAllBox = 1074;
+} // namespace
+
+CVisible::CVisible(SharedState& state) : CPropertyPage(res::kDialog160), state_(state) {}
+
+void CVisible::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, kCategoryList, m_categoryList);
+    DDX_Check(pDX, kDisplayAllBox, m_displayAll);
+}
+
+BOOL CVisible::OnInitDialog() {
+    CPropertyPage::OnInitDialog();
+    m_categoryList.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    // The built-in names are in ascending order already, so item i lands at index i.
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        m_categoryList.InsertItem(row, state_.catalogue.UnitNames[row][0]);
+    }
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        if (state_.catalogue.CategoryVisible[row] != 0) {
+            m_categoryList.SetCheck(row, TRUE);
+        }
+    }
+    return TRUE;
+}
+
+bool CVisible::OnWndMsg(const WindowMessage& message, LRESULT& result) {
+    static const MessageMap<CVisible> messageMap = {
+        map::OnNotify(NM_SETFOCUS, kCategoryList, &CVisible::OnCategoryListFocus),
+        map::OnNotify(BN_CLICKED, kDisplayAllBox, &CVisible::OnDisplayAll),
+    };
+    return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
+}
+
+void CVisible::OnCategoryListFocus() { state_.VisibilityTouched = 1; }
+
+void CVisible::OnDisplayAll() {
+    UpdateData(TRUE);
+    if (m_displayAll == 1) {
+        for (int row = 0; row < kBuiltInCategories; ++row) {
+            m_categoryList.SetCheck(row, TRUE);
+        }
+    }
+}
+
+void CVisible::OnOK() {
+    if (state_.VisibilityTouched != 1) {
+        return;
+    }
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        state_.catalogue.CategoryVisible[row] = m_categoryList.GetCheck(row) ? 1 : 0;
+    }
+}
+
+} // namespace ambrel

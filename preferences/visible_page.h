@@ -1,0 +1,31 @@
+// The Visible Categories page: the 35 built-in categories with a check box each, and
+// "Display all Categories". The check marks reach CategoryVisible when the sheet is
+// confirmed, but only once the list has had the input focus in this run of the program.
+#pragma once
+
+#include "app/shared_state.h"
+#include "platform/controls.h"
+#include "platform/property_sheet.h"
+
+namespace ambrel {
+
+class CVisible : public platform::CPropertyPage {
+public:
+    explicit CVisible(SharedState& state);
+
+    platform::CListCtrl m_categoryList;  // 1073: item i stands for built-in row i
+    int m_displayAll = 0;                // check box 1074
+
+    void DoDataExchange(platform::CDataExchange* pDX) override;
+    platform::BOOL OnInitDialog() override;
+    void OnOK() override;
+    bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
+
+    void OnCategoryListFocus();
+    void OnDisplayAll();
+
+private:
+    SharedState& state_;
+};
+
+} // namespace ambrel

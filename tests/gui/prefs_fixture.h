@@ -1,0 +1,175 @@
+// What the preferences tests share: a settings file in a temporary folder, the
+// application object over it, the shared state, a stand-in main window that records the
+// Custom page's notifications, and answered message boxes and counted sounds.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/messages.h"
+#include "app/shared_state.h"
+#include "catalogue/custom_data.h"
+#include "platform/cp1252.h"
+#include "platform/dialog.h"
+#include "platform/services.h"
+#include "platform/winapp.h"
+#include "preferences/prop_sheet.h"
+#include "settings/profile_store.h"
+
+namespace ambrel::testing {
+
+// Records every catalogue notification, freeing a removed category's row as the real
+// main window does, so that the page's later steps see what they would see there.
+class RecordingMainWindow : public platform::CDialog {
+public:
+    RecordingMainWindow(SharedState& state) : CDialog(Template()), state_(state) {}
+
+    struct Notice {
+        int row;
+        int code;
+        std::string rowName;  // the row's name when the notice arrived
+    };
+    std::vector<Notice> notices;
+
+    bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override {
+        static const platform::MessageMap<RecordingMainWindow> messageMap = {
+            platform::map::OnMessage(WM_CATALOGUECHANGED, &RecordingMainWindow::OnCatalogueChanged),
+        };
+        return messageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
+    }
+
+private:
+    static const platform::DialogTemplate& Template() {
+        static const platform::DialogTemplate dialog{
+            990, "Main", 100, 40, "MS Sans Serif", 8, nullptr, true,
+            {{platform::kNoControlId, platform::ControlKind::Label, "main", 5, 5, 50, 8}}};
+        return dialog;
+    }
+    platform::LRESULT OnCatalogueChanged(platform::WPARAM row, platform::LPARAM code) {
+        const int r = static_cast<int>(row);
+        notices.push_back({r, static_cast<int>(code), state_.catalogue.UnitNames[r][0]});
+        if (code == -1) {
+            FreeCustomRow(state_.catalogue, r);
+        }
+        return 0;
+    }
+    SharedState& state_;
+};
+
+struct AskedBox {
+    std::string text;
+    std::string caption;
+    platform::UINT type;
+};
+
+class PrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        store = std::make_unique<ProfileStore>(SettingsPath());
+        app = std::make_unique<platform::CWinApp>(*store);
+        mainWindow = std::make_unique<RecordingMainWindow>(state);
+        mainWindow->Create();
+        mainWindow->GetSafeHwnd()->show();
+        app->m_pMainWnd = mainWindow.get();
+        platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
+            boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});
+            return answer;
+        });
+        platform::SetBeepHook([this](platform::UINT type) { beeps.push_back(type); });
+    }
+    void TearDown() override {
+        platform::SetMessageBoxHook(nullptr);
+        platform::SetBeepHook(nullptr);
+        sheet.reset();
+        app->m_pMainWnd = nullptr;
+        mainWindow.reset();
+    }
+
+    std::string SettingsPath() const { return dir.filePath("UnitConverter.INI").toStdString(); }
+    // The file as a fresh reader sees it.
+    std::string Stored(std::string_view section, std::string_view key, std::string_view fallback = "(none)") const {
+        return ProfileStore(SettingsPath()).GetProfileString(section, key, fallback);
+    }
+    QByteArray FileBytes() const {
+        QFile file(QString::fromStdString(SettingsPath()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void Write(std::string_view section, std::string_view key, std::string_view value) {
+        store->WriteProfileString(section, key, value);
+    }
+
+    // Builds the sheet as the Preferences command does and shows it.
+    CPropSheet& OpenSheet() {
+        sheet = std::make_unique<CPropSheet>("Preferences", mainWindow.get(), 0, state);
+        sheet->m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
+        EXPECT_TRUE(sheet->Create());
+        QWidget* window = sheet->GetSafeHwnd();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->activateWindow();
+        return *sheet;
+    }
+    QTabWidget* Tabs() const { return sheet->GetTabControl(); }
+    void ClickTab(int index) {
+        QTabBar* bar = Tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    template <class Widget>
+    Widget* Item(platform::CDialog& page, int id) const {
+        auto* widget = qobject_cast<Widget*>(page.GetDlgItem(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
+    }
+    QAbstractButton* SheetButton(int id) const {
+        return qobject_cast<QAbstractButton*>(sheet->GetDlgItem(id));
+    }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    // Chooses entry `index` of a drop-down list with the keyboard.
+    void Choose(QComboBox* combo, int index) {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        for (int step = 0; step < index; ++step) {
+            QTest::keyClick(combo, Qt::Key_Down);
+        }
+    }
+    void ChooseText(QComboBox* combo, const QString& text) {
+        const int index = combo->findText(text);
+        ASSERT_GE(index, 0) << text.toStdString();
+        Choose(combo, index);
+    }
+    static std::vector<std::string> Entries(const QComboBox* combo) {
+        std::vector<std::string> entries;
+        for (int i = 0; i < combo->count(); ++i) {
+            entries.push_back(platform::ToCp1252(combo->itemText(i)));
+        }
+        return entries;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ProfileStore> store;
+    std::unique_ptr<platform::CWinApp> app;
+    SharedState state;
+    std::unique_ptr<RecordingMainWindow> mainWindow;
+    std::unique_ptr<CPropSheet> sheet;
+    std::vector<AskedBox> boxes;
+    std::vector<platform::UINT> beeps;
+    int answer = platform::IDOK;
+};
+
+} // namespace ambrel::testing

@@ -1,0 +1,128 @@
+// The preferences sheet as a user drives it: tabs, lazy pages, exchange on leaving and
+// returning, OK and Cancel, Enter and Escape.
+#include "tests/gui/prefs_fixture.h"
+
+namespace ambrel::testing {
+namespace {
+
+using namespace platform;
+
+TEST_F(PrefsTest, OpensOnGeneralWithFourTabsOkAndCancelOnly) {
+    CPropSheet& sheet = OpenSheet();
+    EXPECT_EQ(sheet.GetSafeHwnd()->windowTitle(), "Preferences");
+    QStringList tabs;
+    for (int i = 0; i < Tabs()->count(); ++i) {
+        tabs << Tabs()->tabText(i);
+    }
+    EXPECT_EQ(tabs, QStringList({"General", "Result Format", "Visible Categories", "Custom"}));
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+
+    QStringList buttons;
+    for (QAbstractButton* button : sheet.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+        if (button->isVisible() && !Tabs()->isAncestorOf(button)) {
+            buttons << button->text();
+        }
+    }
+    EXPECT_EQ(buttons, QStringList({"OK", "Cancel"}));
+
+    // Only the page in front has a window.
+    EXPECT_TRUE(sheet.m_general.WasCreated());
+    EXPECT_FALSE(sheet.m_results.WasCreated());
+    EXPECT_FALSE(sheet.m_visible.WasCreated());
+    EXPECT_FALSE(sheet.m_custom.WasCreated());
+}
+
+TEST_F(PrefsTest, WithoutTheNoApplyFlagTheSheetHasADisabledApplyButton) {
+    sheet = std::make_unique<CPropSheet>("Preferences", mainWindow.get(), 0, state);
+    ASSERT_TRUE(sheet->Create());
+    QAbstractButton* apply = SheetButton(CPropertySheet::ID_APPLY_NOW);
+    ASSERT_NE(apply, nullptr);
+    EXPECT_FALSE(apply->isEnabled());
+}
+
+TEST_F(PrefsTest, APageIsCreatedWhenItsTabIsFirstBroughtUp) {
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(3);
+    EXPECT_TRUE(sheet.m_custom.WasCreated());
+    EXPECT_FALSE(sheet.m_results.WasCreated());
+    EXPECT_FALSE(sheet.m_visible.WasCreated());
+    EXPECT_EQ(sheet.GetActivePage(), &sheet.m_custom);
+}
+
+TEST_F(PrefsTest, LeavingAPageTakesItsControlsAndReturningShowsItsMembers) {
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    Click(Item<QAbstractButton>(sheet.m_results, 1038));
+    EXPECT_EQ(sheet.m_results.m_format, 0);  // clicks exchange nothing
+    ClickTab(0);
+    EXPECT_EQ(sheet.m_results.m_format, 2);
+
+    sheet.m_results.m_format = 1;
+    ClickTab(1);
+    EXPECT_TRUE(Item<QAbstractButton>(sheet.m_results, 1037)->isChecked());
+    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_results, 1038)->isChecked());
+}
+
+TEST_F(PrefsTest, OkRunsEveryBroughtUpPageInPageOrderAndEndsWithOk) {
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    Click(Item<QAbstractButton>(sheet.m_results, 1038));
+    Choose(Item<QComboBox>(sheet.m_results, 1049), 1);
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(sheet.GetModalResult(), IDOK);
+    EXPECT_EQ(Stored("Settings", "Precision"), "2");
+    EXPECT_EQ(Stored("Settings", "Format"), "2");
+    // "Precision" is written first, so it stands first in a new section.
+    const QByteArray bytes = FileBytes();
+    EXPECT_LT(bytes.indexOf("Precision="), bytes.indexOf("Format="));
+}
+
+TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
+    struct Case {
+        int tab;
+        int control;  // in the Custom page; 0 for the tabs
+        int key;
+        int result;
+    };
+    const Case cases[] = {
+        {3, 1084, Qt::Key_Return, IDOK},
+        {0, 0, Qt::Key_Return, IDOK},
+        {3, 1084, Qt::Key_Escape, IDCANCEL},
+        {0, 0, Qt::Key_Escape, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        CPropSheet& sheet = OpenSheet();
+        ClickTab(c.tab);
+        QWidget* target = c.control ? sheet.m_custom.GetDlgItem(c.control) : Tabs()->tabBar();
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(c.key));
+        EXPECT_EQ(sheet.GetModalResult(), c.result) << c.tab << " " << c.key;
+        EXPECT_FALSE(sheet.GetSafeHwnd()->isVisible());
+    }
+}
+
+TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(3);
+    QTest::keyClicks(Item<QLineEdit>(sheet.m_custom, 1084), "Ab");
+    QWidget* add = sheet.m_custom.GetDlgItem(1082);
+    add->setFocus();
+    QTest::keyClick(add, Qt::Key_Return);
+    EXPECT_EQ(sheet.GetModalResult(), -1);
+    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
+}
+
+TEST_F(PrefsTest, CancelRunsNoPage) {
+    Write("Settings", "Format", "1");
+    Write("Settings", "Precision", "3");
+    const QByteArray before = FileBytes();
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    Click(Item<QAbstractButton>(sheet.m_results, 1038));
+    Click(SheetButton(IDCANCEL));
+    EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);
+    EXPECT_EQ(FileBytes(), before);
+}
+
+} // namespace
+} // namespace ambrel::testing
