@@ -36,14 +36,24 @@ public:
     }
     void insert(int index, const QString& text) {
         if (combo_) {
+            // A combo box selects the first entry added to it; ours keep no selection.
+            const bool unselected = combo_->currentIndex() < 0;
             combo_->insertItem(index, text);
+            if (unselected) {
+                combo_->setCurrentIndex(-1);
+            }
         } else {
             list_->insertItem(index, text);
         }
     }
     void remove(int index) {
         if (combo_) {
+            // Deleting the selected entry leaves no selection rather than moving it.
+            const bool wasSelected = combo_->currentIndex() == index;
             combo_->removeItem(index);
+            if (wasSelected) {
+                combo_->setCurrentIndex(-1);
+            }
         } else {
             delete list_->takeItem(index);
         }

@@ -1,0 +1,81 @@
+// CConverterDlg: the converter's main window (dialog 102). It holds the category list, the
+// two unit lists, the input and output boxes, and converts at every change.
+#pragma once
+
+#include <QCursor>
+#include <QIcon>
+
+#include "app/shared_state.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+
+namespace ambrel {
+
+using platform::BOOL;
+using platform::CString;
+using platform::LPARAM;
+using platform::LRESULT;
+using platform::WPARAM;
+
+class CConverterDlg : public platform::CDialog {
+public:
+    explicit CConverterDlg(SharedState& state, platform::CWnd* parent = nullptr);
+
+    BOOL OnInitDialog() override;
+    BOOL PreTranslateMessage(platform::MSG* msg) override;
+    void DoDataExchange(platform::CDataExchange* pDX) override;
+    bool OnWndMsg(const platform::WindowMessage& message, LRESULT& result) override;
+    void OnClose() override;
+
+    // Reads the category, the selected units and the input text; shows the result and the
+    // two unit names.
+    void DoConversion();
+    // Refills the unit lists from the category chosen in the category list, then converts.
+    void OnSelchangeCategory();
+    // The Custom page's notification: wParam the row, lParam 1, -1, 2 or -2.
+    LRESULT OnCatalogueChanged(WPARAM wParam, LPARAM lParam);
+
+    void OnCopyOutput();
+    void OnCalculator();
+    void OnAbout();
+    void OnShowHelp();
+    void OnBannerClicked();
+#if __has_include("preferences/run_preferences.h")
+    // Options > Preferences: the preferences sheet (RunPreferences).
+    void OnPreferences();
+#endif
+
+    // The category list's contents from the tables: visible built-in rows, then custom rows
+    // in use (the list sorts them).
+    void FillCategoryList();
+
+    SharedState& State() { return state_; }
+
+    int m_nCategory = 0;
+    platform::CStatic m_labelTo;
+    platform::CStatic m_labelFrom;
+    platform::CEdit m_editOutput;
+    platform::CEdit m_editInput;
+    platform::CComboBox m_comboCategory;
+    platform::CListBox m_listTo;
+    platform::CListBox m_listFrom;
+    CString m_strInput = "1";
+    CString m_strOutput = "1";
+    platform::CToolTipCtrl m_tooltip;
+    QIcon m_hIcon;
+
+private:
+    void OnSelchangeTo() { DoConversion(); }
+    void OnUpdateInput() { DoConversion(); }
+    void FillUnitLists(int row);
+    void WriteOptions();
+
+    SharedState& state_;
+    platform::CStatic m_banner;
+};
+
+// The pointing hand shown over the banners and the About window's link (cursor 165);
+// loaded once by the main window's initialisation.
+const QCursor& HandCursor();
+
+} // namespace ambrel

@@ -1,0 +1,76 @@
+// The main window's keyboard filter and small commands: copy, calculator, About, Help,
+// the banner and the Preferences command.
+#include <QString>
+#include <array>
+#include <string_view>
+
+#include "app/converter_dlg.h"
+#include "app/web_addresses.h"
+#include "info/about_dlg.h"
+#include "info/help_dlg.h"
+#include "platform/accelerators.h"
+#include "platform/services.h"
+#include "res/templates.h"
+
+#if __has_include("preferences/run_preferences.h")
+#include "preferences/run_preferences.h"
+#endif
+
+namespace ambrel {
+
+using namespace platform;
+
+namespace {
+
+// The characters of a value (and backspace): all the input box takes from the keyboard.
+constexpr std::string_view kInputKeyFilter = "+-0123456789Ee./\b";
+
+// The desktop's calculator, first match on the search path.
+constexpr std::array<const char*, 9> kCalculators = {
+    "calc.exe",    "gnome-calculator", "kcalc",       "galculator", "mate-calc",
+    "qalculate-qt", "qalculate-gtk",   "speedcrunch", "xcalc",
+};
+
+} // namespace
+
+BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
+    // The tool tip watches the mouse by itself; the accelerators come first.
+    TranslateAccelerator(*this, res::kAccelerators128, msg);
+    if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
+        kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos) {
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CConverterDlg::OnCopyOutput() {
+    m_editOutput.SetSel(0, -1);
+    m_editOutput.Copy();
+}
+
+void CConverterDlg::OnCalculator() {
+    for (const char* name : kCalculators) {
+        if (const std::optional<QString> path = FindProgram(QString::fromLatin1(name))) {
+            StartProgram(*path);
+            return;
+        }
+    }
+}
+
+void CConverterDlg::OnAbout() {
+    CAboutDlg about;
+    about.DoModal();
+}
+
+void CConverterDlg::OnShowHelp() {
+    CHelpDlg help;
+    help.DoModal();
+}
+
+void CConverterDlg::OnBannerClicked() { OpenAddress(kMakerSiteAddress); }
+
+#if __has_include("preferences/run_preferences.h")
+void CConverterDlg::OnPreferences() { RunPreferences(*this, state_); }
+#endif
+
+} // namespace ambrel

@@ -1,0 +1,27 @@
+// CAboutDlg: the About window (dialog 100): name, version, banner, terms and the link.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/dialog.h"
+
+namespace ambrel {
+
+class CAboutDlg : public platform::CDialog {
+public:
+    CAboutDlg();
+
+    platform::BOOL OnInitDialog() override;
+    void DoDataExchange(platform::CDataExchange* pDX) override;
+    bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
+
+    void OnBannerClicked();
+    void OnLinkClicked();
+
+    platform::CEdit m_terms;
+
+private:
+    platform::CStatic m_banner;
+    platform::CStatic m_link;
+};
+
+} // namespace ambrel

@@ -1,0 +1,113 @@
+// A main window over a fresh settings file in a temp folder, driven as a user would.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/converter_app.h"
+#include "app/converter_dlg.h"
+#include "settings/profile_store.h"
+
+namespace ambrel::testing_support {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    std::filesystem::path SettingsPath() const {
+        return std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI";
+    }
+    // Writes the settings file before the window starts.
+    void WriteSettings(const std::string& text) {
+        std::ofstream(SettingsPath(), std::ios::binary) << text;
+    }
+    std::string ReadSettings() const {
+        std::ifstream in(SettingsPath(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // "section/key" for every key, in the order they stand in the file (the store adds a new
+    // key at the end of its section and a new section at the end of the file).
+    std::vector<std::string> KeysInOrder() const {
+        std::vector<std::string> keys;
+        std::istringstream in(ReadSettings());
+        std::string section;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') {
+                line.pop_back();
+            }
+            if (line.size() > 1 && line.front() == '[') {
+                section = line.substr(1, line.size() - 2);
+            } else if (const auto equals = line.find('='); equals != std::string::npos) {
+                keys.push_back(section + "/" + line.substr(0, equals));
+            }
+        }
+        return keys;
+    }
+
+    void Start() {
+        profile = std::make_unique<ProfileStore>(SettingsPath());
+        app = std::make_unique<CConverterApp>(*profile, state);
+        dialog = std::make_unique<CConverterDlg>(state);
+        app->m_pMainWnd = dialog.get();
+        dialog->Create();
+        window()->show();
+        window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
+    }
+    void TearDown() override {
+        if (app) {
+            app->m_pMainWnd = nullptr;
+        }
+    }
+
+    QWidget* window() const { return dialog->GetSafeHwnd(); }
+    template <class W> W* item(int id) const { return static_cast<W*>(dialog->GetDlgItem(id)); }
+    QComboBox* category() const { return item<QComboBox>(1012); }
+    QListWidget* listFrom() const { return item<QListWidget>(1006); }
+    QListWidget* listTo() const { return item<QListWidget>(1007); }
+    QLineEdit* input() const { return item<QLineEdit>(1010); }
+    QLineEdit* output() const { return item<QLineEdit>(1016); }
+    QString labelFrom() const { return item<QLabel>(1018)->text(); }
+    QString labelTo() const { return item<QLabel>(1017)->text(); }
+    QString SelectedText(QListWidget* list) const {
+        const auto items = list->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text();
+    }
+    QAction* MenuAction(const QString& menu, const QString& text) const {
+        for (QAction* top : window()->findChild<QMenuBar*>()->actions()) {
+            if (top->text() == menu) {
+                for (QAction* action : top->menu()->actions()) {
+                    if (action->text() == text) {
+                        return action;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+    void TypeInput(const QString& keys) {
+        input()->setFocus();
+        QTest::keyClicks(input(), keys);
+    }
+
+    QTemporaryDir folder;
+    SharedState state;
+    std::unique_ptr<ProfileStore> profile;
+    std::unique_ptr<CConverterApp> app;
+    std::unique_ptr<CConverterDlg> dialog;
+};
+
+} // namespace ambrel::testing_support

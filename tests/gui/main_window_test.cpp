@@ -1,0 +1,326 @@
+// The main window: start-up from the settings file, conversion triggers, the keystroke
+// filter, Enter, Escape, the close request and File > Exit.
+#include <QClipboard>
+#include <QMenu>
+
+#include "app/messages.h"
+#include "catalogue/custom_data.h"
+#include "main_window_fixture.h"
+
+namespace ambrel {
+namespace {
+
+using testing_support::MainWindowTest;
+
+const Catalogue& BuiltIn() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+QStringList Entries(const QComboBox* combo) {
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i) {
+        entries << combo->itemText(i);
+    }
+    return entries;
+}
+
+QStringList Entries(const QListWidget* list) {
+    QStringList entries;
+    for (int i = 0; i < list->count(); ++i) {
+        entries << list->item(i)->text();
+    }
+    return entries;
+}
+
+QStringList SortedCaseInsensitive(QStringList list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return list;
+}
+
+TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
+    Start();
+    QStringList visible;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        if (BuiltIn().CategoryVisible[std::size_t(row)]) {
+            visible << QString::fromStdString(BuiltIn().UnitNames[std::size_t(row)][0]);
+        }
+    }
+    EXPECT_EQ(Entries(category()), SortedCaseInsensitive(visible));
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+    EXPECT_EQ(Entries(listFrom()), SortedCaseInsensitive(Entries(listFrom())));
+    EXPECT_EQ(listFrom()->selectedItems().value(0), listFrom()->item(0));
+    EXPECT_EQ(listTo()->selectedItems().value(0), listTo()->item(0));
+    EXPECT_EQ(input()->text(), "1");
+    EXPECT_EQ(output()->text(), "1");
+    EXPECT_EQ(labelFrom(), listFrom()->item(0)->text());
+    EXPECT_EQ(labelTo(), listTo()->item(0)->text());
+    EXPECT_FALSE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window()->windowTitle(), "Ambrel Unit Converter");
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "start-up wrote the settings file";
+}
+
+struct RememberCase {
+    const char* what;
+    const char* settings;
+    const char* category;
+    int fromRow;  // expected selected position, -1 for none
+    int toRow;
+};
+
+const RememberCase kRememberCases[] = {
+    {"in range", "RememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=3\r\nLastUnitTo=5\r\n",
+     "Distance", 3, 5},
+    {"lower-case true does not count", "RememberCategory=true\r\nLastCategory=Distance\r\nLastUnitFrom=3\r\n",
+     "Acceleration", 0, 0},
+    {"from -1 resets both", "RememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=-1\r\nLastUnitTo=5\r\n",
+     "Distance", 0, 0},
+    {"to 500 leaves no selection", "RememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=2\r\nLastUnitTo=500\r\n",
+     "Distance", 2, -1},
+    {"a prefix of another name", "RememberCategory=TRUE\r\nLastCategory=Angle\r\n", "Angle", 0, 0},
+    {"a name no row has", "RememberCategory=TRUE\r\nLastCategory=Nothing\r\nLastUnitFrom=1\r\n", "Acceleration", 1, 0},
+};
+
+TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
+    for (const RememberCase& c : kRememberCases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(std::string("[Settings]\r\n") + c.settings);
+        state = SharedState();
+        Start();
+        EXPECT_EQ(category()->currentText(), c.category);
+        const auto expected = [](QListWidget* list, int row) { return row < 0 ? nullptr : list->item(row); };
+        EXPECT_EQ(listFrom()->selectedItems().value(0), expected(listFrom(), c.fromRow));
+        EXPECT_EQ(listTo()->selectedItems().value(0), expected(listTo(), c.toRow));
+        // Without a selection the output unit is the list's first entry.
+        EXPECT_EQ(labelTo(), listTo()->item(std::max(0, c.toRow))->text());
+        EXPECT_EQ(labelFrom(), listFrom()->item(c.fromRow)->text());
+    }
+}
+
+TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
+    for (const char* settings : {"Format=3\r\nPrecision=0\r\n", "Format=-1\r\nPrecision=10\r\n"}) {
+        WriteSettings(std::string("[Settings]\r\n") + settings);
+        state = SharedState();
+        Start();
+        EXPECT_EQ(state.ResultFormat, 0);
+        EXPECT_EQ(state.ResultPrecision, 5);
+    }
+    WriteSettings("[Settings]\r\nFormat=2\r\nPrecision=3\r\n");
+    state = SharedState();
+    Start();
+    EXPECT_EQ(output()->text(), "1.000");
+}
+
+TEST_F(MainWindowTest, AllCategoriesHiddenLeavesTheListEmptyAndShowsRowZero) {
+    std::string settings;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        settings += "[" + BuiltIn().UnitNames[std::size_t(row)][0] + "]\r\nVisibility=0\r\n";
+    }
+    WriteSettings(settings);
+    Start();
+    EXPECT_EQ(category()->count(), 0);
+    EXPECT_EQ(category()->currentIndex(), -1);
+    EXPECT_EQ(listFrom()->count(), UnitCount(BuiltIn(), 0));
+    EXPECT_EQ(output()->text(), "1");
+}
+
+TEST_F(MainWindowTest, ConvertsAtEveryChange) {
+    Start();
+    const int distance = category()->findText("Distance");
+    category()->setFocus();
+    // Choosing by keyboard in the closed list, as a user does.
+    QTest::keyClick(category(), Qt::Key_Home);
+    while (category()->currentIndex() < distance) {
+        QTest::keyClick(category(), Qt::Key_Down);
+    }
+    ASSERT_EQ(category()->currentText(), "Distance");
+    EXPECT_EQ(SelectedText(listFrom()), listFrom()->item(0)->text());
+    const auto click = [](QListWidget* list, const QString& text) {
+        QListWidgetItem* found = list->findItems(text, Qt::MatchExactly).value(0);
+        ASSERT_NE(found, nullptr) << text.toStdString();
+        list->scrollToItem(found);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found).center());
+    };
+    click(listFrom(), "Miles");
+    click(listTo(), "Kilometers");
+    EXPECT_EQ(output()->text(), "1.609344");
+    EXPECT_EQ(labelFrom(), "Miles");
+    EXPECT_EQ(labelTo(), "Kilometers");
+    TypeInput("0");
+    EXPECT_EQ(output()->text(), "16.09344");
+    EXPECT_EQ(input()->text(), "10");
+}
+
+struct KeyCase {
+    const char* what;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QString text;
+    const char* after;  // the input box after the key, starting from "12" with the caret at the end
+};
+
+// Offscreen-style and X-style texts for the same keys.
+const KeyCase kKeyCases[] = {
+    {"a", Qt::Key_A, Qt::NoModifier, "a", "12"},
+    {"space", Qt::Key_Space, Qt::NoModifier, " ", "12"},
+    {"comma", Qt::Key_Comma, Qt::NoModifier, ",", "12"},
+    {"E", Qt::Key_E, Qt::ShiftModifier, "E", "12E"},
+    {"e", Qt::Key_E, Qt::NoModifier, "e", "12e"},
+    {"slash", Qt::Key_Slash, Qt::NoModifier, "/", "12/"},
+    {"backspace", Qt::Key_Backspace, Qt::NoModifier, "", "1"},
+    {"backspace X", Qt::Key_Backspace, Qt::NoModifier, "\b", "1"},
+    {"ctrl+v offscreen", Qt::Key_V, Qt::ControlModifier, "v", "12"},
+    {"ctrl+v X", Qt::Key_V, Qt::ControlModifier, "\x16", "12"},
+};
+
+TEST_F(MainWindowTest, TheInputBoxTakesOnlyTheCharactersOfAValue) {
+    Start();
+    QGuiApplication::clipboard()->setText("345abc");
+    for (const KeyCase& c : kKeyCases) {
+        SCOPED_TRACE(c.what);
+        input()->setText("12");
+        input()->setFocus();
+        QTest::keyClick(input(), c.key, c.modifiers);  // offscreen texts
+        QKeyEvent xStyle(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        input()->setText("12");
+        QApplication::sendEvent(input(), &xStyle);
+        EXPECT_EQ(input()->text(), c.after);
+    }
+    // Delete and the arrows keep working.
+    input()->setText("123");
+    input()->setCursorPosition(0);
+    QTest::keyClick(input(), Qt::Key_Right);
+    QKeyEvent deleteX(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, "\x7f");
+    QApplication::sendEvent(input(), &deleteX);
+    EXPECT_EQ(input()->text(), "13");
+    QTest::keyClick(input(), Qt::Key_Delete);
+    EXPECT_EQ(input()->text(), "1");
+    EXPECT_EQ(output()->text(), "1");
+}
+
+TEST_F(MainWindowTest, ContextMenuPasteIsNotFilteredAndConverts) {
+    Start();
+    QGuiApplication::clipboard()->setText("2x");
+    input()->selectAll();
+    std::unique_ptr<QMenu> menu(input()->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith("&Paste")) {
+            action->trigger();
+        }
+    }
+    EXPECT_EQ(input()->text(), "2x");
+    EXPECT_EQ(output()->text(), "2");
+}
+
+TEST_F(MainWindowTest, EnterDoesNothingInAnyControl) {
+    Start();
+    for (QWidget* control : {static_cast<QWidget*>(category()), static_cast<QWidget*>(listFrom()),
+                             static_cast<QWidget*>(input()), static_cast<QWidget*>(output())}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+    }
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(dialog->GetModalResult(), -1);
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
+}
+
+TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
+    WriteSettings("[Settings]\r\nFormat=1\r\n");
+    const std::string before = ReadSettings();
+    Start();
+    QTest::keyClick(input(), Qt::Key_Escape);
+    EXPECT_FALSE(window()->isVisible());
+    EXPECT_EQ(dialog->GetModalResult(), platform::IDCANCEL);
+    EXPECT_EQ(ReadSettings(), before);
+}
+
+std::vector<std::string> VisibilityKeys() {
+    std::vector<std::string> keys;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        keys.push_back(BuiltIn().UnitNames[std::size_t(row)][0] + "/Visibility");
+    }
+    return keys;
+}
+
+TEST_F(MainWindowTest, TheCloseRequestWritesTheKeysInOrder) {
+    Start();
+    listTo()->setCurrentRow(2);  // what the user sees is read at close, not remembered earlier
+    window()->close();
+    EXPECT_FALSE(window()->isVisible());
+    std::vector<std::string> expected = {"Settings/Format", "Settings/Precision", "Settings/LastCategory",
+                                         "Settings/LastUnitTo", "Settings/LastUnitFrom"};
+    const std::vector<std::string> visibility = VisibilityKeys();
+    expected.insert(expected.end(), visibility.begin(), visibility.end());
+    EXPECT_EQ(KeysInOrder(), expected);
+    EXPECT_NE(ReadSettings().find("LastCategory=Acceleration\r\nLastUnitTo=2\r\nLastUnitFrom=0\r\n"),
+              std::string::npos);
+}
+
+TEST_F(MainWindowTest, FileExitWritesOnlyItsKeys) {
+    Start();
+    MenuAction("&File", "&Exit")->trigger();
+    EXPECT_FALSE(window()->isVisible());
+    std::vector<std::string> expected = {"Settings/Format", "Settings/Precision"};
+    const std::vector<std::string> visibility = VisibilityKeys();
+    expected.insert(expected.end(), visibility.begin(), visibility.end());
+    EXPECT_EQ(KeysInOrder(), expected);
+}
+
+TEST_F(MainWindowTest, CatalogueChangeNotifications) {
+    Start();
+    AddCustomCategory(state.catalogue, *profile, "zeta");
+    const int row = *FindCategoryByName(state.catalogue, "Zeta");
+    category()->setCurrentIndex(category()->findText("Distance"));
+    dialog->OnSelchangeCategory();
+
+    EXPECT_EQ(dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), 1), 0);
+    EXPECT_GE(category()->findText("Zeta"), 0);
+    EXPECT_EQ(category()->currentText(), "Distance") << "adding changed the selection";
+
+    AddCustomUnit(state.catalogue, *profile, row, "Foo", "1", "");
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), -2);
+    EXPECT_EQ(category()->currentText(), "Zeta");
+    EXPECT_EQ(Entries(listFrom()), QStringList{"Foo"});
+
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), -1);
+    EXPECT_EQ(category()->findText("Zeta"), -1);
+    EXPECT_EQ(category()->currentIndex(), -1) << "removing the shown category leaves no selection";
+    EXPECT_EQ(state.catalogue.UnitNames[std::size_t(row)][0], "Custom");
+    EXPECT_EQ(Entries(listFrom()), QStringList{"Foo"}) << "the unit lists wait for the user";
+
+    category()->setCurrentIndex(category()->findText("Distance"));
+    dialog->OnSelchangeCategory();
+    listFrom()->setCurrentRow(3);
+    dialog->SendMessage(WM_CATALOGUECHANGED, 0, 2);  // a unit added elsewhere: rebuild what is shown
+    EXPECT_EQ(category()->currentText(), "Distance");
+    EXPECT_EQ(listFrom()->currentRow(), 0);
+    dialog->SendMessage(WM_CATALOGUECHANGED, 0, 7);
+    EXPECT_EQ(category()->currentText(), "Distance");
+}
+
+TEST_F(MainWindowTest, UnitRemovedFromAHiddenCategoryRebuildsTheListsAndKeepsTheSelection) {
+    WriteSettings("[Time]\r\nVisibility=0\r\n");
+    Start();
+    const int time = *FindCategoryByName(state.catalogue, "Time");
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(time), -2);
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+    EXPECT_EQ(listFrom()->currentRow(), 0);
+}
+
+TEST_F(MainWindowTest, ACategoryWithoutUnitsShowsAnEmptyOutput) {
+    Start();
+    AddCustomCategory(state.catalogue, *profile, "empty");
+    const int row = *FindCategoryByName(state.catalogue, "Empty");
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), 1);
+    category()->setCurrentIndex(category()->findText("Empty"));
+    dialog->OnSelchangeCategory();
+    EXPECT_EQ(listFrom()->count(), 0);
+    EXPECT_EQ(output()->text(), "");
+    EXPECT_EQ(labelFrom(), "");
+    EXPECT_EQ(labelTo(), "");
+}
+
+} // namespace
+} // namespace ambrel
