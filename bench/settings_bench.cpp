@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "settings/profile_store.h"
@@ -18,7 +19,14 @@ namespace fs = std::filesystem;
 constexpr int kBuiltInCategories = 35;
 constexpr int kCategories = 40;
 
-std::string SectionName(int row) { return row < kBuiltInCategories ? "Category " + std::to_string(row) : "Custom " + std::to_string(row); }
+// prefix + decimal number ("Custom_" and 2 give "Custom_2").
+std::string Numbered(std::string_view prefix, int number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
+std::string SectionName(int row) { return Numbered(row < kBuiltInCategories ? "Category " : "Custom ", row); }
 
 // A file as a well-used copy of the program leaves it: the options, two custom
 // categories with three units each, three built-in categories with two custom
@@ -26,16 +34,16 @@ std::string SectionName(int row) { return row < kBuiltInCategories ? "Category "
 std::string OrdinaryFile() {
     std::string file = "[Settings]\r\nFormat=2\r\nPrecision=7\r\nRememberCategory=TRUE\r\nLastCategory=Category 3\r\n"
                        "LastUnitTo=4\r\nLastUnitFrom=2\r\nOnTop=FALSE\r\n";
-    for (int k = 1; k <= 5; ++k) file += "Custom_" + std::to_string(k) + "=" + (k <= 2 ? SectionName(34 + k) : "Custom") + "\r\n";
+    for (int k = 1; k <= 5; ++k) file.append(Numbered("Custom_", k)).append("=").append(k <= 2 ? SectionName(34 + k) : "Custom").append("\r\n");
     for (int row = 0; row < kCategories; ++row) {
         if (row >= kBuiltInCategories + 2) break;
-        file += "[" + SectionName(row) + "]\r\n";
+        file.append("[").append(SectionName(row)).append("]\r\n");
         if (row < kBuiltInCategories) file += "Visibility=1\r\n";
         int units = row >= kBuiltInCategories ? 3 : (row % 12 == 0 ? 2 : 0);
-        if (units > 0) file += "CustomUnits=" + std::to_string(units) + "\r\n";
+        if (units > 0) file.append(Numbered("CustomUnits=", units)).append("\r\n");
         for (int r = 1; r <= units; ++r) {
-            file += "CustomUnit_" + std::to_string(r) + "=Unit " + std::to_string(r) + "\r\n";
-            file += "CustomValue_" + std::to_string(r) + "=10.16000000000000\r\n";
+            file.append(Numbered("CustomUnit_", r)).append(Numbered("=Unit ", r)).append("\r\n");
+            file.append(Numbered("CustomValue_", r)).append("=10.16000000000000\r\n");
         }
     }
     return file;
@@ -65,14 +73,14 @@ private:
 // unit keys of each section, as the load that skips freed keys does), the visibility
 // flags, and the options.
 void StartupReads(const ambrel::ProfileStore& store, bool allUnitKeys) {
-    for (int k = 1; k <= 5; ++k) benchmark::DoNotOptimize(store.GetProfileString("Settings", "Custom_" + std::to_string(k), "Custom"));
+    for (int k = 1; k <= 5; ++k) benchmark::DoNotOptimize(store.GetProfileString("Settings", Numbered("Custom_", k), "Custom"));
     for (int row = 0; row < kCategories; ++row) {
         const std::string section = SectionName(row);
         int units = store.GetProfileInt(section, "CustomUnits", 0);
         int keys = allUnitKeys && units >= 0 && units <= 10 ? 10 : units;
         for (int r = 1; r <= keys; ++r) {
-            benchmark::DoNotOptimize(store.GetProfileString(section, "CustomUnit_" + std::to_string(r), "Custom"));
-            if (r <= units) benchmark::DoNotOptimize(store.GetProfileString(section, "CustomValue_" + std::to_string(r)));
+            benchmark::DoNotOptimize(store.GetProfileString(section, Numbered("CustomUnit_", r), "Custom"));
+            if (r <= units) benchmark::DoNotOptimize(store.GetProfileString(section, Numbered("CustomValue_", r)));
         }
     }
     for (int row = 0; row < kBuiltInCategories; ++row) benchmark::DoNotOptimize(store.GetProfileInt(SectionName(row), "Visibility", 1));
