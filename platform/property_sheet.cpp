@@ -19,6 +19,17 @@ const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel",
 const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
                                    kTabStop | kDisabled};
 
+// One tab's area, as large as the largest page.
+class PageHolder : public QWidget {
+public:
+    explicit PageHolder(QSize pageSize) : pageSize_(pageSize) { setFixedSize(pageSize); }
+    QSize sizeHint() const override { return pageSize_; }
+    QSize minimumSizeHint() const override { return pageSize_; }
+
+private:
+    QSize pageSize_;
+};
+
 } // namespace
 
 BOOL CPropertyPage::OnSetActive() {
@@ -71,10 +82,9 @@ BOOL CPropertySheet::OnInitDialog() {
     tabs_ = new QTabWidget(window);
     // A click on a tab puts the focus on the tabs, as in the original sheets.
     tabs_->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabs_->setUsesScrollButtons(false);
     for (CPropertyPage* page : pages_) {
-        auto* holder = new QWidget;
-        holder->setFixedSize(pageSize);
-        tabs_->addTab(holder, QString::fromUtf8(page->GetTemplate().caption.data(),
+        tabs_->addTab(new PageHolder(pageSize), QString::fromUtf8(page->GetTemplate().caption.data(),
                                                 qsizetype(page->GetTemplate().caption.size())));
     }
     tabs_->setGeometry(QRect(QPoint(margin, margin), tabs_->sizeHint()));

@@ -10,6 +10,7 @@ using namespace platform;
 namespace {
 constexpr int kCategoryList = 1073;
 constexpr int kDisplayAllBox = 1074;
+constexpr int kNameColumnWidth = 157;
 } // namespace
 
 CVisible::CVisible(SharedState& state) : CPropertyPage(res::kDialog160), state_(state) {}
@@ -22,6 +23,7 @@ void CVisible::DoDataExchange(CDataExchange* pDX) {
 BOOL CVisible::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_categoryList.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    m_categoryList.SetColumnWidth(0, kNameColumnWidth);
     // The built-in names are in ascending order already, so item i lands at index i.
     for (int row = 0; row < kBuiltInCategories; ++row) {
         m_categoryList.InsertItem(row, state_.catalogue.UnitNames[row][0]);

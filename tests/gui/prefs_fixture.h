@@ -123,6 +123,7 @@ protected:
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return *sheet;
     }
     QTabWidget* Tabs() const { return sheet->GetTabControl(); }

@@ -1,0 +1,224 @@
+// The General, Result Format and Visible Categories pages as a user drives them, and
+// what the settings file and the shared state hold afterwards.
+#include <QFontInfo>
+#include <QLabel>
+
+#include "preferences/result_preview.h"
+#include "tests/gui/prefs_fixture.h"
+
+namespace ambrel::testing {
+namespace {
+
+using namespace platform;
+
+// --- General ---
+
+TEST_F(PrefsTest, GeneralBoxesShowOnlyAnExactTrue) {
+    const std::pair<const char*, bool> cases[] = {{nullptr, false}, {"TRUE", true}, {"true", false},
+                                                  {"True", false}, {"FALSE", false}, {"1", false}};
+    for (const auto& [stored, checked] : cases) {
+        if (stored) {
+            Write("Settings", "OnTop", stored);
+            Write("Settings", "RememberCategory", stored);
+        }
+        CPropSheet& sheet = OpenSheet();
+        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, 1088)->isChecked(), checked) << (stored ? stored : "-");
+        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, 1090)->isChecked(), checked) << (stored ? stored : "-");
+    }
+}
+
+TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
+    CPropSheet& sheet = OpenSheet();
+    Click(Item<QAbstractButton>(sheet.m_general, 1088));
+    EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
+    EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    Click(SheetButton(IDCANCEL));
+    EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
+    EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    CPropSheet& again = OpenSheet();
+    Click(Item<QAbstractButton>(again.m_general, 1088));
+    EXPECT_EQ(Stored("Settings", "OnTop"), "FALSE");
+    EXPECT_FALSE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(PrefsTest, RememberLastKeepsTheLastClick) {
+    CPropSheet& sheet = OpenSheet();
+    QAbstractButton* box = Item<QAbstractButton>(sheet.m_general, 1090);
+    const char* expected[] = {"TRUE", "FALSE", "TRUE"};
+    for (const char* value : expected) {
+        Click(box);
+        EXPECT_EQ(Stored("Settings", "RememberCategory"), value);
+    }
+}
+
+// --- Result Format ---
+
+struct StoredFormatCase {
+    const char* format;     // nullptr: not stored
+    const char* precision;  // nullptr: not stored
+    int checked;            // button index, -1 none
+    int selected;           // list index, -1 none
+    bool listEnabled;
+    std::string preview;
+};
+
+TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
+    const StoredFormatCase cases[] = {
+        {nullptr, nullptr, 0, 4, false, "123.45678976898"},
+        {"2", "3", 2, 2, true, "123.457"},
+        {"1", "0", 1, -1, true, "1e+002"},
+        {"1", "-3", 1, -1, true, "1.234568e+002"},
+        {"7", "5", -1, 4, true, ""},
+        {"2", "2147483647", 2, -1, true, PreviewText(2, kMaxPrecision)},
+        {"2", "-2147483648", 2, -1, true, "123.456790"},
+    };
+    for (const StoredFormatCase& c : cases) {
+        if (c.format) {
+            Write("Settings", "Format", c.format);
+            Write("Settings", "Precision", c.precision);
+        }
+        CPropSheet& sheet = OpenSheet();
+        ClickTab(1);
+        CResults& page = sheet.m_results;
+        int checked = -1;
+        for (int i = 0; i < 3; ++i) {
+            if (Item<QAbstractButton>(page, 1036 + i)->isChecked()) checked = i;
+        }
+        auto* list = Item<QComboBox>(page, 1049);
+        EXPECT_EQ(checked, c.checked) << c.format;
+        EXPECT_EQ(list->currentIndex(), c.selected) << c.format;
+        EXPECT_EQ(list->isEnabled(), c.listEnabled) << c.format;
+        EXPECT_EQ(ToCp1252(Item<QLabel>(page, 1050)->text()), c.preview) << c.format;
+        EXPECT_EQ(Entries(list), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    }
+}
+
+TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    CResults& page = sheet.m_results;
+    auto* list = Item<QComboBox>(page, 1049);
+    auto* preview = Item<QLabel>(page, 1050);
+    Click(Item<QAbstractButton>(page, 1037));
+    EXPECT_EQ(preview->text(), "1.23457e+002");
+    EXPECT_TRUE(list->isEnabled());
+    Click(Item<QAbstractButton>(page, 1038));
+    Choose(list, 8);
+    EXPECT_EQ(preview->text(), "123.456789769");
+    Choose(list, 0);
+    EXPECT_EQ(preview->text(), "123.5");
+    Click(Item<QAbstractButton>(page, 1036));
+    EXPECT_EQ(preview->text(), "123.45678976898");
+    EXPECT_FALSE(list->isEnabled());
+}
+
+TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
+    Write("Settings", "Format", "1");
+    Write("Settings", "Precision", "0");
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    Click(Item<QAbstractButton>(sheet.m_results, 1038));
+    EXPECT_EQ(Item<QLabel>(sheet.m_results, 1050)->text(), "123");
+}
+
+TEST_F(PrefsTest, ThePreviewIsBoldTenPointsAtTheScreensResolution) {
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    QLabel* preview = Item<QLabel>(sheet.m_results, 1050);
+    const QFont font = preview->font();
+    EXPECT_EQ(font.pixelSize(), -PreviewFontHeight(preview->logicalDpiY()));
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_FALSE(QFontInfo(font).family().isEmpty());
+}
+
+TEST_F(PrefsTest, OpeningTheResultFormatPageLoadsTheStoredValuesIntoTheSharedSettings) {
+    Write("Settings", "Format", "7");
+    Write("Settings", "Precision", "12");
+    OpenSheet();
+    ClickTab(1);
+    EXPECT_EQ(state.ResultFormat, 7);
+    EXPECT_EQ(state.ResultPrecision, 12);
+}
+
+TEST_F(PrefsTest, ConfirmingWithNothingCheckedWritesTheCarriedValues) {
+    Write("Settings", "Format", "7");
+    Write("Settings", "Precision", "12");
+    OpenSheet();
+    ClickTab(1);
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(Stored("Settings", "Format"), "-1");
+    EXPECT_EQ(Stored("Settings", "Precision"), "0");
+}
+
+// --- Visible Categories ---
+
+TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
+    state.catalogue.CategoryVisible[5] = 0;
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(2);
+    auto* list = Item<QListWidget>(sheet.m_visible, 1073);
+    ASSERT_EQ(list->count(), kBuiltInCategories);
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        EXPECT_EQ(ToCp1252(list->item(row)->text()), state.catalogue.UnitNames[row][0]);
+        EXPECT_EQ(list->item(row)->checkState() == Qt::Checked, state.catalogue.CategoryVisible[row] != 0) << row;
+    }
+    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_visible, 1074)->isChecked());
+    EXPECT_EQ(state.VisibilityTouched, 0) << "bringing the page up gives the list no focus";
+}
+
+TEST_F(PrefsTest, DisplayAllWithoutTheListEverFocusedChangesNothing) {
+    state.catalogue.CategoryVisible[5] = 0;
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(2);
+    Click(Item<QAbstractButton>(sheet.m_visible, 1074));
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(state.VisibilityTouched, 0);
+    EXPECT_EQ(state.catalogue.CategoryVisible[5], 0);
+}
+
+TEST_F(PrefsTest, AClickInTheListTouchesItAndUncheckingTimeHidesTime) {
+    const int time = *FindCategoryByName(state.catalogue, "Time");
+    state.catalogue.CategoryVisible.fill(1);
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(2);
+    auto* list = Item<QListWidget>(sheet.m_visible, 1073);
+    list->scrollToItem(list->item(time));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(time)).center());
+    EXPECT_EQ(state.VisibilityTouched, 1);
+    QTest::keyClick(list, Qt::Key_Space);
+    Click(SheetButton(IDOK));
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        EXPECT_EQ(state.catalogue.CategoryVisible[row], row == time ? 0 : 1) << row;
+    }
+}
+
+TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything) {
+    state.catalogue.CategoryVisible[3] = 0;
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(2);
+    QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(1073));
+    EXPECT_EQ(state.VisibilityTouched, 1);
+    Click(SheetButton(IDCANCEL));
+    EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);
+
+    CPropSheet& again = OpenSheet();
+    ClickTab(2);
+    QAbstractButton* all = Item<QAbstractButton>(again.m_visible, 1074);
+    Click(all);
+    Click(all);  // unchecking it changes no item
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(state.catalogue.CategoryVisible[3], 1);
+}
+
+TEST_F(PrefsTest, ASheetRunWithoutTheVisiblePageLeavesVisibilityAlone) {
+    state.VisibilityTouched = 1;
+    state.catalogue.CategoryVisible[3] = 0;
+    OpenSheet();
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);
+}
+
+} // namespace
+} // namespace ambrel::testing
