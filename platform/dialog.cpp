@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QRadioButton>
 
 #include "platform/control_factory.h"
@@ -49,6 +50,11 @@ protected:
         default:
             event->ignore();
         }
+    }
+
+    void showEvent(QShowEvent* event) override {
+        QDialog::showEvent(event);
+        owner_.RouteFirstShow();
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -184,8 +190,11 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
         window_->setFixedSize(windowSize);
     }
 
-    if (OnInitDialog()) {
+    // TRUE: the first control in tab order takes the focus once the window shows.
+    focusPending_ = OnInitDialog() != FALSE;
+    if (focusPending_ && child) {
         FocusFirstTabStop();
+        focusPending_ = false;
     }
     return TRUE;
 }
@@ -396,6 +405,13 @@ void CDialog::RouteEnter() {
 }
 
 void CDialog::RouteCloseRequest() { OnClose(); }
+
+void CDialog::RouteFirstShow() {
+    if (focusPending_) {
+        focusPending_ = false;
+        FocusFirstTabStop();
+    }
+}
 
 void CDialog::Notify(int controlId, int code) {
     if (controlId == kNoControlId) {

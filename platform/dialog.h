@@ -59,6 +59,7 @@ public:
     bool RouteKeyPress(QWidget* receiver, QKeyEvent* event);
     void RouteEnter();
     void RouteCloseRequest();
+    void RouteFirstShow();
     void Notify(int controlId, int code);
 
 protected:
@@ -86,6 +87,7 @@ private:
     std::map<int, QWidget*> controlsById_;
     std::vector<QButtonGroup*> radioGroups_;
     int modalResult_ = -1;
+    bool focusPending_ = false;
 };
 
 } // namespace ambrel::platform
