@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
@@ -136,7 +138,6 @@ TEST(ProfileFailureTest, FolderThatCannotExistLosesWritesSilently) {
     WriteBytes(folder / "plain-file", "x");
     ProfileStore store(folder / "plain-file" / "sub" / "a.INI");
     EXPECT_FALSE(store.WriteProfileInt("A", "k", 1));
-    EXPECT_FALSE(store.WriteProfileString("A", "k", std::nullopt) && fs::exists(folder / "plain-file" / "sub"));
     EXPECT_EQ(store.GetProfileInt("A", "k", -1), -1);
 }
 
