@@ -28,7 +28,5 @@ target_link_libraries(ambrel_gui PUBLIC ambrel_core Qt6::Widgets)
 target_compile_definitions(ambrel_gui PRIVATE
   AMBREL_MAKER_SITE="${AMBREL_MAKER_SITE}" AMBREL_PRODUCT_PAGE="${AMBREL_PRODUCT_PAGE}")
 
-if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
-  add_executable(UnitConverter ${CMAKE_SOURCE_DIR}/app/main.cpp)
-  target_link_libraries(UnitConverter PRIVATE ambrel_gui)
-endif()
+add_executable(UnitConverter ${CMAKE_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(UnitConverter PRIVATE ambrel_gui)

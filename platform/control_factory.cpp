@@ -140,6 +140,12 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, co
     if (control.kind == ControlKind::ComboBox) {
         const int height = widget->sizeHint().height();
         widget->setGeometry(rect.x(), rect.y(), rect.width(), height);
+    } else if (control.kind == ControlKind::Label) {
+        // A stand-in font may be wider than the one the template was laid out for: a label
+        // grows to its text as far as the window allows rather than cutting it off.
+        const int needed = widget->fontMetrics().horizontalAdvance(static_cast<QLabel*>(widget)->text()) + 1;
+        const int room = std::max(rect.width(), parent->width() - rect.x());
+        widget->setGeometry(rect.x(), rect.y(), std::clamp(needed, rect.width(), room), rect.height());
     } else {
         widget->setGeometry(rect);
     }
