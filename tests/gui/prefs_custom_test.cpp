@@ -1,0 +1,213 @@
+// The Custom page as a user drives it: messages, sounds, notifications and the file.
+#include "tests/gui/prefs_fixture.h"
+
+namespace ambrel::testing {
+namespace {
+
+using namespace platform;
+
+class CustomPageTest : public PrefsTest {
+protected:
+    CCustom& OpenCustom() {
+        CPropSheet& sheet = OpenSheet();
+        ClickTab(3);
+        return sheet.m_custom;
+    }
+    void AddCategory(CCustom& page, const QString& name) {
+        QLineEdit* edit = Item<QLineEdit>(page, 1084);
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        Click(Item<QAbstractButton>(page, 1082));
+    }
+    void ExistingCategory(CCustom& page, const QString& category) {
+        Click(Item<QAbstractButton>(page, 1080));
+        ChooseText(Item<QComboBox>(page, 1078), category);
+    }
+    void AddUnit(CCustom& page, const QString& name, const QString& factor, const QString& reference) {
+        if (!reference.isEmpty()) ChooseText(Item<QComboBox>(page, 1085), reference);
+        QLineEdit* nameEdit = Item<QLineEdit>(page, 1087);
+        nameEdit->clear();
+        QTest::keyClicks(nameEdit, name);
+        QLineEdit* factorEdit = Item<QLineEdit>(page, 1086);
+        if (factorEdit->isEnabled()) {
+            factorEdit->clear();
+            QTest::keyClicks(factorEdit, factor);
+        }
+        Click(Item<QAbstractButton>(page, 1054));
+    }
+    std::vector<bool> Enabled(CCustom& page, std::initializer_list<int> ids) {
+        std::vector<bool> states;
+        for (int id : ids) states.push_back(page.GetDlgItem(id)->isEnabled());
+        return states;
+    }
+};
+
+TEST_F(CustomPageTest, OpensInAddCategoryModeWithTheFactorCategories) {
+    state.catalogue.CategoryVisible[*FindCategoryByName(state.catalogue, "Angle")] = 0;
+    CCustom& page = OpenCustom();
+    EXPECT_TRUE(Item<QAbstractButton>(page, 1079)->isChecked());
+    EXPECT_EQ(Enabled(page, {1079, 1080, 1084, 1082, 1078, 1083, 1087, 1054, 1085, 1086, 1089}),
+              (std::vector<bool>{true, true, true, true, false, false, false, false, false, false, false}));
+    const std::vector<std::string> categories = Entries(Item<QComboBox>(page, 1078));
+    EXPECT_EQ(categories.size(), 33u);
+    EXPECT_EQ(Item<QComboBox>(page, 1078)->currentText(), "Acceleration");
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), "Temperature"), 0);
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), "Thermal Conductance (buildings)"), 0);
+    EXPECT_EQ(std::count(categories.begin(), categories.end(), "Angle"), 1);
+    EXPECT_EQ(Item<QComboBox>(page, 1085)->currentIndex(), 0);
+}
+
+TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
+    CCustom& page = OpenCustom();
+    AddCategory(page, "my units");
+    EXPECT_EQ(Stored("Settings", "Custom_1"), "My units");
+    auto* combo = Item<QComboBox>(page, 1078);
+    EXPECT_GE(combo->findText("My units"), 0);
+    EXPECT_EQ(combo->currentText(), "Acceleration");
+    EXPECT_TRUE(Item<QLineEdit>(page, 1084)->text().isEmpty());
+    EXPECT_TRUE(Item<QLineEdit>(page, 1084)->hasFocus());
+    EXPECT_EQ(beeps, (std::vector<UINT>{MB_ICONEXCLAMATION}));
+    ASSERT_EQ(mainWindow->notices.size(), 1u);
+    EXPECT_EQ(mainWindow->notices[0].row, 35);
+    EXPECT_EQ(mainWindow->notices[0].code, 1);
+    EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
+}
+
+TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {
+    CCustom& page = OpenCustom();
+    for (const char* name : {"Aa", "Bb", "Cc", "Dd", "Ee"}) AddCategory(page, name);
+    beeps.clear();
+    mainWindow->notices.clear();
+    const QByteArray before = FileBytes();
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"Ff", "You have reached the maximum allowed custom categories", "Operation failed"},
+        {"DISTANCE", "This category name already exists.", "Ambrel Unit Converter"},
+        {"x", "Please Enter a valid name for the Category", "Ambrel Unit Converter"},
+        {"Custom", "Please Enter a valid name for the Category", "Ambrel Unit Converter"},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        AddCategory(page, c.name);
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].text, c.text);
+        EXPECT_EQ(boxes[0].caption, c.caption);
+        EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONINFORMATION);
+    }
+    EXPECT_TRUE(beeps.empty());
+    EXPECT_TRUE(mainWindow->notices.empty());
+    EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    EXPECT_EQ(Enabled(page, {1084, 1082, 1078, 1083, 1087, 1054, 1085, 1086, 1089}),
+              (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
+    AddUnit(page, "hand", "4", "Inches");
+    const int row = *FindCategoryByName(state.catalogue, "Distance");
+    EXPECT_EQ(state.catalogue.UnitNames[row][20], "Hand");
+    EXPECT_DOUBLE_EQ(state.catalogue.UnitFactors[row][20], 10.16);
+    EXPECT_EQ(Stored("Distance", "CustomUnit_1"), "Hand");
+    EXPECT_EQ(Stored("Distance", "CustomValue_1"), "10.16000000000000");
+    EXPECT_EQ(Stored("Distance", "CustomUnits"), "1");
+    EXPECT_TRUE(Item<QLineEdit>(page, 1087)->text().isEmpty());
+    EXPECT_TRUE(Item<QLineEdit>(page, 1086)->text().isEmpty());
+    EXPECT_GE(Item<QComboBox>(page, 1085)->findText("Hand"), 0);
+    EXPECT_EQ(beeps.size(), 1u);
+    ASSERT_EQ(mainWindow->notices.size(), 1u);
+    EXPECT_EQ(mainWindow->notices[0].row, row);
+    EXPECT_EQ(mainWindow->notices[0].code, 2);
+}
+
+TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
+    CCustom& page = OpenCustom();
+    AddCategory(page, "Ab");
+    ExistingCategory(page, "Ab");
+    EXPECT_EQ(Enabled(page, {1087, 1054, 1085, 1086, 1089}), (std::vector<bool>{true, true, false, false, false}));
+    AddUnit(page, "foo", "", "");
+    EXPECT_EQ(Stored("Ab", "CustomValue_1"), "1");
+    EXPECT_EQ(Item<QComboBox>(page, 1085)->currentText(), "Foo");
+    EXPECT_EQ(Item<QLineEdit>(page, 1087)->text(), "foo");
+    EXPECT_EQ(Enabled(page, {1085, 1086, 1089}), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(CustomPageTest, TheFactorBoxTakesOnlyNumberCharacters) {
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    QLineEdit* factor = Item<QLineEdit>(page, 1086);
+    factor->setFocus();
+    QApplication::clipboard()->setText("99");
+    QTest::keyClicks(factor, "a 1,e-3x");
+    QTest::keyClick(factor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(factor->text(), "1e-3");
+    QTest::keyClick(factor, Qt::Key_Backspace);
+    EXPECT_EQ(factor->text(), "1e-");
+}
+
+TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    AddUnit(page, "alpha", "1", "Meters");
+    AddUnit(page, "beta", "2", "Meters");
+    AddUnit(page, "gamma", "3", "Meters");
+    mainWindow->notices.clear();
+    ChooseText(Item<QComboBox>(page, 1085), "Beta");
+    Click(Item<QAbstractButton>(page, 1089));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "\tBeta\n\nAre you sure you want to remove the selected unit?");
+    EXPECT_EQ(boxes[0].type, MB_OKCANCEL | MB_ICONINFORMATION);
+    ASSERT_EQ(mainWindow->notices.size(), 1u);
+    EXPECT_EQ(mainWindow->notices[0].code, -2);
+
+    Catalogue restarted;
+    LoadCustomData(restarted, ProfileStore(SettingsPath()));
+    const int row = *FindCategoryByName(restarted, "Distance");
+    EXPECT_TRUE(FindUnitByName(restarted, row, "Alpha").has_value());
+    EXPECT_TRUE(FindUnitByName(restarted, row, "Gamma").has_value());
+    EXPECT_FALSE(FindUnitByName(restarted, row, "Beta").has_value());
+}
+
+TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    ChooseText(Item<QComboBox>(page, 1085), "Inches");
+    Click(Item<QAbstractButton>(page, 1089));
+    Click(Item<QAbstractButton>(page, 1083));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, "\tInches\n\nYou may only remove previously added units.");
+    EXPECT_EQ(boxes[1].text, "\tDistance\n\nYou may only remove previously added categories.");
+    EXPECT_EQ(boxes[1].type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_TRUE(mainWindow->notices.empty());
+}
+
+TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing) {
+    CCustom& page = OpenCustom();
+    AddCategory(page, "Ab");
+    ExistingCategory(page, "Ab");
+    mainWindow->notices.clear();
+    answer = IDCANCEL;
+    Click(Item<QAbstractButton>(page, 1083));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "\tAb\n\nAre you sure you want to remove the selected Category?");
+    EXPECT_EQ(boxes[0].type, MB_OKCANCEL);
+    EXPECT_EQ(Stored("Settings", "Custom_1"), "Ab");
+
+    answer = IDOK;
+    Click(Item<QAbstractButton>(page, 1083));
+    ASSERT_EQ(mainWindow->notices.size(), 1u);
+    EXPECT_EQ(mainWindow->notices[0].code, -1);
+    EXPECT_EQ(mainWindow->notices[0].rowName, "Ab");
+    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");
+    EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
+    EXPECT_EQ(Item<QComboBox>(page, 1078)->findText("Ab"), -1);
+    EXPECT_EQ(Item<QComboBox>(page, 1078)->currentIndex(), 0);
+}
+
+} // namespace
+} // namespace ambrel::testing
