@@ -196,10 +196,9 @@ void CConverterDlg::OnSelchangeCategory() {
     if (m_nCategory < 0 || m_nCategory > kLastRow) {
         m_nCategory = 0;
     }
-    for (int remaining = m_listFrom.GetCount(); remaining > 0; --remaining) {
-        m_listFrom.DeleteString(0);
-        m_listTo.DeleteString(0);
-    }
+    // Both lists always hold the same entries: empty them both.
+    m_listFrom.ResetContent();
+    m_listTo.ResetContent();
     FillUnitLists(m_nCategory);
     m_listFrom.SetCurSel(0);
     m_listTo.SetCurSel(0);

@@ -95,6 +95,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
     case ControlKind::ListView: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);  // one line per entry, as in the original lists
         list->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);

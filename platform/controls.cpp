@@ -185,10 +185,18 @@ int CListEntries::AddString(std::string_view text) {
     const QString value = FromCp1252(text);
     int index = entries.count();
     if (IsSorted(m_hWnd)) {
-        index = 0;
-        while (index < entries.count() && !SortsBefore(value, entries.text(index))) {
-            ++index;
+        // After the last entry that does not sort after the new one.
+        int low = 0;
+        int high = entries.count();
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (SortsBefore(value, entries.text(middle))) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
         }
+        index = low;
     }
     entries.insert(index, value);
     return index;

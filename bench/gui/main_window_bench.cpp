@@ -1,0 +1,121 @@
+// The main window's speed: one conversion, one keystroke, a category change to Power
+// (70 units in both lists), and building and showing the window up to its first paint.
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/converter_app.h"
+#include "app/converter_dlg.h"
+#include "settings/profile_store.h"
+
+namespace ambrel {
+namespace {
+
+// A running main window over an empty settings folder.
+struct Running {
+    QTemporaryDir folder;
+    ProfileStore profile{std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI"};
+    SharedState state;
+    CConverterApp app{profile, state};
+    std::unique_ptr<CConverterDlg> dialog;
+
+    Running() {
+        dialog = std::make_unique<CConverterDlg>(state);
+        app.m_pMainWnd = dialog.get();
+        dialog->Create();
+        dialog->GetSafeHwnd()->show();
+    }
+    ~Running() { app.m_pMainWnd = nullptr; }
+    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(1010)); }
+    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(1012)); }
+};
+
+void BM_DoConversion(benchmark::State& state) {
+    Running window;
+    window.category()->setCurrentIndex(window.category()->findText("Temperature"));
+    window.dialog->OnSelchangeCategory();
+    window.input()->setText("98.6");
+    for (auto _ : state) {
+        window.dialog->DoConversion();
+    }
+}
+BENCHMARK(BM_DoConversion)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted.
+void BM_Keystroke(benchmark::State& state) {
+    Running window;
+    QLineEdit* input = window.input();
+    input->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(input, Qt::Key_5);
+        QTest::keyClick(input, Qt::Key_Backspace);
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_Keystroke)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+void BM_CategoryChangeToPower(benchmark::State& state) {
+    Running window;
+    QComboBox* category = window.category();
+    const int power = category->findText("Power");
+    for (auto _ : state) {
+        category->setCurrentIndex(power);
+        window.dialog->OnSelchangeCategory();
+    }
+}
+BENCHMARK(BM_CategoryChangeToPower)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// Notes the first paint of the window it watches.
+class FirstPaint : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
+    QTemporaryDir folder;
+    ProfileStore profile(std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI");
+    for (auto _ : state) {
+        SharedState shared;
+        CConverterApp app(profile, shared);
+        CConverterDlg dialog(shared);
+        app.m_pMainWnd = &dialog;
+        dialog.Create();
+        FirstPaint watcher;
+        QWidget* window = dialog.GetSafeHwnd();
+        window->installEventFilter(&watcher);
+        window->show();
+        while (!watcher.painted) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        state.PauseTiming();
+        window->removeEventFilter(&watcher);
+        app.m_pMainWnd = nullptr;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildAndShowToFirstPaint)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace ambrel
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
