@@ -1,0 +1,161 @@
+// The Preferences command on the real main window: the sheet runs modally and is driven
+// from inside its loop; afterwards the output box and the category list are checked.
+#include <QAbstractButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <functional>
+
+#include "platform/services.h"
+#include "tests/gui/main_window_fixture.h"
+
+namespace ambrel::testing_support {
+namespace {
+
+class PreferencesCommandTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        platform::SetMessageBoxHook(nullptr);
+        platform::SetBeepHook(nullptr);
+        MainWindowTest::TearDown();
+    }
+    // Opens Options > Preferences and runs `steps` on the sheet while it is up.
+    void RunSheet(const std::function<void(QWidget* sheet)>& steps) {
+        QTimer::singleShot(0, window(), [steps] {
+            QWidget* sheet = QApplication::activeModalWidget();
+            ASSERT_NE(sheet, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+            steps(sheet);
+        });
+        MenuAction("&Options", "Preferences              ")->trigger();
+    }
+    static QWidget* Control(QWidget* sheet, int id) {
+        for (QWidget* widget : sheet->findChildren<QWidget*>()) {
+            if (widget->property("ambrelControlId").toInt() == id && widget->isVisible()) return widget;
+        }
+        return nullptr;
+    }
+    static void ClickTab(QWidget* sheet, int index) {
+        QTabBar* bar = sheet->findChild<QTabWidget*>()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    static void Click(QWidget* sheet, int id) { QTest::mouseClick(Control(sheet, id), Qt::LeftButton); }
+    static void Choose(QComboBox* combo, const QString& text) {
+        combo->setFocus();
+        QTest::keyClick(combo, Qt::Key_Home);
+        while (combo->currentText() != text && combo->currentIndex() + 1 < combo->count()) {
+            QTest::keyClick(combo, Qt::Key_Down);
+        }
+    }
+    static void Type(QWidget* edit, const QString& text) {
+        static_cast<QLineEdit*>(edit)->clear();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+TEST_F(PreferencesCommandTest, OkOnGeneralKeepsScientificThree) {
+    WriteSettings("[Settings]\r\nFormat=1\r\nPrecision=3\r\n");
+    Start();
+    const QString shown = output()->text();
+    RunSheet([](QWidget* sheet) { Click(sheet, platform::IDOK); });
+    EXPECT_EQ(state.ResultFormat, 1);
+    EXPECT_EQ(state.ResultPrecision, 3);
+    EXPECT_EQ(output()->text(), shown);
+    EXPECT_EQ(output()->text(), "1.000e+000");
+}
+
+TEST_F(PreferencesCommandTest, FixedTwoShowsAtOnceAfterOk) {
+    Start();
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 1);
+        Click(sheet, 1038);
+        Choose(static_cast<QComboBox*>(Control(sheet, 1049)), "2");
+        Click(sheet, platform::IDOK);
+    });
+    EXPECT_EQ(output()->text(), "1.00");
+    EXPECT_EQ(state.ResultFormat, 2);
+    EXPECT_EQ(state.ResultPrecision, 2);
+}
+
+TEST_F(PreferencesCommandTest, CancelLeavesTheFileAndTheOutputBox) {
+    Start();
+    TypeInput("5");
+    const QString shown = output()->text();
+    const std::string before = ReadSettings();
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 1);
+        Click(sheet, 1037);
+        Click(sheet, platform::IDCANCEL);
+    });
+    EXPECT_EQ(ReadSettings(), before);
+    EXPECT_EQ(output()->text(), shown);
+}
+
+TEST_F(PreferencesCommandTest, OnceTheListHadTheFocusEveryLaterOkRebuildsTheCategories) {
+    Start();
+    const auto chooseDistance = [this] {
+        category()->setFocus();
+        Choose(category(), "Distance");
+        ASSERT_EQ(category()->currentText(), "Distance");
+    };
+    chooseDistance();
+    RunSheet([](QWidget* sheet) { Click(sheet, platform::IDOK); });
+    EXPECT_EQ(category()->currentText(), "Distance") << "untouched visibility keeps the selection";
+
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 2);
+        QTest::keyClick(sheet->findChild<QTabWidget*>()->tabBar(), Qt::Key_Tab);
+        Click(sheet, platform::IDCANCEL);
+    });
+    EXPECT_EQ(state.VisibilityTouched, 1);
+    EXPECT_EQ(category()->currentText(), "Distance");
+
+    RunSheet([](QWidget* sheet) { Click(sheet, platform::IDOK); });
+    EXPECT_EQ(category()->currentIndex(), 0);
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+}
+
+TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
+    Start();
+    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    platform::SetBeepHook([](platform::UINT) {});
+    // A category added and the sheet cancelled: it stays listed.
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 3);
+        Type(Control(sheet, 1084), "my units");
+        Click(sheet, 1082);
+        Click(sheet, platform::IDCANCEL);
+    });
+    EXPECT_GE(category()->findText("My units"), 0);
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+
+    // A unit added to another category leaves the main window on its own.
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 3);
+        Click(sheet, 1080);
+        Choose(static_cast<QComboBox*>(Control(sheet, 1078)), "Distance");
+        Choose(static_cast<QComboBox*>(Control(sheet, 1085)), "Inches");
+        Type(Control(sheet, 1087), "hand");
+        Type(Control(sheet, 1086), "4");
+        Click(sheet, 1054);
+        Click(sheet, platform::IDOK);
+    });
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+    EXPECT_EQ(listFrom()->currentRow(), 0);
+
+    // Removing the category on show leaves the main window without a selection.
+    Choose(category(), "My units");
+    ASSERT_EQ(category()->currentText(), "My units");
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 3);
+        Click(sheet, 1080);
+        Choose(static_cast<QComboBox*>(Control(sheet, 1078)), "My units");
+        Click(sheet, 1083);
+        Click(sheet, platform::IDOK);
+    });
+    EXPECT_EQ(category()->findText("My units"), -1);
+    EXPECT_EQ(category()->currentIndex(), -1);
+}
+
+} // namespace
+} // namespace ambrel::testing_support
