@@ -258,6 +258,13 @@ TEST_F(MainWindowTest, TheCloseRequestWritesTheKeysInOrder) {
               std::string::npos);
 }
 
+TEST_F(MainWindowTest, OnTopPlacesTheWindowAt150AndKeepsItAbove) {
+    WriteSettings("[Settings]\r\nOnTop=TRUE\r\n");
+    Start();
+    EXPECT_TRUE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(window()->pos(), QPoint(150, 150));
+}
+
 TEST_F(MainWindowTest, FileExitWritesOnlyItsKeys) {
     Start();
     MenuAction("&File", "&Exit")->trigger();
@@ -266,6 +273,18 @@ TEST_F(MainWindowTest, FileExitWritesOnlyItsKeys) {
     const std::vector<std::string> visibility = VisibilityKeys();
     expected.insert(expected.end(), visibility.begin(), visibility.end());
     EXPECT_EQ(KeysInOrder(), expected);
+}
+
+TEST_F(MainWindowTest, FileExitKeepsTheCategoryStoredByTheLastClose) {
+    WriteSettings("[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitTo=1\r\n");
+    Start();
+    category()->setCurrentIndex(category()->findText("Time"));
+    dialog->OnSelchangeCategory();
+    MenuAction("&File", "&Exit")->trigger();
+    state = SharedState();
+    Start();
+    EXPECT_EQ(category()->currentText(), "Distance");
+    EXPECT_EQ(listTo()->currentRow(), 1);
 }
 
 TEST_F(MainWindowTest, CatalogueChangeNotifications) {
