@@ -13,10 +13,6 @@
 #include "res/images.h"
 #include "res/templates.h"
 
-#if __has_include("preferences/run_preferences.h")
-#include "preferences/run_preferences.h"
-#define AMBREL_HAS_PREFERENCES 1
-#endif
 
 namespace ambrel {
 
@@ -57,9 +53,7 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(ID_HELP_ABOUT, &CConverterDlg::OnAbout),
         map::OnCommand(ID_OPTIONS_COPYOUTPUT, &CConverterDlg::OnCopyOutput),
         map::OnCommand(ID_OPTIONS_CALCULATOR, &CConverterDlg::OnCalculator),
-#ifdef AMBREL_HAS_PREFERENCES
         map::OnCommand(ID_OPTIONS_PREFERENCES, &CConverterDlg::OnPreferences),
-#endif
         map::OnCommand(ID_HELP_HELP, &CConverterDlg::OnShowHelp),
         map::OnMessage(WM_CATALOGUECHANGED, &CConverterDlg::OnCatalogueChanged),
         map::OnNotify(STN_CLICKED, 1092, &CConverterDlg::OnBannerClicked),

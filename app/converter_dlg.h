@@ -40,10 +40,8 @@ public:
     void OnAbout();
     void OnShowHelp();
     void OnBannerClicked();
-#if __has_include("preferences/run_preferences.h")
     // Options > Preferences: the preferences sheet (RunPreferences).
     void OnPreferences();
-#endif
 
     // The category list's contents from the tables: visible built-in rows, then custom rows
     // in use (the list sorts them).

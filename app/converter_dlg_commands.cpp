@@ -12,9 +12,7 @@
 #include "platform/services.h"
 #include "res/templates.h"
 
-#if __has_include("preferences/run_preferences.h")
 #include "preferences/run_preferences.h"
-#endif
 
 namespace ambrel {
 
@@ -69,8 +67,6 @@ void CConverterDlg::OnShowHelp() {
 
 void CConverterDlg::OnBannerClicked() { OpenAddress(kMakerSiteAddress); }
 
-#if __has_include("preferences/run_preferences.h")
 void CConverterDlg::OnPreferences() { RunPreferences(*this, state_); }
-#endif
 
 } // namespace ambrel
