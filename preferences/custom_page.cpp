@@ -1,5 +1,7 @@
 #include "preferences/custom_page.h"
 
+#include <algorithm>
+
 #include "app/messages.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
@@ -245,7 +247,9 @@ void CCustom::OnRemoveUnit() {
     } else {
         m_unitCombo.SetCurSel(0);
     }
-    for (int key = 0; key < outcome.keysFreed; ++key) {
+    // One notification per stored key freed; a unit that held no key (a hand-edited file with
+    // all ten keys taken) still leaves the row, so the main window hears of it once.
+    for (int key = 0; key < std::max(outcome.keysFreed, 1); ++key) {
         NotifyMainWindow(m_category, kUnitRemoved);
     }
 }

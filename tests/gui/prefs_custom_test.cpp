@@ -173,6 +173,30 @@ TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     EXPECT_FALSE(FindUnitByName(restarted, row, "Beta").has_value());
 }
 
+TEST_F(CustomPageTest, RemovingAUnitThatHeldNoStoredKeyStillTellsTheMainWindow) {
+    // A hand-edited file: all ten unit keys taken while the count says nine, so the next unit
+    // is added to the row but finds no key to be stored in.
+    for (int key = 1; key <= 10; ++key) {
+        Write("Distance", "CustomUnit_" + std::to_string(key), "Unit " + std::to_string(key));
+        Write("Distance", "CustomValue_" + std::to_string(key), "1");
+    }
+    Write("Distance", "CustomUnits", "9");
+    LoadCustomData(state.catalogue, *store);
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    AddUnit(page, "extra", "1", "Meters");
+    const int row = *FindCategoryByName(state.catalogue, "Distance");
+    ASSERT_TRUE(FindUnitByName(state.catalogue, row, "Extra").has_value());
+    mainWindow->notices.clear();
+
+    ChooseText(Item<QComboBox>(page, 1085), "Extra");
+    Click(Item<QAbstractButton>(page, 1089));
+    EXPECT_FALSE(FindUnitByName(state.catalogue, row, "Extra").has_value());
+    ASSERT_EQ(mainWindow->notices.size(), 1u);
+    EXPECT_EQ(mainWindow->notices[0].row, row);
+    EXPECT_EQ(mainWindow->notices[0].code, -2);
+}
+
 TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
