@@ -95,7 +95,9 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
     case ControlKind::ListView: {
         auto* list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
-        list->setUniformItemSizes(true);  // one line per entry, as in the original lists
+        // One line per entry in a list box; a list view lays its items out in columns, where
+        // uniform sizes would cut every name to the width of the first.
+        list->setUniformItemSizes(control.kind == ControlKind::ListBox);
         list->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);
@@ -141,10 +143,13 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, co
     if (control.kind == ControlKind::ComboBox) {
         const int height = widget->sizeHint().height();
         widget->setGeometry(rect.x(), rect.y(), rect.width(), height);
-    } else if (control.kind == ControlKind::Label) {
-        // A stand-in font may be wider than the one the template was laid out for: a label
-        // grows to its text as far as the window allows rather than cutting it off.
-        const int needed = widget->fontMetrics().horizontalAdvance(static_cast<QLabel*>(widget)->text()) + 1;
+    } else if (control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox ||
+               control.kind == ControlKind::RadioButton) {
+        // A stand-in font may be wider than the one the template was laid out for: a label or
+        // a box's caption grows to its text as far as the window allows rather than being cut.
+        const int needed = control.kind == ControlKind::Label
+                               ? widget->fontMetrics().horizontalAdvance(static_cast<QLabel*>(widget)->text()) + 1
+                               : widget->sizeHint().width();
         const int room = std::max(rect.width(), parent->width() - rect.x());
         widget->setGeometry(rect.x(), rect.y(), std::clamp(needed, rect.width(), room), rect.height());
     } else {

@@ -162,6 +162,9 @@ TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
     for (int row = 0; row < kBuiltInCategories; ++row) {
         EXPECT_EQ(ToCp1252(list->item(row)->text()), state.catalogue.UnitNames[row][0]);
         EXPECT_EQ(list->item(row)->checkState() == Qt::Checked, state.catalogue.CategoryVisible[row] != 0) << row;
+        // Every name is shown whole: its item is wide enough for the check box and the text.
+        const int textWidth = list->fontMetrics().horizontalAdvance(list->item(row)->text());
+        EXPECT_GT(list->visualItemRect(list->item(row)).width(), textWidth) << row;
     }
     EXPECT_FALSE(Item<QAbstractButton>(sheet.m_visible, 1074)->isChecked());
     EXPECT_EQ(state.VisibilityTouched, 0) << "bringing the page up gives the list no focus";
