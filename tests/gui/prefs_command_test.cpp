@@ -24,6 +24,10 @@ protected:
         QTimer::singleShot(0, window(), [steps] {
             QWidget* sheet = QApplication::activeModalWidget();
             ASSERT_NE(sheet, nullptr);
+            // Under a real X server the focus events of a sheet closed just before may still
+            // be on their way: let them arrive, then make sure this sheet is the active window.
+            QTest::qWait(20);
+            sheet->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
             steps(sheet);
         });
