@@ -30,3 +30,14 @@ target_compile_definitions(ambrel_gui PRIVATE
 
 add_executable(UnitConverter ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(UnitConverter PRIVATE ambrel_gui)
+
+# Installation: the program, its desktop entry and its icon in every size drawn.
+include(GNUInstallDirs)
+install(TARGETS UnitConverter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/dist/ambrel-unit-converter.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size 16 24 32 48 64 128 256)
+  install(FILES ${CMAKE_SOURCE_DIR}/res/images/app-icon-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ambrel-unit-converter.png)
+endforeach()
