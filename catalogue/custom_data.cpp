@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include "catalogue/custom_letter_case.h"
 #include "conversion/parse.h"
@@ -99,6 +100,32 @@ void DeleteUnitKeys(ProfileStore& store, std::string_view section) {
     }
 }
 
+bool IsBuiltInCategoryName(const Catalogue& catalogue, std::string_view name) {
+    return IsCategoryNameInUse(catalogue, kBuiltInCategories, name);
+}
+
+// The category key a new name goes to: the first free one. A hand-edited file may fill
+// every key while a row is free, when the start-up load skipped a key that repeats the
+// name of a built-in category or of an earlier key; such a key loads nothing, so it is
+// taken before the new category would be lost at the next start.
+std::optional<int> CategoryKeyForNewName(const Catalogue& catalogue, const ProfileStore& store) {
+    std::vector<std::string> loaded;
+    std::optional<int> repeated;
+    for (int k = 1; k <= kCategoryKeys; ++k) {
+        std::string value = store.GetProfileString(kSettingsSection, CategoryKey(k), kFreeRowName);
+        if (IsFreeName(value)) return k;
+        const bool loads = !IsBuiltInCategoryName(catalogue, value) &&
+                           std::none_of(loaded.begin(), loaded.end(),
+                                        [&value](const std::string& name) { return EqualIgnoringCase(name, value); });
+        if (loads) {
+            loaded.push_back(std::move(value));
+        } else if (!repeated) {
+            repeated = k;
+        }
+    }
+    return repeated;
+}
+
 void LoadCategoryNames(Catalogue& catalogue, const ProfileStore& store) {
     for (int k = 1; k <= kCategoryKeys; ++k) {
         std::string name = store.GetProfileString(kSettingsSection, CategoryKey(k), kFreeRowName);
@@ -160,12 +187,8 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
     if (row == kCategoryRows) return Refuse(CustomRefusal::NoFreeRow);
     catalogue.UnitNames[row][0] = name;
 
-    for (int k = 1; k <= kCategoryKeys; ++k) {
-        const std::string key = CategoryKey(k);
-        if (IsFreeName(store.GetProfileString(kSettingsSection, key, kFreeRowName))) {
-            store.WriteProfileString(kSettingsSection, key, name);
-            break;
-        }
+    if (const auto key = CategoryKeyForNewName(catalogue, store)) {
+        store.WriteProfileString(kSettingsSection, CategoryKey(*key), name);
     }
     return Done(row);
 }

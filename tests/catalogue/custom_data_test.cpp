@@ -523,6 +523,35 @@ TEST_F(CustomDataTest, LoadKeepsFreeRowsAndCategoryNamesDistinct) {
     for (int row = 35; row < 40; ++row) EXPECT_EQ(UnitCount(*loaded, row), 0) << row;
 }
 
+// A hand-edited key that repeats a name loads nothing; when every other key is taken, the new
+// category goes there rather than being lost at the next start.
+TEST_F(CustomDataTest, ANewCategoryIsStoredEvenWhenTheLoadSkippedARepeatedKey) {
+    const struct {
+        std::string label, keys; // Custom_1 .. Custom_5
+        int row;
+        std::string keyWritten;
+    } cases[] = {
+        {"repeats a built-in name", "Distance|Alpha|Beta|Gamma|Delta", 35, "Custom_1"},
+        {"repeats an earlier key", "Fruit|FRUIT|Beta|Gamma|Delta", 36, "Custom_2"},
+        {"a free key comes first", "Distance|Custom|Beta|Gamma|Delta", 35, "Custom_2"},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        std::string file = "[Settings]\r\n";
+        std::stringstream keys(c.keys);
+        std::string value;
+        for (int k = 1; std::getline(keys, value, '|'); ++k) {
+            file += "Custom_" + std::to_string(k) + "=" + value + "\r\n";
+        }
+        WriteFile(file);
+        LoadCustomData(cat(), store());
+        EXPECT_EQ(AddCategory("Tools"), c.row) << c.label;
+        EXPECT_EQ(Value("Settings", c.keyWritten), "Tools") << c.label;
+        EXPECT_TRUE(FindCategoryByName(*Reloaded(), "Tools").has_value()) << c.label;
+        EXPECT_EQ(Value("Settings", "Custom_5"), "Delta") << c.label;
+    }
+}
+
 TEST_F(CustomDataTest, RemovingAUnitNeverStoresANegativeCount) {
     WriteFile("[Distance]\r\nCustomUnits=0\r\nCustomUnit_1=Hand\r\nCustomValue_1=10.16\r\n");
     LoadCustomData(cat(), store());
