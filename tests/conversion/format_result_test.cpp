@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "conversion/format.h"
@@ -21,6 +23,15 @@ struct ThreeFormatsCase {
     std::string scientific;
     std::string fixed;
 };
+
+// The shortest text that reads back as the value: every case keeps a name of its own in the test list.
+std::string ShortestText(double value) {
+    char text[32];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+// The test list shows the value instead of a dump of the case's bytes.
+void PrintTo(const ThreeFormatsCase& c, std::ostream* os) { *os << ShortestText(c.value); }
 
 class FormatThreeWaysTest : public ::testing::TestWithParam<ThreeFormatsCase> {};
 
@@ -78,6 +89,10 @@ struct PrecisionCase {
     int precision;
     std::string text;
 };
+
+void PrintTo(const PrecisionCase& c, std::ostream* os) {
+    *os << ShortestText(c.value) << " format " << c.format << " precision " << c.precision;
+}
 
 class FormatPrecisionTest : public ::testing::TestWithParam<PrecisionCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "conversion/parse.h"
@@ -17,6 +18,9 @@ struct ParseCase {
     std::string text;
     double expected; // NaN means "not a number"
 };
+
+// The test list shows the typed text instead of a dump of the case's bytes.
+void PrintTo(const ParseCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class ParseValueTest : public ::testing::TestWithParam<ParseCase> {};
 

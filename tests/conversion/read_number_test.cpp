@@ -3,6 +3,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "conversion/parse.h"
@@ -17,6 +18,9 @@ struct ReadCase {
     std::string text;
     double expected;
 };
+
+// The test list shows the text instead of a dump of the case's bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
 
 class ReadNumberTest : public ::testing::TestWithParam<ReadCase> {};
 

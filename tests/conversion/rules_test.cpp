@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -25,6 +26,9 @@ struct StepCase {
     double x;
     double expected;
 };
+
+// The test list shows the step and its arguments instead of a dump of the case's bytes.
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name << "(" << c.position << ", " << c.x << ")"; }
 
 class FormulaStepTest : public ::testing::TestWithParam<StepCase> {};
 
@@ -72,6 +76,10 @@ struct ConversionCase {
     std::string input;
     std::string shown;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    *os << c.category << ": " << ::testing::PrintToString(c.input) << " " << c.from << " to " << c.to;
+}
 
 class BuiltInConversionTest : public ::testing::TestWithParam<ConversionCase> {};
 

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "settings/profile_store.h"
@@ -38,6 +39,9 @@ struct PathCase {
     std::string expected;
 };
 
+// The test list shows the case's name instead of a dump of its bytes.
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
 class DefaultProfilePathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(DefaultProfilePathTest, NamesTheFile) {
@@ -57,8 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"RelativeConfigHomeIgnored", "cfg", "/home/u", "UnitConverter", "/home/u/.config/UnitConverter.INI"},
         PathCase{"EmptyConfigHomeIgnored", "", "/home/u", "UnitConverter", "/home/u/.config/UnitConverter.INI"},
         PathCase{"NoConfigHome", std::nullopt, "/home/u", "UnitConverter", "/home/u/.config/UnitConverter.INI"},
-        PathCase{"NoHomeEither", std::nullopt, std::nullopt, "bin/UnitConverter", "UnitConverter.INI"}),
-    [](const ::testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+        PathCase{"NoHomeEither", std::nullopt, std::nullopt, "bin/UnitConverter", "UnitConverter.INI"}));
 
 } // namespace
 } // namespace ambrel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "settings/profile_store.h"
@@ -25,6 +26,9 @@ struct ReadCase {
     std::string key;
     std::string expected; // kMissing when the key must not be found
 };
+
+// The test list shows the case's name instead of a dump of its bytes.
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileReadTest : public ::testing::TestWithParam<ReadCase> {};
 
@@ -75,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"Windows1252BytesPass", "[Pferdest\xE4rke (ps)]\r\nk=Centimeters/sec\xB2\r\n",
                  "Pferdest\xE4rke (ps)", "k", "Centimeters/sec\xB2"},
         ReadCase{"OnlyAsciiLettersFoldCase", "[\xC4]\r\nk=v\r\n", "\xE4", "k", std::string(kMissing)},
-        ReadCase{"NulBytesPass", "[A]\r\nk=v\0w\r\n"s, "A", "k", "v\0w"s}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+        ReadCase{"NulBytesPass", "[A]\r\nk=v\0w\r\n"s, "A", "k", "v\0w"s}));
 
 struct WriteCase {
     const char* name;
@@ -86,6 +89,9 @@ struct WriteCase {
     std::optional<std::string> value; // nothing deletes
     std::string after;
 };
+
+// The test list shows the case's name instead of a dump of its bytes.
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileWriteTest : public ::testing::TestWithParam<WriteCase> {};
 
@@ -138,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"EmptyValue", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n"},
         WriteCase{"SectionNameWithBracketAndEquals", "", "Kilo]=pond", "k", "v", "[Kilo]=pond]\r\nk=v\r\n"},
         WriteCase{"Windows1252SectionName", "", "Pferdest\xE4rke (ps)", "Visibility", "1",
-                  "[Pferdest\xE4rke (ps)]\r\nVisibility=1\r\n"}),
-    [](const ::testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+                  "[Pferdest\xE4rke (ps)]\r\nVisibility=1\r\n"}));
 
 struct RefusedWrite {
     const char* name;
@@ -147,6 +152,9 @@ struct RefusedWrite {
     std::string key;
     std::string value;
 };
+
+// The test list shows the case's name instead of a dump of its bytes.
+void PrintTo(const RefusedWrite& c, std::ostream* os) { *os << c.name; }
 
 class ProfileRefusedWriteTest : public ::testing::TestWithParam<RefusedWrite> {};
 
@@ -172,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWrite{"EmptyKey", "A", " \t", "v"},
                       RefusedWrite{"LineFeedInValue", "A", "k", "a\nk=2"},
                       RefusedWrite{"CarriageReturnInValue", "A", "k", "a\rb"},
-                      RefusedWrite{"NulInValue", "A", "k", "a\0b"s}),
-    [](const ::testing::TestParamInfo<RefusedWrite>& info) { return std::string(info.param.name); });
+                      RefusedWrite{"NulInValue", "A", "k", "a\0b"s}));
 
 } // namespace
 } // namespace ambrel

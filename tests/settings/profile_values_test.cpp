@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct IntCase {
     std::optional<std::string> stored; // the text after "=", or no key at all
     int expected;                      // with fallback 77
 };
+
+// The test list shows the case's name instead of a dump of its bytes.
+void PrintTo(const IntCase& c, std::ostream* os) { *os << c.name; }
 
 class ProfileIntReadTest : public ::testing::TestWithParam<IntCase> {};
 
@@ -47,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"JustBelowSmallest", "-2147483649", INT_MIN},
                       IntCase{"ManyDigits", std::string(300, '9'), INT_MAX},
                       IntCase{"ManyNegativeDigits", std::string("-").append(300, '9').append("x"), INT_MIN},
-                      IntCase{"LeadingZeros", "0000000000000000000000042", 42}),
-    [](const ::testing::TestParamInfo<IntCase>& info) { return std::string(info.param.name); });
+                      IntCase{"LeadingZeros", "0000000000000000000000042", 42}));
 
 TEST(ProfileIntWriteTest, WritesDecimalText) {
     TempFolder folder;
