@@ -1,12 +1,15 @@
 // The main window's commands: accelerators, copy, calculator, banner, About and Help.
 #include <QClipboard>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/messages.h"
 #include "app/web_addresses.h"
+#include "catalogue/custom_data.h"
 #include "main_window_fixture.h"
 #include "platform/services.h"
 #include "url_recorder.h"
@@ -43,6 +46,50 @@ TEST_F(MainWindowTest, AltCCopiesExactlyTheOutputText) {
     EXPECT_EQ(output()->text(), "15");
     EXPECT_EQ(input()->text(), "15") << "Alt+C typed into the box";
     EXPECT_TRUE(input()->hasFocus());
+}
+
+TEST_F(MainWindowTest, CopyingAnEmptyOutputLeavesTheClipboardAsItWas) {
+    Start();
+    AddCustomCategory(state.catalogue, *profile, "empty");
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(*FindCategoryByName(state.catalogue, "Empty")), 1);
+    category()->setCurrentIndex(category()->findText("Empty"));
+    dialog->OnSelchangeCategory();
+    ASSERT_EQ(output()->text(), "");
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(input(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
+struct MnemonicCase {
+    Qt::Key key;
+    const char* menu;
+};
+
+const MnemonicCase kMnemonicCases[] = {{Qt::Key_F, "&File"}, {Qt::Key_O, "&Options"}, {Qt::Key_H, "&Help"}};
+
+TEST_F(MainWindowTest, AltWithTheMnemonicOpensEachMenu) {
+    Start();
+    for (QWidget* control : {static_cast<QWidget*>(category()), static_cast<QWidget*>(input())}) {
+        for (const MnemonicCase& c : kMnemonicCases) {
+            SCOPED_TRACE(c.menu);
+            control->setFocus();
+            QTest::keyClick(control, c.key, Qt::AltModifier);
+            QMenu* expected = nullptr;
+            for (QAction* top : window()->findChild<QMenuBar*>()->actions()) {
+                if (top->text() == c.menu) {
+                    expected = top->menu();
+                }
+            }
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            EXPECT_EQ(QApplication::activePopupWidget(), expected);
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                popup->close();
+            }
+        }
+    }
+    EXPECT_EQ(input()->text(), "1") << "a mnemonic typed into the box";
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+    EXPECT_TRUE(window()->isVisible());
 }
 
 TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {

@@ -98,6 +98,65 @@ TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
     }
 }
 
+struct UnlistedCase {
+    const char* what;
+    const char* settings;
+    const char* shownRow;  // the row whose units the lists hold, nullptr for the free-row marker
+};
+
+// A stored category that the list does not hold: the first entry stays selected while the unit
+// lists and the conversion use the row found by name.
+const UnlistedCase kUnlistedCases[] = {
+    {"hidden after it was stored",
+     "[Distance]\r\nVisibility=0\r\n[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\n", "Distance"},
+    {"the free-row marker", "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Custom\r\n", nullptr},
+};
+
+TEST_F(MainWindowTest, ARestoredCategoryThatIsNotListed) {
+    for (const UnlistedCase& c : kUnlistedCases) {
+        SCOPED_TRACE(c.what);
+        WriteSettings(c.settings);
+        state = SharedState();
+        Start();
+        EXPECT_EQ(category()->currentText(), "Acceleration");
+        if (c.shownRow) {
+            const int row = *FindCategoryByName(BuiltIn(), c.shownRow);
+            EXPECT_EQ(listFrom()->count(), UnitCount(BuiltIn(), row));
+            EXPECT_EQ(labelFrom(), SelectedText(listFrom()));
+            EXPECT_EQ(output()->text(), "1");
+        } else {
+            EXPECT_EQ(listFrom()->count(), 0);
+            EXPECT_EQ(listTo()->count(), 0);
+            EXPECT_EQ(output()->text(), "");
+            EXPECT_EQ(labelFrom(), "");
+        }
+    }
+}
+
+TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
+    for (const char* settings : {"", "[Settings]\r\nOnTop=TRUE\r\n"}) {
+        SCOPED_TRACE(settings);
+        WriteSettings(settings);
+        state = SharedState();
+        Start();
+        EXPECT_EQ(QApplication::focusWidget(), category());
+    }
+}
+
+TEST_F(MainWindowTest, TabAndShiftTabGoThroughTheFiveControlsInOrder) {
+    Start();
+    const std::vector<QWidget*> order = {category(), listFrom(), listTo(), input(), output()};
+    category()->setFocus();
+    for (std::size_t step = 1; step <= order.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), order[step % order.size()]) << "Tab " << step;
+    }
+    for (std::size_t step = order.size(); step-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), order[step]) << "Shift+Tab to " << step;
+    }
+}
+
 TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
     for (const char* settings : {"Format=3\r\nPrecision=0\r\n", "Format=-1\r\nPrecision=10\r\n"}) {
         WriteSettings(std::string("[Settings]\r\n") + settings);
@@ -199,6 +258,22 @@ TEST_F(MainWindowTest, TheInputBoxTakesOnlyTheCharactersOfAValue) {
     EXPECT_EQ(output()->text(), "1");
 }
 
+// The box's own copy, cut, undo and select-all keys type control characters, which the filter
+// drops.
+TEST_F(MainWindowTest, TheInputBoxEditingShortcutsAreDropped) {
+    Start();
+    TypeInput("23");
+    QGuiApplication::clipboard()->setText("before");
+    QTest::keyClick(input(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(input()->text(), "123") << "Ctrl+Z undid the typing";
+    input()->selectAll();
+    for (const Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_A}) {
+        QTest::keyClick(input(), key, Qt::ControlModifier);
+    }
+    EXPECT_EQ(input()->text(), "123");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
+}
+
 TEST_F(MainWindowTest, ContextMenuPasteIsNotFilteredAndConverts) {
     Start();
     QGuiApplication::clipboard()->setText("2x");
@@ -216,6 +291,7 @@ TEST_F(MainWindowTest, ContextMenuPasteIsNotFilteredAndConverts) {
 TEST_F(MainWindowTest, EnterDoesNothingInAnyControl) {
     Start();
     for (QWidget* control : {static_cast<QWidget*>(category()), static_cast<QWidget*>(listFrom()),
+                             static_cast<QWidget*>(listTo()),
                              static_cast<QWidget*>(input()), static_cast<QWidget*>(output())}) {
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Return);
@@ -229,11 +305,17 @@ TEST_F(MainWindowTest, EnterDoesNothingInAnyControl) {
 TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
     WriteSettings("[Settings]\r\nFormat=1\r\n");
     const std::string before = ReadSettings();
-    Start();
-    QTest::keyClick(input(), Qt::Key_Escape);
-    EXPECT_FALSE(window()->isVisible());
-    EXPECT_EQ(dialog->GetModalResult(), platform::IDCANCEL);
-    EXPECT_EQ(ReadSettings(), before);
+    for (int id : {1012, 1006, 1007, 1010, 1016}) {
+        SCOPED_TRACE(id);
+        state = SharedState();
+        Start();
+        QWidget* control = dialog->GetDlgItem(id);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(window()->isVisible());
+        EXPECT_EQ(dialog->GetModalResult(), platform::IDCANCEL);
+        EXPECT_EQ(ReadSettings(), before);
+    }
 }
 
 std::vector<std::string> VisibilityKeys() {
