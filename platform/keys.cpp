@@ -41,7 +41,8 @@ std::optional<unsigned char> TypedCharacter(const QKeyEvent& event) {
     }
     const int key = event.key();
     if (key == Qt::Key_Backspace) {
-        return static_cast<unsigned char>(VK_BACK);
+        // Ctrl+Backspace types the delete character, not a backspace.
+        return static_cast<unsigned char>(modifiers & Qt::ControlModifier ? 0x7F : VK_BACK);
     }
     if (modifiers & Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) {

@@ -2,6 +2,7 @@
 // filter, Enter, Escape, the close request and File > Exit.
 #include <QClipboard>
 #include <QMenu>
+#include <QScreen>
 
 #include "app/messages.h"
 #include "catalogue/custom_data.h"
@@ -57,6 +58,11 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
     EXPECT_EQ(labelFrom(), listFrom()->item(0)->text());
     EXPECT_EQ(labelTo(), listTo()->item(0)->text());
     EXPECT_FALSE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Centred on the screen, give or take the frame a window manager may still add around it
+    // (the toolkit allows 10 pixels across and 40 down for it until it can measure the frame).
+    const QPoint offCentre = window()->frameGeometry().center() - window()->screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(offCentre.x()), 10);
+    EXPECT_LE(std::abs(offCentre.y()), 40);
     EXPECT_EQ(window()->windowTitle(), "Ambrel Unit Converter");
     EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "start-up wrote the settings file";
 }
@@ -209,6 +215,15 @@ TEST_F(MainWindowTest, ConvertsAtEveryChange) {
     TypeInput("0");
     EXPECT_EQ(output()->text(), "16.09344");
     EXPECT_EQ(input()->text(), "10");
+
+    // Another category: both lists start again at their alphabetically first unit.
+    category()->setFocus();
+    QTest::keyClick(category(), Qt::Key_Down);
+    ASSERT_NE(category()->currentText(), "Distance");
+    EXPECT_EQ(listFrom()->selectedItems().value(0), listFrom()->item(0));
+    EXPECT_EQ(listTo()->selectedItems().value(0), listTo()->item(0));
+    EXPECT_EQ(output()->text(), "10");
+    EXPECT_EQ(labelTo(), listTo()->item(0)->text());
 }
 
 struct KeyCase {
@@ -231,6 +246,8 @@ const KeyCase kKeyCases[] = {
     {"backspace X", Qt::Key_Backspace, Qt::NoModifier, "\b", "1"},
     {"ctrl+v offscreen", Qt::Key_V, Qt::ControlModifier, "v", "12"},
     {"ctrl+v X", Qt::Key_V, Qt::ControlModifier, "\x16", "12"},
+    {"ctrl+backspace offscreen", Qt::Key_Backspace, Qt::ControlModifier, "", "12"},
+    {"ctrl+backspace X", Qt::Key_Backspace, Qt::ControlModifier, "\x7f", "12"},
 };
 
 TEST_F(MainWindowTest, TheInputBoxTakesOnlyTheCharactersOfAValue) {
