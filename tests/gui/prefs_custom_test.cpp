@@ -1,4 +1,6 @@
 // The Custom page as a user drives it: messages, sounds, notifications and the file.
+#include <QMenu>
+
 #include "tests/gui/prefs_fixture.h"
 
 namespace ambrel::testing {
@@ -72,6 +74,7 @@ TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     EXPECT_EQ(mainWindow->notices[0].row, 35);
     EXPECT_EQ(mainWindow->notices[0].code, 1);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
 }
 
 TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {
@@ -123,6 +126,10 @@ TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
     EXPECT_EQ(mainWindow->notices[0].code, 2);
+    // Notified once the unit is in the row and stored.
+    EXPECT_EQ(mainWindow->notices[0].unitCount, 20);
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_1=Hand"));
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnits=1"));
 }
 
 TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
@@ -164,6 +171,11 @@ TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     EXPECT_EQ(boxes[0].type, MB_OKCANCEL | MB_ICONINFORMATION);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].code, -2);
+    // Notified once the unit is out of the row and its key is freed.
+    const int distance = *FindCategoryByName(state.catalogue, "Distance");
+    EXPECT_EQ(mainWindow->notices[0].unitCount, state.catalogue.BuiltInUnitCounts[distance] + 2);
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_2=Custom"));
+    EXPECT_EQ(Item<QComboBox>(page, 1085)->currentIndex(), 0);
 
     Catalogue restarted;
     LoadCustomData(restarted, ProfileStore(SettingsPath()));
@@ -227,10 +239,83 @@ TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing)
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].code, -1);
     EXPECT_EQ(mainWindow->notices[0].rowName, "Ab");
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Ab")) << "notified before the key is freed";
     EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
     EXPECT_EQ(Item<QComboBox>(page, 1078)->findText("Ab"), -1);
     EXPECT_EQ(Item<QComboBox>(page, 1078)->currentIndex(), 0);
+}
+
+TEST_F(CustomPageTest, CancellingACategoryRemovalStillRefreshesTheUnitList) {
+    CCustom& page = OpenCustom();
+    AddCategory(page, "Ab");
+    ExistingCategory(page, "Ab");
+    AddUnit(page, "bar", "", "");
+    AddUnit(page, "foo", "2", "Bar");
+    auto* units = Item<QComboBox>(page, 1085);
+    ChooseText(units, "Foo");
+    answer = IDCANCEL;
+    Click(Item<QAbstractButton>(page, 1083));
+    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
+    EXPECT_EQ(Entries(units), (std::vector<std::string>{"Bar", "Foo"}));
+    EXPECT_EQ(units->currentText(), "Bar");
+}
+
+TEST_F(CustomPageTest, RemovingTheLastUnitDisablesTheUnitControls) {
+    CCustom& page = OpenCustom();
+    AddCategory(page, "Ab");
+    ExistingCategory(page, "Ab");
+    AddUnit(page, "foo", "", "");
+    Click(Item<QAbstractButton>(page, 1089));
+    EXPECT_EQ(Item<QComboBox>(page, 1085)->count(), 0);
+    EXPECT_EQ(UnitCount(state.catalogue, 35), 0);
+    EXPECT_EQ(Enabled(page, {1087, 1054, 1085, 1086, 1089}), (std::vector<bool>{true, true, false, false, false}));
+}
+
+TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
+    CCustom& page = OpenCustom();
+    AddCategory(page, "Ab");
+    struct Step {
+        int button;
+        const char* category;  // chosen after the click; nullptr keeps the selection
+        std::vector<bool> enabled;  // 1084 1082 1078 1083 1087 1054 1085 1086 1089
+    };
+    const Step steps[] = {
+        {1080, "Distance", {false, false, true, true, true, true, true, true, true}},
+        {1079, nullptr, {true, true, false, false, false, false, false, false, false}},
+        {1080, nullptr, {false, false, true, true, true, true, true, true, true}},
+        {1080, "Ab", {false, false, true, true, true, true, false, false, false}},
+        {1079, nullptr, {true, true, false, false, false, false, false, false, false}},
+        {1080, nullptr, {false, false, true, true, true, true, false, false, false}},
+    };
+    for (const Step& step : steps) {
+        Click(Item<QAbstractButton>(page, step.button));
+        if (step.category) ChooseText(Item<QComboBox>(page, 1078), step.category);
+        EXPECT_EQ(Enabled(page, {1084, 1082, 1078, 1083, 1087, 1054, 1085, 1086, 1089}), step.enabled)
+            << step.button << " " << (step.category ? step.category : "-");
+    }
+    EXPECT_EQ(Item<QComboBox>(page, 1078)->currentText(), "Ab") << "the selection survives mode changes";
+}
+
+TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    QLineEdit* factor = Item<QLineEdit>(page, 1086);
+    factor->setFocus();
+    QTest::keyClicks(factor, "2E");
+    QTest::keyClick(factor, Qt::Key_Minus);
+    QTest::keyClick(factor, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A types a control character
+    QTest::keyClick(factor, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(factor->text(), "2E-");
+    QApplication::clipboard()->setText("x5");
+    std::unique_ptr<QMenu> menu(factor->createStandardContextMenu());
+    const QList<QAction*> actions = menu->actions();
+    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+        return action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"));
+    });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    EXPECT_EQ(factor->text(), "2E-x5");
 }
 
 } // namespace

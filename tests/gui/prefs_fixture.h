@@ -17,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,8 +45,11 @@ public:
         int row;
         int code;
         std::string rowName;  // the row's name when the notice arrived
+        int unitCount;        // the row's unit count when the notice arrived
+        QByteArray file;      // the settings file when the notice arrived
     };
     std::vector<Notice> notices;
+    std::function<QByteArray()> readFile;
 
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override {
         static const platform::MessageMap<RecordingMainWindow> messageMap = {
@@ -63,7 +67,8 @@ private:
     }
     platform::LRESULT OnCatalogueChanged(platform::WPARAM row, platform::LPARAM code) {
         const int r = static_cast<int>(row);
-        notices.push_back({r, static_cast<int>(code), state_.catalogue.UnitNames[r][0]});
+        notices.push_back({r, static_cast<int>(code), state_.catalogue.UnitNames[r][0],
+                           UnitCount(state_.catalogue, r), readFile ? readFile() : QByteArray()});
         if (code == -1) {
             FreeCustomRow(state_.catalogue, r);
         }
@@ -85,6 +90,7 @@ protected:
         store = std::make_unique<ProfileStore>(SettingsPath());
         app = std::make_unique<platform::CWinApp>(*store);
         mainWindow = std::make_unique<RecordingMainWindow>(state);
+        mainWindow->readFile = [this] { return FileBytes(); };
         mainWindow->Create();
         mainWindow->GetSafeHwnd()->show();
         app->m_pMainWnd = mainWindow.get();

@@ -2,6 +2,8 @@
 // what the settings file and the shared state hold afterwards.
 #include <QFontInfo>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 #include "preferences/result_preview.h"
 #include "tests/gui/prefs_fixture.h"
@@ -193,6 +195,50 @@ TEST_F(PrefsTest, AClickInTheListTouchesItAndUncheckingTimeHidesTime) {
     Click(SheetButton(IDOK));
     for (int row = 0; row < kBuiltInCategories; ++row) {
         EXPECT_EQ(state.catalogue.CategoryVisible[row], row == time ? 0 : 1) << row;
+    }
+}
+
+// Every way into the list marks it touched; a click on a tab or on "Display all Categories"
+// does not, nor does a second visit to the page through its tab.
+TEST_F(PrefsTest, OnlyTheListGettingTheFocusTouchesIt) {
+    enum class Way { ClickItemText, ClickItemCheckBox, TabFromTheTabs, ClickDisplayAll, ClickTabsTwice };
+    const std::pair<Way, int> cases[] = {{Way::ClickItemText, 1},   {Way::ClickItemCheckBox, 1},
+                                         {Way::TabFromTheTabs, 1},  {Way::ClickDisplayAll, 0},
+                                         {Way::ClickTabsTwice, 0}};
+    for (const auto& [way, touched] : cases) {
+        state.VisibilityTouched = 0;
+        CPropSheet& sheet = OpenSheet();
+        ClickTab(2);
+        auto* list = Item<QListWidget>(sheet.m_visible, 1073);
+        const QRect item = list->visualItemRect(list->item(0));
+        switch (way) {
+        case Way::ClickItemText:
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(item.right() - 4, item.center().y()));
+            EXPECT_EQ(list->item(0)->checkState(), Qt::Checked) << "a click on the text checks nothing";
+            break;
+        case Way::ClickItemCheckBox: {
+            QStyleOptionViewItem option;
+            option.initFrom(list);
+            option.rect = item;
+            option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+            const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+            EXPECT_EQ(list->item(0)->checkState(), Qt::Unchecked) << "a click on the box unchecks it";
+            break;
+        }
+        case Way::TabFromTheTabs:
+            QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
+            break;
+        case Way::ClickDisplayAll:
+            Click(Item<QAbstractButton>(sheet.m_visible, 1074));
+            break;
+        case Way::ClickTabsTwice:
+            ClickTab(3);
+            ClickTab(2);
+            break;
+        }
+        EXPECT_EQ(state.VisibilityTouched, touched) << static_cast<int>(way);
+        Click(SheetButton(IDCANCEL));
     }
 }
 

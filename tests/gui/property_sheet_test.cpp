@@ -85,6 +85,15 @@ TEST_F(PropertySheetTest, LeavingAPageExchangesControlsIntoMembersAndReturningTh
     EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);
 }
 
+TEST_F(PropertySheetTest, OkTakesThePageInFrontThenRunsEveryCreatedPageInPageOrder) {
+    tabs()->setCurrentIndex(1);
+    second.box()->setFocus();
+    QTest::keyClick(second.box(), Qt::Key_Space);
+    QTest::keyClick(second.box(), Qt::Key_Return);
+    EXPECT_EQ(log, (std::vector<std::string>{"first init", "second init", "first ok 0", "second ok 1"}));
+    EXPECT_EQ(sheet.GetModalResult(), IDOK);
+}
+
 TEST_F(PropertySheetTest, TheCloseRequestCancels) {
     sheet.GetSafeHwnd()->close();
     EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);
