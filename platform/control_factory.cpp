@@ -98,7 +98,9 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
         // One line per entry in a list box; a list view lays its items out in columns, where
         // uniform sizes would cut every name to the width of the first.
         list->setUniformItemSizes(control.kind == ControlKind::ListBox);
-        list->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        // A list view scrolls its items by itself; a list box only when its template says so.
+        const bool scrolls = control.kind == ControlKind::ListView || (control.style & kVScroll);
+        list->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);
         return list;

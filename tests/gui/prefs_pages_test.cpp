@@ -2,6 +2,7 @@
 // what the settings file and the shared state hold afterwards.
 #include <QFontInfo>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -168,6 +169,11 @@ TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
         const int textWidth = list->fontMetrics().horizontalAdvance(list->item(row)->text());
         EXPECT_GT(list->visualItemRect(list->item(row)).width(), textWidth) << row;
     }
+    // Items below the list's edge are reached with its scroll bar (once the list has laid
+    // its items out).
+    const bool scrollBarShown = QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }, 500);
+    const QRect last = list->visualItemRect(list->item(kBuiltInCategories - 1));
+    EXPECT_EQ(scrollBarShown, last.bottom() >= list->viewport()->height());
     EXPECT_FALSE(Item<QAbstractButton>(sheet.m_visible, 1074)->isChecked());
     EXPECT_EQ(state.VisibilityTouched, 0) << "bringing the page up gives the list no focus";
 }
