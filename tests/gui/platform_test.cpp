@@ -128,6 +128,45 @@ TEST_F(PlatformTest, SortedListsIgnoreLetterCaseAndProgrammaticChangesNotifyNobo
     EXPECT_EQ(dialog.m_combo.FindStringExact(-1, "DELTA"), 2);
 }
 
+struct SortCase {
+    const char* what;
+    std::vector<std::string> added;   // Windows-1252, in the order they are added
+    std::vector<std::string> sorted;  // as the list shows them
+};
+
+const SortCase kSortCases[] = {
+    {"an accented letter sorts beside its plain letter",
+     {"Pferdestz", "Pferdest\xE4rke (ps)", "Pferdestb", "Pferdestarke", "Petawatt"},
+     {"Petawatt", "Pferdestarke", "Pferdest\xE4rke (ps)", "Pferdestb", "Pferdestz"}},
+    {"letter case and accents of the same text keep the order they came in",
+     {"PFERDEST\xC4RKE (ps)", "pferdest\xE4rke (ps)", "Pferdest\xC4rke (PS)"},
+     {"PFERDEST\xC4RKE (ps)", "pferdest\xE4rke (ps)", "Pferdest\xC4rke (PS)"}},
+    {"plain text before accented text that is otherwise the same",
+     {"Caf\xE9", "Cafe", "CAF\xC9S", "cafes"},
+     {"Cafe", "Caf\xE9", "cafes", "CAF\xC9S"}},
+    {"superscripts and ordinals as their digits and letters, ligatures spelt out",
+     {"Meters3", "Meters\xB2", "Meters1", "\x8Cuvre", "Odd", "Oe", "BTU (39 \xBA F)", "BTU (39 n)", "BTU (39 p)"},
+     {"BTU (39 n)", "BTU (39 \xBA F)", "BTU (39 p)", "Meters1", "Meters\xB2", "Meters3", "Odd", "Oe", "\x8Cuvre"}},
+};
+
+TEST_F(PlatformTest, SortedListsPlaceAccentedLettersBesideTheirPlainLetters) {
+    for (const SortCase& c : kSortCases) {
+        dialog.m_list.ResetContent();
+        dialog.m_combo.ResetContent();
+        for (const std::string& name : c.added) {
+            dialog.m_list.AddString(name);
+            dialog.m_combo.AddString(name);
+        }
+        std::vector<std::string> list, combo;
+        for (int i = 0; i < dialog.m_list.GetCount(); ++i) {
+            list.push_back(dialog.m_list.GetText(i));
+            combo.push_back(dialog.m_combo.GetLBText(i));
+        }
+        EXPECT_EQ(list, c.sorted) << c.what;
+        EXPECT_EQ(combo, c.sorted) << c.what;
+    }
+}
+
 TEST_F(PlatformTest, UserSelectionsNotify) {
     for (const char* name : {"b", "a", "c"}) {
         dialog.m_list.AddString(name);
