@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCheckBox>
@@ -52,6 +53,12 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
         edit->setVerticalScrollBarPolicy(control.style & kVScroll ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);
+        if ((control.style & kReadOnly) && !(control.style & kBorder)) {
+            // A read-only box without a border is part of the window's face, not a white hole.
+            QPalette palette = edit->palette();
+            palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+            edit->setPalette(palette);
+        }
         return edit;
     }
     auto* edit = new QLineEdit(parent);
@@ -154,6 +161,16 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, co
                                : widget->sizeHint().width();
         const int room = std::max(rect.width(), parent->width() - rect.x());
         widget->setGeometry(rect.x(), rect.y(), std::clamp(needed, rect.width(), room), rect.height());
+    } else if (control.kind == ControlKind::Bitmap) {
+        // A stand-in font may make the control smaller than the picture it was laid out for:
+        // it grows to the picture, around the same centre, as far as the window allows.
+        const QSize picture = static_cast<QLabel*>(widget)->pixmap().deviceIndependentSize().toSize();
+        const QSize size = rect.size().expandedTo(picture).boundedTo(parent->size());
+        QRect grown(QPoint(), size);
+        grown.moveCenter(rect.center());
+        grown.moveLeft(std::clamp(grown.left(), 0, std::max(0, parent->width() - size.width())));
+        grown.moveTop(std::clamp(grown.top(), 0, std::max(0, parent->height() - size.height())));
+        widget->setGeometry(grown);
     } else {
         widget->setGeometry(rect);
     }

@@ -1,6 +1,7 @@
 // The platform layer's contracts, on a small window of its own.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "platform/ddx.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "res/images.h"
 
 namespace ambrel::platform {
 namespace {
@@ -287,6 +289,36 @@ TEST_F(PlatformTest, OnlyTypedCharactersAreFiltered) {
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_5);
     EXPECT_EQ(edit->text(), "15");
+}
+
+// A picture and a read-only box without a border, as the About window has them.
+const DialogTemplate kPictureTemplate{
+    901, "Pictures", 200, 100, "MS Sans Serif", 8, nullptr, false,
+    {
+        {300, ControlKind::Bitmap, "", 20, 30, 40, 10, kCenterImage, res::kBitmap1082},
+        {301, ControlKind::Edit, "", 5, 70, 100, 20, kMultiline | kReadOnly},
+        {302, ControlKind::Edit, "", 110, 70, 80, 20, kMultiline | kReadOnly | kBorder},
+    }};
+
+TEST(PictureTest, APictureLargerThanItsControlShowsWholeAroundTheSameCentre) {
+    CDialog dialog(kPictureTemplate);
+    dialog.Create();
+    auto* picture = static_cast<QLabel*>(dialog.GetDlgItem(300));
+    const QSize drawn = picture->pixmap().deviceIndependentSize().toSize();
+    EXPECT_EQ(drawn, QSize(448, 70));
+    const QWidget* client = picture->parentWidget();
+    EXPECT_EQ(picture->width(), std::min(448, client->width()));
+    EXPECT_EQ(picture->height(), 70);
+    EXPECT_TRUE(client->rect().contains(picture->geometry()));
+}
+
+TEST(PictureTest, AReadOnlyBoxWithoutABorderTakesTheWindowsFace) {
+    CDialog dialog(kPictureTemplate);
+    dialog.Create();
+    const QPalette bare = dialog.GetDlgItem(301)->palette();
+    EXPECT_EQ(bare.color(QPalette::Base), bare.color(QPalette::Window));
+    const QPalette framed = dialog.GetDlgItem(302)->palette();
+    EXPECT_EQ(framed.color(QPalette::Base), QApplication::palette(dialog.GetDlgItem(302)).color(QPalette::Base));
 }
 
 TEST(Cp1252Test, RoundTripAndUnmappableCharacters) {
