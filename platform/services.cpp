@@ -87,7 +87,13 @@ QIcon LoadImageSet(std::string_view files) {
 
 QCursor LoadCursorImage(std::string_view files, int hotX, int hotY) {
     const QPixmap pixmap = LoadImageSet(files).pixmap(QSize(32, 32), qApp->devicePixelRatio());
-    return pixmap.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(pixmap, hotX, hotY);
+    if (pixmap.isNull()) {
+        return QCursor(Qt::PointingHandCursor);
+    }
+    // The hot spot is given in the 32-pixel drawing. Most window systems scale it with a
+    // larger image; the X server takes it in the image's own pixels, so it is scaled here.
+    const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? pixmap.devicePixelRatio() : 1.0;
+    return QCursor(pixmap, qRound(hotX * scale), qRound(hotY * scale));
 }
 
 } // namespace ambrel::platform

@@ -16,6 +16,7 @@
 #include "platform/ddx.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
+#include "platform/services.h"
 #include "res/images.h"
 
 namespace ambrel::platform {
@@ -319,6 +320,24 @@ TEST(PictureTest, AReadOnlyBoxWithoutABorderTakesTheWindowsFace) {
     EXPECT_EQ(bare.color(QPalette::Base), bare.color(QPalette::Window));
     const QPalette framed = dialog.GetDlgItem(302)->palette();
     EXPECT_EQ(framed.color(QPalette::Base), QApplication::palette(dialog.GetDlgItem(302)).color(QPalette::Base));
+}
+
+TEST(CursorTest, TheHotSpotIsTheFingertipInTheImageShown) {
+    const QCursor hand = LoadCursorImage(res::kCursor165, res::kCursor165HotX, res::kCursor165HotY);
+    ASSERT_EQ(hand.shape(), Qt::BitmapCursor);
+    const QImage image = hand.pixmap().toImage();
+    const qreal ratio = hand.pixmap().devicePixelRatio();
+    // The X server reads the hot spot in the image's pixels; other window systems scale it.
+    const bool imagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
+    const QPoint spot = imagePixels ? hand.hotSpot() : (QPointF(hand.hotSpot()) * ratio).toPoint();
+    EXPECT_EQ(QPointF(spot) / ratio, QPointF(res::kCursor165HotX, res::kCursor165HotY));
+    EXPECT_GT(qAlpha(image.pixel(spot)), 0) << "the hot spot is not on the hand";
+    // Nothing of the hand stands above the fingertip.
+    for (int y = 0; y < spot.y() - int(ratio); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << x << "," << y;
+        }
+    }
 }
 
 TEST(Cp1252Test, RoundTripAndUnmappableCharacters) {
