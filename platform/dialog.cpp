@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 
 #include "platform/control_factory.h"
+#include "platform/cp1252.h"
 #include "platform/ddx.h"
 #include "platform/dialog_units.h"
 #include "platform/keys.h"
@@ -90,6 +92,9 @@ protected:
         switch (event->type()) {
         case QEvent::KeyPress:
             return owner_.RouteKeyPress(widget, static_cast<QKeyEvent*>(event));
+        case QEvent::InputMethod:
+            owner_.RouteInputMethod(widget, static_cast<QInputMethodEvent*>(event));
+            return false;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()) &&
@@ -385,6 +390,23 @@ bool CDialog::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
         return PreTranslateMessage(&character) != FALSE;
     }
     return false;
+}
+
+void CDialog::RouteInputMethod(QWidget* receiver, QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (committed.isEmpty()) {
+        return;
+    }
+    QString kept;
+    for (const char32_t character : committed.toUcs4()) {
+        MSG typed{receiver, WM_CHAR, ToCp1252Char(character), 0, 0};
+        if (!PreTranslateMessage(&typed)) {
+            kept.append(QString::fromUcs4(&character, 1));
+        }
+    }
+    if (kept != committed) {
+        event->setCommitString(kept, event->replacementStart(), event->replacementLength());
+    }
 }
 
 void CDialog::RouteEnter() {

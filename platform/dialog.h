@@ -16,6 +16,7 @@
 #include "platform/wnd.h"
 
 class QButtonGroup;
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace ambrel::platform {
@@ -57,6 +58,9 @@ public:
 
     // The layer's own entry points, called by the widgets.
     bool RouteKeyPress(QWidget* receiver, QKeyEvent* event);
+    // Text an input method commits (dead keys, composed characters) is typed too: each
+    // character is offered as WM_CHAR, and those PreTranslateMessage drops are left out.
+    void RouteInputMethod(QWidget* receiver, QInputMethodEvent* event);
     void RouteEnter();
     void RouteCloseRequest();
     void RouteFirstShow();

@@ -1,6 +1,7 @@
 // The platform layer's contracts, on a small window of its own.
 #include <QApplication>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -290,6 +291,18 @@ TEST_F(PlatformTest, OnlyTypedCharactersAreFiltered) {
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_5);
     EXPECT_EQ(edit->text(), "15");
+}
+
+TEST_F(PlatformTest, TextAnInputMethodCommitsIsFilteredLikeTypedCharacters) {
+    auto* edit = item<QLineEdit>(kEdit);
+    edit->setFocus();
+    edit->setText("");
+    for (const char* committed : {"1", "\u00e9", "2a3", "\u0416"}) {
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(committed));
+        QApplication::sendEvent(edit, &event);
+    }
+    EXPECT_EQ(edit->text(), "123");
 }
 
 // A picture and a read-only box without a border, as the About window has them.
