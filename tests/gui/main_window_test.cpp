@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QScreen>
+#include <QTimer>
+#include <functional>
 
 #include "app/messages.h"
 #include "catalogue/custom_data.h"
@@ -372,6 +374,56 @@ TEST_F(MainWindowTest, FileExitWritesOnlyItsKeys) {
     const std::vector<std::string> visibility = VisibilityKeys();
     expected.insert(expected.end(), visibility.begin(), visibility.end());
     EXPECT_EQ(KeysInOrder(), expected);
+}
+
+struct ModalEndCase {
+    const char* what;
+    std::function<void(QWidget* window)> end;
+    std::vector<std::string> settingsKeys;  // the keys of section Settings written
+    bool visibilityWritten;
+};
+
+TEST_F(MainWindowTest, TheApplicationRunsTheWindowUntilItEndsAndReturnsFalse) {
+    const std::vector<ModalEndCase> cases = {
+        {"File > Exit",
+         [](QWidget* window) {
+             for (QAction* top : window->findChild<QMenuBar*>()->actions()) {
+                 if (top->text() == "&File") {
+                     top->menu()->actions().first()->trigger();
+                 }
+             }
+         },
+         {"Settings/Format", "Settings/Precision"}, true},
+        {"close request", [](QWidget* window) { window->close(); },
+         {"Settings/Format", "Settings/Precision", "Settings/LastCategory", "Settings/LastUnitTo",
+          "Settings/LastUnitFrom"},
+         true},
+        {"Escape", [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); }, {}, false},
+    };
+    for (const ModalEndCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(SettingsPath());
+        state = SharedState();
+        profile = std::make_unique<ProfileStore>(SettingsPath());
+        app = std::make_unique<CConverterApp>(*profile, state);
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            ASSERT_NE(app->m_pMainWnd, nullptr);
+            QWidget* window = app->m_pMainWnd->GetSafeHwnd();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+            ran = true;
+            c.end(window);
+        });
+        EXPECT_EQ(app->InitInstance(), platform::FALSE);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(app->m_pMainWnd, nullptr);
+        std::vector<std::string> expected = c.settingsKeys;
+        if (c.visibilityWritten) {
+            const std::vector<std::string> visibility = VisibilityKeys();
+            expected.insert(expected.end(), visibility.begin(), visibility.end());
+        }
+        EXPECT_EQ(KeysInOrder(), expected);
+    }
 }
 
 TEST_F(MainWindowTest, FileExitKeepsTheCategoryStoredByTheLastClose) {
