@@ -1,0 +1,209 @@
+// The About and Help windows on their own, over a running main window: what they show, where
+// the pointer turns into a hand, what a click opens, and the ways they end.
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include "app/web_addresses.h"
+#include "info/about_dlg.h"
+#include "info/help_dlg.h"
+#include "main_window_fixture.h"
+#include "url_recorder.h"
+
+namespace ambrel {
+namespace {
+
+using testing_support::MainWindowTest;
+
+// Builds the window without its modal loop and brings it to the front.
+void Show(platform::CDialog& window) {
+    window.Create();
+    window.GetSafeHwnd()->show();
+    window.GetSafeHwnd()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.GetSafeHwnd()));
+}
+
+// The widget that takes the pointer at the centre of `control`.
+QWidget* UnderPointer(const platform::CDialog& window, const QWidget* control) {
+    QWidget* top = window.GetSafeHwnd();
+    return top->childAt(control->mapTo(top, control->rect().center()));
+}
+
+TEST_F(MainWindowTest, AboutShowsTheHandOverTheBannerAndTheLinkOnly) {
+    Start();
+    CAboutDlg about;
+    Show(about);
+    const QList<QWidget*> controls =
+        about.GetDlgItem(platform::IDOK)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    EXPECT_EQ(controls.size(), qsizetype(about.GetTemplate().controls.size()));
+    int hands = 0;
+    for (const QWidget* control : controls) {
+        const QWidget* under = UnderPointer(about, control);
+        ASSERT_NE(under, nullptr);
+        const int id = platform::ControlIdOf(control);
+        const bool hand = under->cursor().shape() == Qt::BitmapCursor;
+        EXPECT_EQ(hand, id == 1092 || id == 1103) << "control " << id;
+        if (hand) {
+            ++hands;
+            EXPECT_EQ(under->cursor().hotSpot(), QPoint(5, 2));
+        }
+    }
+    EXPECT_EQ(hands, 2);
+}
+
+TEST_F(MainWindowTest, AboutLinkIsBlueAndPlainTheOtherLabelsKeepTheirColour) {
+    Start();
+    CAboutDlg about;
+    Show(about);
+    const QColor blue(0, 0, 255);
+    for (const QLabel* label : about.GetSafeHwnd()->findChildren<QLabel*>()) {
+        const bool link = platform::ControlIdOf(label) == 1103;
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(label->palette().color(group, QPalette::WindowText) == blue, link)
+                << label->text().toStdString();
+        }
+        EXPECT_FALSE(label->font().underline()) << label->text().toStdString();
+    }
+    EXPECT_EQ(static_cast<QLabel*>(about.GetDlgItem(1103))->text(), QString::fromUtf8(kProductPageAddress.data()));
+}
+
+TEST_F(MainWindowTest, AboutBannerAndLinkOpenTheirAddressesAndTheWindowStays) {
+    UrlRecorder urls;
+    Start();
+    CAboutDlg about;
+    Show(about);
+    QTest::mouseClick(about.GetDlgItem(1092), Qt::LeftButton);
+    QTest::mouseClick(about.GetDlgItem(1103), Qt::LeftButton);
+    QTest::mouseClick(about.GetDlgItem(1092), Qt::LeftButton, {}, QPoint(3, 3), 300);
+    const QString site = QString::fromUtf8(kMakerSiteAddress.data());
+    EXPECT_EQ(urls.opened, (QStringList{site, QString::fromUtf8(kProductPageAddress.data()), site}));
+    EXPECT_TRUE(about.GetSafeHwnd()->isVisible());
+    EXPECT_EQ(about.GetModalResult(), -1);
+}
+
+TEST_F(MainWindowTest, AboutTermsBoxIsEmptyReadOnlyAndWithoutScrollBar) {
+    Start();
+    CAboutDlg about;
+    Show(about);
+    auto* terms = static_cast<QPlainTextEdit*>(about.GetDlgItem(1104));
+    terms->setFocus();
+    QTest::keyClicks(terms, "12 ab");
+    QTest::keyClick(terms, Qt::Key_Return);
+    EXPECT_EQ(terms->toPlainText(), "");
+    EXPECT_TRUE(terms->isReadOnly());
+    EXPECT_EQ(terms->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(terms->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+enum class Ending { OkClick, Enter, Escape, CloseBox };
+
+struct EndingCase {
+    const char* what;
+    Ending ending;
+    int result;
+};
+
+const EndingCase kEndings[] = {
+    {"OK clicked", Ending::OkClick, platform::IDOK},
+    {"Enter", Ending::Enter, platform::IDOK},
+    {"Escape", Ending::Escape, platform::IDCANCEL},
+    {"close box", Ending::CloseBox, platform::IDCANCEL},
+};
+
+void End(platform::CDialog& window, Ending ending) {
+    QWidget* top = window.GetSafeHwnd();
+    switch (ending) {
+    case Ending::OkClick: QTest::mouseClick(window.GetDlgItem(platform::IDOK), Qt::LeftButton); break;
+    case Ending::Enter: QTest::keyClick(top->focusWidget(), Qt::Key_Return); break;
+    case Ending::Escape: QTest::keyClick(top->focusWidget(), Qt::Key_Escape); break;
+    case Ending::CloseBox: top->close(); break;
+    }
+}
+
+TEST_F(MainWindowTest, AboutAndHelpEndWithOkEnterEscapeAndTheCloseBox) {
+    Start();
+    for (const EndingCase& c : kEndings) {
+        CAboutDlg about;
+        Show(about);
+        EXPECT_EQ(about.GetSafeHwnd()->focusWidget(), about.GetDlgItem(platform::IDOK)) << c.what;
+        End(about, c.ending);
+        EXPECT_EQ(about.GetModalResult(), c.result) << "About, " << c.what;
+        EXPECT_FALSE(about.GetSafeHwnd()->isVisible()) << "About, " << c.what;
+
+        CHelpDlg help;
+        Show(help);
+        // The reader may click into the text first: Enter and Escape still end the window.
+        help.GetDlgItem(1106)->setFocus();
+        End(help, c.ending);
+        EXPECT_EQ(help.GetModalResult(), c.result) << "Help, " << c.what;
+        EXPECT_FALSE(help.GetSafeHwnd()->isVisible()) << "Help, " << c.what;
+    }
+}
+
+TEST_F(MainWindowTest, HelpTextReadsInOrderAndNamesTheSettingsFolder) {
+    Start();
+    CHelpDlg help;
+    Show(help);
+    const QString expected = QString::fromUtf8(
+        "Use\n\n"
+        "Select the category of your units, and the units to convert to and from.Then enter your value in the "
+        "Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. 1.2e-5\nas Partial Fraction, e.g. 7/8 or\nas "
+        "Mixed Fraction, e.g. 2+3/4  (for 2¾)\n\nThe converted units are displayed instantly in the Output Box.\n\n"
+        "Preferences\n\n"
+        "Under menu Options, Preferences, you can:\n\nDisplay more/less categories under Visible Categories\n"
+        "Remember last used categories and units under General\nAdd custom categories and units under Custom\n\n"
+        "Customizations\n\n"
+        "For custom units and preferences to be stored, a small file named UnitConverter.INI is written to the "
+        "folder ") + QString::fromStdString(SettingsPath().parent_path().string()) +
+        QString::fromUtf8(" on your computer. Write Access Privileges are required accordingly. You may transfer "
+                          "this file to other computers to transfer customizations.");
+    EXPECT_EQ(static_cast<QTextEdit*>(help.GetDlgItem(1106))->toPlainText(), expected);
+}
+
+TEST_F(MainWindowTest, HelpHeadingsAreBoldInAColourOfTheirOwnAndTheParagraphsPlain) {
+    Start();
+    CHelpDlg help;
+    Show(help);
+    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(1106));
+    QStringList headings;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextCharFormat format = piece.fragment().charFormat();
+            const bool bold = format.fontWeight() == QFont::Bold;
+            EXPECT_EQ(format.hasProperty(QTextFormat::ForegroundBrush), bold) << piece.fragment().text().toStdString();
+            if (bold) {
+                headings << piece.fragment().text();
+                const QColor colour = format.foreground().color();
+                EXPECT_NE(colour, text->palette().color(QPalette::Text)) << "the heading colour is not its own";
+            }
+            EXPECT_FALSE(format.fontItalic());
+            EXPECT_FALSE(format.fontUnderline());
+        }
+    }
+    EXPECT_EQ(headings, (QStringList{"Use", "Preferences", "Customizations"}));
+}
+
+TEST_F(MainWindowTest, HelpTextCanBeSelectedAndCopiedButNotChanged) {
+    Start();
+    CHelpDlg help;
+    Show(help);
+    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(1106));
+    const QString before = text->toPlainText();
+    text->setFocus();
+    QTest::keyClicks(text, "xyz");
+    QTest::keyClick(text, Qt::Key_Delete);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    EXPECT_EQ(text->toPlainText(), before);
+    QTest::keyClick(text, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "Use");
+    EXPECT_TRUE(help.GetSafeHwnd()->isVisible());
+}
+
+} // namespace
+} // namespace ambrel
