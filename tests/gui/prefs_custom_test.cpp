@@ -75,6 +75,12 @@ TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     EXPECT_EQ(mainWindow->notices[0].code, 1);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
+
+    // A name that sorts before the selected entry leaves the selection on the same category.
+    AddCategory(page, "Aa");
+    EXPECT_EQ(combo->currentText(), "Acceleration");
+    EXPECT_EQ(combo->itemText(0), "Aa");
+    EXPECT_EQ(page.m_category, *FindCategoryByName(state.catalogue, "Acceleration"));
 }
 
 TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {

@@ -125,6 +125,18 @@ TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
     EXPECT_EQ(Item<QLabel>(sheet.m_results, 1050)->text(), "123");
 }
 
+TEST_F(PrefsTest, WithNoFormatCheckedAPrecisionChangeKeepsThePreviewEmpty) {
+    Write("Settings", "Format", "7");
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    auto* list = Item<QComboBox>(sheet.m_results, 1049);
+    Choose(list, 2);
+    EXPECT_EQ(list->currentIndex(), 2);
+    EXPECT_EQ(sheet.m_results.m_format, -1);
+    EXPECT_TRUE(Item<QLabel>(sheet.m_results, 1050)->text().isEmpty());
+    EXPECT_TRUE(list->isEnabled());
+}
+
 TEST_F(PrefsTest, ThePreviewIsBoldTenPointsAtTheScreensResolution) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
