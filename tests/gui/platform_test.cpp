@@ -1,6 +1,8 @@
 // The platform layer's contracts, on a small window of its own.
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,7 @@
 #include "platform/controls.h"
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
+#include "platform/dialog_units.h"
 #include "platform/dialog.h"
 #include "platform/keys.h"
 #include "platform/services.h"
@@ -350,6 +353,40 @@ TEST(CursorTest, TheHotSpotIsTheFingertipInTheImageShown) {
         for (int x = 0; x < image.width(); ++x) {
             EXPECT_EQ(qAlpha(image.pixel(x, y)), 0) << x << "," << y;
         }
+    }
+}
+
+struct FontCase {
+    const char* family;
+    int pointSize;
+};
+
+const FontCase kFonts[] = {{"MS Sans Serif", 8}, {"Verdana", 8}, {"DejaVu Sans", 10}, {"No Such Face", 12}};
+
+TEST(TemplateFontTest, TheNamedFaceWhereInstalledElseASansFaceAtTheSameSize) {
+    const QStringList installed = QFontDatabase::families();
+    for (const FontCase& c : kFonts) {
+        const QFont font = ResolveTemplateFont(c.family, c.pointSize);
+        const QString wanted = QString::fromLatin1(c.family);
+        EXPECT_EQ(font.pointSize(), c.pointSize) << c.family;
+        const QString shown = QFontInfo(font).family();
+        EXPECT_TRUE(installed.contains(shown, Qt::CaseInsensitive)) << c.family;
+        if (installed.contains(wanted, Qt::CaseInsensitive)) {
+            EXPECT_EQ(shown.compare(wanted, Qt::CaseInsensitive), 0) << c.family;
+        } else {
+            EXPECT_FALSE(QFontDatabase::isFixedPitch(shown)) << c.family << " became " << shown.toStdString();
+            EXPECT_FALSE(shown.contains("Serif") && !shown.contains("Sans")) << shown.toStdString();
+        }
+        // Four dialog units across are the average letter width, eight down the line height.
+        const DialogUnits units(font);
+        const QFontMetrics metrics(font);
+        EXPECT_EQ(units.ToPixelsY(8), metrics.height()) << c.family;
+        const double letters = metrics.horizontalAdvance(
+                                   QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        EXPECT_NEAR(units.ToPixelsX(4), letters, 0.5 + 1e-9) << c.family;
+        EXPECT_EQ(units.ToPixels(10, 20, 30, 40), QRect(units.ToPixelsX(10), units.ToPixelsY(20),
+                                                       units.ToPixelsX(40) - units.ToPixelsX(10),
+                                                       units.ToPixelsY(60) - units.ToPixelsY(20)));
     }
 }
 
