@@ -134,6 +134,9 @@ int CDialog::DoModal() {
         return -1;
     }
     auto* dialog = static_cast<QDialog*>(window_.data());
+    if (dialog->isVisible()) {
+        dialog->activateWindow();  // shown by OnInitDialog: the modal run's show changes nothing
+    }
     if (modalResult_ < 0) {
         dialog->exec();
     }
@@ -197,7 +200,8 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
 
     // TRUE: the first control in tab order takes the focus once the window shows.
     focusPending_ = OnInitDialog() != FALSE;
-    if (focusPending_ && child) {
+    // A window that OnInitDialog has shown itself had its first show already.
+    if (focusPending_ && (child || window_->isVisible())) {
         FocusFirstTabStop();
         focusPending_ = false;
     }

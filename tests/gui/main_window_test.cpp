@@ -141,13 +141,21 @@ TEST_F(MainWindowTest, ARestoredCategoryThatIsNotListed) {
     }
 }
 
+// In the application's modal run, also when the window showed itself on top while it started.
 TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
     for (const char* settings : {"", "[Settings]\r\nOnTop=TRUE\r\n"}) {
         SCOPED_TRACE(settings);
         WriteSettings(settings);
         state = SharedState();
-        Start();
-        EXPECT_EQ(QApplication::focusWidget(), category());
+        profile = std::make_unique<ProfileStore>(SettingsPath());
+        app = std::make_unique<CConverterApp>(*profile, state);
+        QTimer::singleShot(0, [&] {
+            QWidget* window = app->m_pMainWnd->GetSafeHwnd();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(1012));
+            window->close();
+        });
+        app->InitInstance();
     }
 }
 
