@@ -11,32 +11,14 @@
 
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
+#include "bench/gui/window_fixtures.h"
 #include "settings/profile_store.h"
 
 namespace ambrel {
 namespace {
 
-// A running main window over an empty settings folder.
-struct Running {
-    QTemporaryDir folder;
-    ProfileStore profile{std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI"};
-    SharedState state;
-    CConverterApp app{profile, state};
-    std::unique_ptr<CConverterDlg> dialog;
-
-    Running() {
-        dialog = std::make_unique<CConverterDlg>(state);
-        app.m_pMainWnd = dialog.get();
-        dialog->Create();
-        dialog->GetSafeHwnd()->show();
-    }
-    ~Running() { app.m_pMainWnd = nullptr; }
-    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(1010)); }
-    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(1012)); }
-};
-
 void BM_DoConversion(benchmark::State& state) {
-    Running window;
+    bench::RunningMainWindow window;
     window.category()->setCurrentIndex(window.category()->findText("Temperature"));
     window.dialog->OnSelchangeCategory();
     window.input()->setText("98.6");
@@ -48,7 +30,7 @@ BENCHMARK(BM_DoConversion)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // A typed digit and a Backspace: two keystrokes, each filtered, edited and converted.
 void BM_Keystroke(benchmark::State& state) {
-    Running window;
+    bench::RunningMainWindow window;
     QLineEdit* input = window.input();
     input->setFocus();
     for (auto _ : state) {
@@ -60,7 +42,7 @@ void BM_Keystroke(benchmark::State& state) {
 BENCHMARK(BM_Keystroke)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_CategoryChangeToPower(benchmark::State& state) {
-    Running window;
+    bench::RunningMainWindow window;
     QComboBox* category = window.category();
     const int power = category->findText("Power");
     for (auto _ : state) {
@@ -69,18 +51,6 @@ void BM_CategoryChangeToPower(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CategoryChangeToPower)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
-
-// Notes the first paint of the window it watches.
-class FirstPaint : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
     QTemporaryDir folder;
@@ -91,7 +61,7 @@ void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
         CConverterDlg dialog(shared);
         app.m_pMainWnd = &dialog;
         dialog.Create();
-        FirstPaint watcher;
+        bench::PaintWatch watcher;
         QWidget* window = dialog.GetSafeHwnd();
         window->installEventFilter(&watcher);
         window->show();

@@ -13,46 +13,20 @@
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
 #include "platform/services.h"
+#include "bench/gui/window_fixtures.h"
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
 
 namespace ambrel {
 namespace {
 
-// A running main window over an empty settings folder.
-struct RunningMainWindow {
-    QTemporaryDir folder;
-    ProfileStore profile{std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI"};
-    SharedState state;
-    CConverterApp app{profile, state};
-    std::unique_ptr<CConverterDlg> dialog;
-
-    RunningMainWindow() {
-        dialog = std::make_unique<CConverterDlg>(state);
-        app.m_pMainWnd = dialog.get();
-        dialog->Create();
-        dialog->GetSafeHwnd()->show();
-    }
-    ~RunningMainWindow() { app.m_pMainWnd = nullptr; }
-};
-
-// Notes the first paint of a widget.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        painted = painted || event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 void BM_OpenPreferencesToFirstPaint(benchmark::State& state) {
-    RunningMainWindow main;
+    bench::RunningMainWindow main;
     for (auto _ : state) {
         CPropSheet sheet("Preferences", main.dialog.get(), 0, main.state);
         sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
         sheet.Create();
-        PaintWatch watch;
+        bench::PaintWatch watch;
         QWidget* checkBox = sheet.m_general.GetDlgItem(1088);
         checkBox->installEventFilter(&watch);
         sheet.GetSafeHwnd()->show();
@@ -68,7 +42,7 @@ void BM_OpenPreferencesToFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_OpenPreferencesToFirstPaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_AddCustomUnit(benchmark::State& state) {
-    RunningMainWindow main;
+    bench::RunningMainWindow main;
     platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::IDOK; });
     platform::SetBeepHook([](platform::UINT) {});
     CPropSheet sheet("Preferences", main.dialog.get(), 0, main.state);

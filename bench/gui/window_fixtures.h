@@ -1,0 +1,49 @@
+// What the window benchmarks share: a running main window over an empty settings folder,
+// and a watcher that notes a widget's first paint.
+#pragma once
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/converter_app.h"
+#include "app/converter_dlg.h"
+#include "settings/profile_store.h"
+
+namespace ambrel::bench {
+
+struct RunningMainWindow {
+    QTemporaryDir folder;
+    ProfileStore profile{std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI"};
+    SharedState state;
+    CConverterApp app{profile, state};
+    std::unique_ptr<CConverterDlg> dialog;
+
+    RunningMainWindow() {
+        dialog = std::make_unique<CConverterDlg>(state);
+        app.m_pMainWnd = dialog.get();
+        dialog->Create();
+        dialog->GetSafeHwnd()->show();
+    }
+    ~RunningMainWindow() { app.m_pMainWnd = nullptr; }
+    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(1010)); }
+    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(1012)); }
+};
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace ambrel::bench
