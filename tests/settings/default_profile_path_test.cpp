@@ -54,13 +54,13 @@ TEST_P(DefaultProfilePathTest, NamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Place, DefaultProfilePathTest,
     ::testing::Values(
-        PathCase{"ConfigHome", "/cfg", "/home/u", "UnitConverter", "/cfg/UnitConverter.INI"},
-        PathCase{"ExtensionReplaced", "/cfg", "/home/u", "/usr/bin/UnitConverter.exe", "/cfg/UnitConverter.INI"},
-        PathCase{"LastDotCounts", "/cfg", "/home/u", "./my.unit.conv", "/cfg/my.unit.INI"},
-        PathCase{"DotInFolderIgnored", "/cfg", "/home/u", "/opt/app.d/UnitConverter", "/cfg/UnitConverter.INI"},
-        PathCase{"RelativeConfigHomeIgnored", "cfg", "/home/u", "UnitConverter", "/home/u/.config/UnitConverter.INI"},
-        PathCase{"EmptyConfigHomeIgnored", "", "/home/u", "UnitConverter", "/home/u/.config/UnitConverter.INI"},
-        PathCase{"NoConfigHome", std::nullopt, "/home/u", "UnitConverter", "/home/u/.config/UnitConverter.INI"},
+        PathCase{"ConfigHome", "/tmp/cfg", "/tmp/home", "UnitConverter", "/tmp/cfg/UnitConverter.INI"},
+        PathCase{"ExtensionReplaced", "/tmp/cfg", "/tmp/home", "/usr/bin/UnitConverter.exe", "/tmp/cfg/UnitConverter.INI"},
+        PathCase{"LastDotCounts", "/tmp/cfg", "/tmp/home", "./my.unit.conv", "/tmp/cfg/my.unit.INI"},
+        PathCase{"DotInFolderIgnored", "/tmp/cfg", "/tmp/home", "/opt/app.d/UnitConverter", "/tmp/cfg/UnitConverter.INI"},
+        PathCase{"RelativeConfigHomeIgnored", "cfg", "/tmp/home", "UnitConverter", "/tmp/home/.config/UnitConverter.INI"},
+        PathCase{"EmptyConfigHomeIgnored", "", "/tmp/home", "UnitConverter", "/tmp/home/.config/UnitConverter.INI"},
+        PathCase{"NoConfigHome", std::nullopt, "/tmp/home", "UnitConverter", "/tmp/home/.config/UnitConverter.INI"},
         PathCase{"NoHomeEither", std::nullopt, std::nullopt, "bin/UnitConverter", "UnitConverter.INI"}));
 
 } // namespace
