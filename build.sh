@@ -22,10 +22,10 @@ case "${1:-}" in
     sh scripts/install-deps.sh
     configure_and_build build -DCMAKE_BUILD_TYPE=Release
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$JOBS"
-    # Core and command-line tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+    # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DAMBREL_SANITIZE=ON \
-      -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_BENCH=OFF
-    ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+      -DAMBREL_BUILD_BENCH=OFF
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
     # Fuzz the file reader and the value parser for a bounded time.
     if [ -f tests/fuzz/CMakeLists.txt ]; then
       CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DAMBREL_FUZZ=ON \
