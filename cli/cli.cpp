@@ -36,7 +36,8 @@ std::string HelpText() {
            "exactly as the converter window's output box shows it.\n"
            "\n"
            "VALUE is read as the window reads its input box: a decimal (1.75), a number with an\n"
-           "exponent (1.2e-5), a fraction (7/8) or a mixed number (2+3/4).\n"
+           "exponent (1.2e-5), a fraction (7/8) or a mixed number (2+3/4). A negative VALUE such as\n"
+           "-5 is written as it is; only arguments starting with \"--\" are options.\n"
            "\n"
            "Names are read and printed as UTF-8. A name is matched exactly first; otherwise the one\n"
            "name that equals it ignoring letter case and surrounding blanks is taken\n"
@@ -61,6 +62,7 @@ std::string HelpText() {
            "                   PRECISION 1 to 9) and print one line for each, in order: the\n"
            "                   result, or \"error: \" and the reason.\n"
            "  --help           print this help.\n"
+           "  --               end of the options: every argument after it is a name or the VALUE.\n"
            "\n"
            "Exit status: 0 done; 1 some batch line failed; 2 bad usage, or an unknown or\n"
            "ambiguous name.\n";
@@ -93,8 +95,13 @@ std::optional<int> PrecisionNamed(std::string_view text) {
 
 // Fills `options`, or returns what is wrong with the command line.
 std::optional<std::string> ParseArguments(int argc, const char* const* argv, Options& options) {
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (optionsEnded) {
+            options.names.push_back(argument);
+            continue;
+        }
         const bool takesValue = argument == "--settings" || argument == "--format" || argument == "--precision";
         if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
         if (argument == "--settings") {
@@ -111,6 +118,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.batch = true;
         } else if (argument == "--help") {
             options.help = true;
+        } else if (argument == "--") {
+            optionsEnded = true;
         } else if (argument.starts_with("--")) {
             return "unknown option " + std::string(argument);
         } else {

@@ -100,6 +100,27 @@ TEST_F(CliTest, ConvertsAsTheOutputBoxShows) {
     }
 }
 
+TEST_F(CliTest, OptionsGoAnywhereAndNegativeValuesAreValues) {
+    const OutputCase cases[] = {
+        {{"Distance", "Kilometers", "Meters", "-5"}, "-5000\n"},
+        {{"Distance", "Kilometers", "Meters", "-1e-3"}, "-1\n"},
+        {{"Distance", "Kilometers", "Meters", "-2+1/2"}, "-1500\n"},
+        {{"Distance", "Kilometers", "Meters", "-5", "--format", "fixed", "--precision", "1"}, "-5000.0\n"},
+        {{"Distance", "--format", "fixed", "Kilometers", "Meters", "2"}, "2000.00000\n"},
+        {{"--", "Distance", "Kilometers", "Meters", "-5"}, "-5000\n"},
+        {{"--format", "scientific", "Distance", "Kilometers", "--", "Meters", "-5"}, "-5.00000e+003\n"},
+        // After "--" even a text that looks like an option is the VALUE (one that reads as no number).
+        {{"Distance", "Kilometers", "Meters", "--", "--5"}, "0\n"},
+        {{"--list", "--", "Temperature"}, "Celsius\nFahrenheit\nKelvin\nRankine\nReaumur\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 0) << c.arguments.back() << run.err;
+        EXPECT_EQ(run.out, c.out) << c.arguments.back();
+        EXPECT_EQ(run.err, "");
+    }
+}
+
 TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
     WriteSettings("[Settings]\r\nCustom_1=\" Fruit\"\r\nCustom_2=\"Fruit \"\r\nCustom_3=Tools\r\n"
                   "[Tools]\r\nCustomUnits=3\r\nCustomUnit_1=Hammer\r\nCustomValue_1=1\r\n"
@@ -147,6 +168,9 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         {"--list", "Distance", "Mass"},
         {"--batch", "Distance"},
         {"--verbose", "Distance", "Miles", "Meters", "1"},
+        {"--", "--list"},
+        {"--", "Distance", "Miles", "Meters", "--", "1"},
+        {"Distance", "Miles", "Meters", "--5"},
     };
     for (const auto& arguments : cases) {
         const Outcome run = RunWith(arguments);
@@ -164,7 +188,7 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
     EXPECT_EQ(run.err, "");
     for (const char* part : {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY",
                              "--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ",
-                             "UnitConverter.INI", "Exit status"}) {
+                             "UnitConverter.INI", "Exit status", "-5", "  --  "}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
