@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -84,12 +85,28 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in,
     bool allConverted = true;
     bool skippingLongLine = false;
     std::streambuf* source = in.rdbuf();
+    // False once the output cannot be written: the rest would be lost, so reading stops.
+    const auto handOver = [&] {
+        out.write(output.data(), static_cast<std::streamsize>(output.size()));
+        output.clear();
+        return out.good();
+    };
 
     for (bool atEnd = source == nullptr; !atEnd;) {
-        const std::streamsize got =
-            source->sgetn(input.data() + filled, static_cast<std::streamsize>(input.size() - filled));
-        atEnd = got <= 0;
-        if (got > 0) filled += static_cast<std::size_t>(got);
+        // Before waiting for more input, the results so far go out, so that a program feeding
+        // one line at a time and reading the answer gets it.
+        std::streamsize ready = source->in_avail();
+        if (ready <= 0) {
+            if (!handOver() || !out.flush()) break;
+            atEnd = std::istream::traits_type::eq_int_type(source->sgetc(), std::istream::traits_type::eof());
+            ready = atEnd ? 0 : source->in_avail();
+        }
+        if (ready > 0) {
+            const std::size_t space = input.size() - filled;
+            const std::streamsize got =
+                source->sgetn(input.data() + filled, std::min(ready, static_cast<std::streamsize>(space)));
+            if (got > 0) filled += static_cast<std::size_t>(got);
+        }
 
         std::size_t start = 0;
         if (skippingLongLine) {
@@ -105,10 +122,7 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in,
             const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - input.data());
             allConverted &= lines.Convert(std::string_view(input.data() + start, end - start), output);
             start = end + 1;
-            if (output.size() >= kOutputChunk) {
-                out.write(output.data(), static_cast<std::streamsize>(output.size()));
-                output.clear();
-            }
+            if (output.size() >= kOutputChunk && !handOver()) return 1;
         }
         if (atEnd && start < filled) { // the last line has no line feed
             allConverted &= lines.Convert(std::string_view(input.data() + start, filled - start), output);
@@ -122,7 +136,7 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in,
         std::memmove(input.data(), input.data() + start, filled - start);
         filled -= start;
     }
-    out.write(output.data(), static_cast<std::streamsize>(output.size()));
+    handOver();
     out.flush();
     return allConverted ? 0 : 1;
 }

@@ -64,12 +64,13 @@ std::string HelpText() {
            "  --help           print this help.\n"
            "  --               end of the options: every argument after it is a name or the VALUE.\n"
            "\n"
-           "Exit status: 0 done; 1 some batch line failed; 2 bad usage, or an unknown or\n"
-           "ambiguous name.\n";
+           "Exit status: 0 done; 1 some batch line failed, or the output could not be written\n"
+           "(a batch then stops reading); 2 bad usage, or an unknown or ambiguous name.\n";
 }
 
 constexpr int kDone = 0;
 constexpr int kBadUsage = 2;
+constexpr int kOutputFailed = 1;
 
 struct Options {
     std::optional<std::filesystem::path> settings;
@@ -181,9 +182,7 @@ int Fail(std::ostream& err, std::string_view message) {
     return kBadUsage;
 }
 
-} // namespace
-
-int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     Options options;
     if (const std::optional<std::string> problem = ParseArguments(argc, argv, options)) {
         err << "ambrel-convert: " << *problem << '\n' << kUsage;
@@ -220,6 +219,17 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
     }
     out << result << '\n';
     return kDone;
+}
+
+} // namespace
+
+int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    const int status = Run(argc, argv, in, out, err);
+    if (!out.flush()) {
+        err << "ambrel-convert: error: the output could not be written\n";
+        return kOutputFailed;
+    }
+    return status;
 }
 
 } // namespace ambrel::cli

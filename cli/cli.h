@@ -7,7 +7,8 @@
 
 namespace ambrel::cli {
 
-// Returns the exit status: 0 done, 1 some batch line failed, 2 bad usage or an unknown name.
+// Returns the exit status: 0 done, 1 some batch line failed or the output could not be written,
+// 2 bad usage or an unknown name.
 int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace ambrel::cli

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -290,6 +291,102 @@ TEST_F(CliTest, BatchReportsAnOverlongLineAndGoesOn) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "1.609344\nerror: line longer than 1048576 bytes\n3.218688\n"
                        "error: line longer than 1048576 bytes\n");
+}
+
+// Takes `room` bytes, then refuses every write, as a full disk or a closed pipe does.
+class FullDevice : public std::streambuf {
+public:
+    explicit FullDevice(std::size_t room) : room_(room) {}
+
+private:
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        const auto taken = std::min(static_cast<std::size_t>(count), room_);
+        room_ -= taken;
+        return static_cast<std::streamsize>(taken);
+    }
+    int_type overflow(int_type c) override { return xsputn(nullptr, 1) == 1 ? c : traits_type::eof(); }
+    std::size_t room_;
+};
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
+    const std::vector<std::string> modes[] = {
+        {"Distance", "Miles", "Kilometers", "1"},
+        {"--list"},
+        {"--list", "Distance"},
+        {"--help"},
+        {"--batch"},
+    };
+    for (const std::size_t room : {std::size_t{0}, std::size_t{5}}) {
+        for (const auto& mode : modes) {
+            std::vector<std::string> arguments = {"ambrel-convert", "--settings", settings_};
+            arguments.insert(arguments.end(), mode.begin(), mode.end());
+            std::vector<const char*> argv;
+            for (const auto& argument : arguments) argv.push_back(argument.c_str());
+            std::istringstream in("Distance\tMiles\tKilometers\t1\n");
+            FullDevice device(room);
+            std::ostream out(&device);
+            std::ostringstream err;
+            EXPECT_EQ(RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err), 1) << mode[0] << room;
+            EXPECT_EQ(err.str(), "ambrel-convert: error: the output could not be written\n") << mode[0];
+        }
+    }
+    // Bad usage writes nothing there: it stays bad usage.
+    FullDevice device(0);
+    std::ostream out(&device);
+    std::istringstream in;
+    std::ostringstream err;
+    const char* argv[] = {"ambrel-convert", "--list", "--batch"};
+    EXPECT_EQ(RunCli(3, argv, in, out, err), 2);
+}
+
+TEST_F(CliTest, BatchStopsReadingWhenItsOutputIsGone) {
+    std::string input;
+    for (int i = 0; i < 300000; ++i) input += "Distance\tMiles\tKilometers\t1\n"; // 9 MB in, 2.7 MB out
+    std::istringstream in(input);
+    FullDevice device(100);
+    std::ostream out(&device);
+    std::ostringstream err;
+    const char* argv[] = {"ambrel-convert", "--settings", settings_.c_str(), "--batch"};
+    EXPECT_EQ(RunCli(4, argv, in, out, err), 1);
+    EXPECT_GT(in.rdbuf()->in_avail(), static_cast<std::streamsize>(input.size() / 2));
+}
+
+// Hands out one line at a time, as a program feeding the batch and waiting for each answer
+// does, and notes what had been written out each time it had to wait.
+class OneLineAtATime : public std::streambuf {
+public:
+    OneLineAtATime(std::vector<std::string> lines, const std::ostringstream& out) : lines_(std::move(lines)), out_(out) {}
+    std::vector<std::string> seenWhileWaiting;
+
+private:
+    std::streamsize showmanyc() override { return 0; }
+    int_type underflow() override {
+        if (gptr() != egptr()) return traits_type::to_int_type(*gptr());
+        seenWhileWaiting.push_back(out_.str());
+        if (next_ == lines_.size()) return traits_type::eof();
+        std::string& line = lines_[next_++];
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(line[0]);
+    }
+    std::vector<std::string> lines_;
+    std::size_t next_ = 0;
+    const std::ostringstream& out_;
+};
+
+TEST_F(CliTest, BatchAnswersEachLineBeforeWaitingForTheNext) {
+    std::ostringstream out, err;
+    OneLineAtATime source({"Distance\tMiles\tKilometers\t1\n", "Mass\tKilograms\tGrams\t2\n", "bad\n"}, out);
+    std::istream in(&source);
+    const char* argv[] = {"ambrel-convert", "--settings", settings_.c_str(), "--batch"};
+    EXPECT_EQ(RunCli(4, argv, in, out, err), 1);
+    const std::vector<std::string> expected = {
+        "",
+        "1.609344\n",
+        "1.609344\n2000\n",
+        "1.609344\n2000\nerror: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, "
+        "PRECISION]), got 1\n",
+    };
+    EXPECT_EQ(source.seenWhileWaiting, expected);
 }
 
 TEST_F(CliTest, ReadsCustomDataAndDefaultsFromTheSettingsFileWithoutWritingIt) {
