@@ -37,7 +37,7 @@ std::string Describe(std::string_view problem, std::string_view what, std::strin
                      std::string_view context, const std::vector<std::string_view>& candidates) {
     std::string text;
     text.append(problem).append(" ").append(what).append(" ");
-    AppendQuoted(text, utf8Name);
+    AppendQuoted(text, ShownInMessage(utf8Name));
     text += context;
     if (candidates.empty()) return text.append(" (there are none)");
     text += "; candidates: ";

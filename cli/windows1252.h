@@ -16,4 +16,8 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8);
 void AppendWindows1252AsUtf8(std::string& out, std::string_view bytes);
 std::string Windows1252ToUtf8(std::string_view bytes);
 
+// A typed text as a message shows it: valid UTF-8 as it is; each byte that is not part of valid
+// UTF-8, and each control character, as \xNN, so that the message stays one line of UTF-8.
+std::string ShownInMessage(std::string_view text);
+
 } // namespace ambrel::cli

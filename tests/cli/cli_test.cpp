@@ -136,7 +136,10 @@ TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
         {{"Distance", "Miles", "Metres", "1"}, {"unknown unit \"Metres\"", "\"Angstrom\"", "\"Yards\""}},
         // Windows-1252 cannot hold the check mark, nor is the last text UTF-8: neither matches.
         {{"Distance", "Miles\xE2\x9C\x93", "Meters", "1"}, {"unknown unit \"Miles\xE2\x9C\x93\""}},
-        {{"Distance", "Miles\xFF", "Meters", "1"}, {"unknown unit \"Miles\xFF\""}},
+        // Bytes that are no UTF-8, and control characters, are shown by number: the message stays UTF-8.
+        {{"Distance", "Miles\xFF", "Meters", "1"}, {"unknown unit \"Miles\\xFF\" in category \"Distance\""}},
+        {{"Distance", "\x1B[2J\tMiles", "Meters", "1"}, {"unknown unit \"\\x1B[2J\\x09Miles\""}},
+        {{"Dist\xC3nce", "Miles", "Meters", "1"}, {"unknown category \"Dist\\xC3nce\""}},
         {{"fruit", "A", "B", "1"}, {"ambiguous category \"fruit\"; candidates: \" Fruit\", \"Fruit \""}},
         {{"Tools", "span", "Hammer", "1"},
          {"ambiguous unit \"span\" in category \"Tools\"; candidates: \" Span\", \"Span \""}},

@@ -52,5 +52,23 @@ TEST(Windows1252, TextItCannotHoldIsNoName) {
     }
 }
 
+TEST(Windows1252, MessagesShowBadBytesAndControlCharactersByNumber) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"Pferdest\xC3\xA4rke \xE2\x9C\x93", "Pferdest\xC3\xA4rke \xE2\x9C\x93"}, // valid UTF-8 stays
+        {"Miles\xFF", "Miles\\xFF"},
+        {"\xC3(", "\\xC3("},                 // cut short: the next byte is shown as itself
+        {"\xE2\x82", "\\xE2\\x82"},
+        {"\xC0\x80", "\\xC0\\x80"},         // overlong
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // surrogate
+        {"a\tb\nc\rd\x7F", "a\\x09b\\x0Ac\\x0Dd\\x7F"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\xC2\x85", "\\xC2\\x85"},         // a C1 control character
+        {"\\x41", "\\x41"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ShownInMessage(c.text), c.shown) << c.shown;
+}
+
 } // namespace
 } // namespace ambrel::cli
