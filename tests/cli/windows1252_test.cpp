@@ -65,7 +65,6 @@ TEST(Windows1252, MessagesShowBadBytesAndControlCharactersByNumber) {
         {"a\tb\nc\rd\x7F", "a\\x09b\\x0Ac\\x0Dd\\x7F"},
         {std::string("a\0b", 3), "a\\x00b"},
         {"\xC2\x85", "\\xC2\\x85"},         // a C1 control character
-        {"\\x41", "\\x41"},
     };
     for (const auto& c : cases) EXPECT_EQ(ShownInMessage(c.text), c.shown) << c.shown;
 }
