@@ -10,7 +10,7 @@
 namespace ambrel::cli {
 namespace {
 
-// Also the size of the input buffer; a longer line is reported and skipped.
+// Not counting its line feed; a longer line is reported and skipped.
 constexpr std::size_t kLongestLine = 1 << 20;
 // Results are written in pieces of about this size.
 constexpr std::size_t kOutputChunk = 1 << 20;
@@ -78,7 +78,7 @@ private:
 
 int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in, std::ostream& out) {
     LineConverter lines(catalogue, defaults);
-    std::string input(kLongestLine, '\0');
+    std::string input(kLongestLine + 1, '\0'); // the longest line and its line feed
     std::string output;
     output.reserve(kOutputChunk + 4096);
     std::size_t filled = 0;

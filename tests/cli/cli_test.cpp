@@ -392,6 +392,27 @@ TEST_F(CliTest, BatchAnswersEachLineBeforeWaitingForTheNext) {
     EXPECT_EQ(source.seenWhileWaiting, expected);
 }
 
+TEST_F(CliTest, BatchTakesLinesUpToTheLimitWhole) {
+    constexpr std::size_t kLimit = 1 << 20;
+    const std::string conversion = "\tMiles\tKilometers\t1";
+    const std::string next = "\nMass\tKilograms\tGrams\t1\n";
+    const struct {
+        std::size_t length;
+        std::string after;
+        std::string out;
+    } cases[] = {
+        {kLimit - 1, next, "1.609344\n1000\n"},
+        {kLimit, next, "1.609344\n1000\n"},
+        {kLimit, "", "1.609344\n"}, // the last line, without a line feed
+        {kLimit + 1, next, "error: line longer than 1048576 bytes\n1000\n"},
+    };
+    for (const auto& c : cases) {
+        // The category name's trailing blanks make up the length; the name still matches.
+        const std::string line = "Distance" + std::string(c.length - 8 - conversion.size(), ' ') + conversion;
+        EXPECT_EQ(Cli({"--batch"}, line + c.after).out, c.out) << c.length;
+    }
+}
+
 TEST_F(CliTest, ReadsCustomDataAndDefaultsFromTheSettingsFileWithoutWritingIt) {
     const std::string file = "[Settings]\r\nFormat=2\r\nPrecision=3\r\nCustom_1=Kilo pond\r\n"
                              "[Kilo pond]\r\nCustomUnits=2\r\nCustomUnit_1=Kp\r\nCustomValue_1=1\r\n"
