@@ -151,9 +151,15 @@ void CPropertySheet::Activate(int index) {
     page->OnSetActive();
 }
 
-// Tab goes from the tabs through the page in front to OK, Cancel and Apply.
+// Tab goes from the tabs through the page in front to OK, Cancel and Apply. The buttons
+// follow the page's last control that takes the focus: an order set after a label or a
+// group box would be ignored, leaving the buttons before the page.
 void CPropertySheet::PlaceButtonsLastInTabOrder() {
-    QWidget* previous = GetSafeHwnd()->previousInFocusChain();
+    QWidget* window = GetSafeHwnd();
+    QWidget* previous = window->previousInFocusChain();
+    while (previous != window && previous->focusPolicy() == Qt::NoFocus) {
+        previous = previous->previousInFocusChain();
+    }
     for (QWidget* button : buttons_) {
         if (button != previous) {
             QWidget::setTabOrder(previous, button);

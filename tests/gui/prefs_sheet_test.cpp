@@ -112,6 +112,38 @@ TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
     EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
 }
 
+// Tab from the tabs goes through the page's controls, then OK and Cancel, whichever page
+// was brought up and whichever kind of control stands last in its template.
+TEST_F(PrefsTest, TabGoesThroughThePageBeforeOkAndCancel) {
+    struct Case {
+        int tab;
+        std::vector<int> order;  // control numbers after the tabs, back to the tabs
+    };
+    const Case cases[] = {
+        {0, {1088, 1090, IDOK, IDCANCEL}},
+        {1, {1036, IDOK, IDCANCEL}},
+        {2, {1073, 1074, IDOK, IDCANCEL}},
+        {3, {1079, 1084, 1082, IDOK, IDCANCEL}},
+    };
+    for (const Case& c : cases) {
+        OpenSheet();
+        ClickTab(c.tab);
+        QWidget* tabBar = Tabs()->tabBar();
+        ASSERT_TRUE(tabBar->hasFocus()) << c.tab;
+        std::vector<int> order;
+        for (QWidget* focused = tabBar; order.size() <= c.order.size();) {
+            QTest::keyClick(focused, Qt::Key_Tab);
+            focused = QApplication::focusWidget();
+            if (focused == tabBar) {
+                break;
+            }
+            order.push_back(ControlIdOf(focused));
+        }
+        EXPECT_EQ(order, c.order) << "tab " << c.tab;
+        sheet->EndDialog(IDCANCEL);
+    }
+}
+
 TEST_F(PrefsTest, CancelRunsNoPage) {
     Write("Settings", "Format", "1");
     Write("Settings", "Precision", "3");
