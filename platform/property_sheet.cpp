@@ -168,6 +168,18 @@ void CPropertySheet::PlaceButtonsLastInTabOrder() {
     }
 }
 
+// Ctrl+Tab on the tabs or in a page reaches the tab control, which turns the pages; the
+// sheet's buttons stand outside it, so they are given the same keys here.
+BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+    if (tabs_ && tabs_->count() > 1 && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB &&
+        (msg->modifiers & (FCONTROL | FALT)) == FCONTROL) {
+        const int step = (msg->modifiers & FSHIFT) ? tabs_->count() - 1 : 1;
+        tabs_->setCurrentIndex((tabs_->currentIndex() + step) % tabs_->count());
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 void CPropertySheet::OnOK() {
     if (CPropertyPage* active = GetActivePage()) {
         active->OnKillActive();

@@ -66,6 +66,8 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    // Ctrl+Tab and Ctrl+Shift+Tab on OK, Cancel or Apply turn the pages.
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     PROPSHEETHEADER m_psh;
 

@@ -144,6 +144,34 @@ TEST_F(PrefsTest, TabGoesThroughThePageBeforeOkAndCancel) {
     }
 }
 
+TEST_F(PrefsTest, CtrlTabOnTheSheetsButtonsTurnsThePages) {
+    struct Case {
+        int button;
+        int startTab;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int expectedTab;
+    };
+    const Case cases[] = {
+        {IDOK, 0, Qt::Key_Tab, Qt::ControlModifier, 1},
+        {IDCANCEL, 2, Qt::Key_Tab, Qt::ControlModifier, 3},
+        {IDOK, 3, Qt::Key_Tab, Qt::ControlModifier, 0},
+        {IDCANCEL, 0, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {IDOK, 2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},  // as X sends it
+    };
+    for (const Case& c : cases) {
+        CPropSheet& sheet = OpenSheet();
+        ClickTab(c.startTab);
+        QAbstractButton* button = SheetButton(c.button);
+        button->setFocus();
+        QTest::keyClick(button, c.key, c.modifiers);
+        EXPECT_EQ(Tabs()->currentIndex(), c.expectedTab) << c.button << " from " << c.startTab;
+        EXPECT_EQ(sheet.GetActivePage(), sheet.GetPage(c.expectedTab));
+        EXPECT_EQ(sheet.GetModalResult(), -1);
+        sheet.EndDialog(IDCANCEL);
+    }
+}
+
 TEST_F(PrefsTest, CancelRunsNoPage) {
     Write("Settings", "Format", "1");
     Write("Settings", "Precision", "3");
