@@ -102,11 +102,8 @@ BOOL CConverterDlg::OnInitDialog() {
             continue;
         }
         row = candidate;
-        for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
-            if (m_comboCategory.GetLBText(entry) == name) {
-                m_comboCategory.SetCurSel(entry);
-                break;
-            }
+        if (const int entry = CategoryEntry(name); entry >= 0) {
+            m_comboCategory.SetCurSel(entry);
         }
     }
     FillUnitLists(row);
@@ -141,6 +138,16 @@ void CConverterDlg::FillCategoryList() {
             m_comboCategory.AddString(name);
         }
     }
+}
+
+int CConverterDlg::CategoryEntry(std::string_view name) const {
+    // Exact and case-sensitive, as every lookup by name: not the list's own case-blind search.
+    for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
+        if (m_comboCategory.GetLBText(entry) == name) {
+            return entry;
+        }
+    }
+    return -1;
 }
 
 void CConverterDlg::FillUnitLists(int row) {
@@ -205,20 +212,12 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     const std::string name = state_.catalogue.UnitNames[std::size_t(row)][0];
-    const auto entryOf = [this, &name] {
-        for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
-            if (m_comboCategory.GetLBText(entry) == name) {
-                return entry;
-            }
-        }
-        return -1;
-    };
     switch (lParam) {
     case 1:
         m_comboCategory.AddString(name);
         break;
     case -1: {
-        const int entry = entryOf();
+        const int entry = CategoryEntry(name);
         FreeCustomRow(state_.catalogue, row);
         m_comboCategory.DeleteString(entry);
         break;
@@ -226,7 +225,7 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
     case -2:
         // A category that is not listed (hidden) keeps the selection as it is; the unit lists
         // are rebuilt from the tables either way.
-        if (const int entry = entryOf(); entry >= 0) {
+        if (const int entry = CategoryEntry(name); entry >= 0) {
             m_comboCategory.SetCurSel(entry);
         }
         OnSelchangeCategory();

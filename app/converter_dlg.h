@@ -66,6 +66,8 @@ private:
     void OnSelchangeTo() { DoConversion(); }
     void OnUpdateInput() { DoConversion(); }
     void FillUnitLists(int row);
+    // The category list's entry showing exactly `name`, or -1.
+    int CategoryEntry(std::string_view name) const;
     void WriteOptions();
 
     SharedState& state_;

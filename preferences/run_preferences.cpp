@@ -8,21 +8,6 @@ namespace ambrel {
 namespace {
 // After OK: the format and precision only when the Result Format page was brought up.
 void ApplyConfirmedPreferences(CConverterDlg& mainWindow, SharedState& state, bool resultFormatBroughtUp,
-                               int format, int precisionIndex);
-} // namespace
-
-void RunPreferences(CConverterDlg& mainWindow, SharedState& state) {
-    CPropSheet sheet("Preferences", &mainWindow, 0, state);
-    sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
-    if (sheet.DoModal() != platform::IDOK) {
-        return;  // what the General and Custom pages did stays
-    }
-    ApplyConfirmedPreferences(mainWindow, state, sheet.m_results.WasCreated(), sheet.m_results.m_format,
-                              sheet.m_results.m_precisionIndex);
-}
-
-namespace {
-void ApplyConfirmedPreferences(CConverterDlg& mainWindow, SharedState& state, bool resultFormatBroughtUp,
                                int format, int precisionIndex) {
     if (resultFormatBroughtUp) {
         state.ResultFormat = format >= kAutoFormat && format <= kFixed ? format : kAutoFormat;
@@ -37,5 +22,15 @@ void ApplyConfirmedPreferences(CConverterDlg& mainWindow, SharedState& state, bo
     mainWindow.DoConversion();
 }
 } // namespace
+
+void RunPreferences(CConverterDlg& mainWindow, SharedState& state) {
+    CPropSheet sheet("Preferences", &mainWindow, 0, state);
+    sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
+    if (sheet.DoModal() != platform::IDOK) {
+        return;  // what the General and Custom pages did stays
+    }
+    ApplyConfirmedPreferences(mainWindow, state, sheet.m_results.WasCreated(), sheet.m_results.m_format,
+                              sheet.m_results.m_precisionIndex);
+}
 
 } // namespace ambrel
