@@ -178,7 +178,7 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
         if (EqualIgnoringCase(catalogue.UnitNames[row][0], typedName)) return Refuse(CustomRefusal::NameExists);
     }
     if (typedName == kFreeRowName || typedName.size() < 2 || !FileCanHoldCategoryName(typedName)) {
-        return Refuse(CustomRefusal::NameInvalid);
+        return Refuse(CustomRefusal::CategoryNameInvalid);
     }
     std::string name = NormaliseName(typedName);
 
@@ -243,7 +243,7 @@ CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, 
         return Refuse(CustomRefusal::LimitReached);
     }
     if (EqualIgnoringCase(typedName, kFreeRowName) || typedName.size() < 2 || !FileCanHoldName(typedName)) {
-        return Refuse(CustomRefusal::NameInvalid);
+        return Refuse(CustomRefusal::UnitNameInvalid);
     }
     std::string name = NormaliseName(typedName);
 

@@ -14,7 +14,8 @@ class ProfileStore;
 
 enum class CustomRefusal {
     NameExists,
-    NameInvalid,
+    CategoryNameInvalid,
+    UnitNameInvalid,
     NoFreeRow,
     LimitReached,
     NameInUse,

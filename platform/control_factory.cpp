@@ -12,9 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QTextEdit>
 
+#include "platform/radio_group.h"
 #include "platform/services.h"
 
 namespace ambrel::platform {
@@ -86,7 +86,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
     case ControlKind::CheckBox:
         return new QCheckBox(Text(control.text), parent);
     case ControlKind::RadioButton: {
-        auto* radio = new QRadioButton(Text(control.text), parent);
+        auto* radio = new DialogRadioButton(Text(control.text), parent);
         radio->setAutoExclusive(false);  // the dialog groups radio buttons by the Group flag
         return radio;
     }

@@ -22,6 +22,7 @@
 #include "platform/ddx.h"
 #include "platform/dialog_units.h"
 #include "platform/keys.h"
+#include "platform/radio_group.h"
 #include "platform/winapp.h"
 
 namespace ambrel::platform {
@@ -251,6 +252,9 @@ void CDialog::BuildControls(QWidget* client) {
         if (control.kind == ControlKind::GroupBox) {
             groupBoxes.push_back(widget);
         }
+    }
+    for (QButtonGroup* radios : radioGroups_) {
+        KeepTabStopOnCheckedButton(radios);
     }
     // Group boxes frame the controls they surround, under them.
     for (QWidget* box : groupBoxes) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "platform/cp1252.h"
 #include "platform/dialog_template.h"
@@ -106,13 +107,15 @@ void CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     }
     if (insertAfter == &wndTopMost || insertAfter == &wndNoTopMost) {
         const bool topmost = insertAfter == &wndTopMost;
-        if (widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != topmost) {
-            const bool wasVisible = widget->isVisible();
-            // Changing a window flag hides the window; show it again where it was.
-            widget->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-            if (wasVisible) {
-                widget->show();
-            }
+        Qt::WindowFlags flags = widget->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+        if (QWindow* native = widget->windowHandle()) {
+            // The window exists: change its band in place. QWidget::setWindowFlags would
+            // destroy and re-create it, which hides it and ends a modal run on it.
+            widget->overrideWindowFlags(flags);
+            native->setFlags(flags);
+        } else {
+            widget->setWindowFlags(flags);
         }
     }
     if (!(flags & SWP_NOMOVE)) {

@@ -7,8 +7,10 @@ PageMessage RefusalMessage(CustomRefusal refusal) {
     switch (refusal) {
     case CustomRefusal::NameExists:
         return {"This category name already exists.", caption};
-    case CustomRefusal::NameInvalid:
+    case CustomRefusal::CategoryNameInvalid:
         return {"Please Enter a valid name for the Category", caption};
+    case CustomRefusal::UnitNameInvalid:
+        return {"Please enter a valid name for the new unit.", caption};
     case CustomRefusal::NoFreeRow:
         return {"You have reached the maximum allowed custom categories", std::string(kNoFreeRowCaption)};
     case CustomRefusal::LimitReached:

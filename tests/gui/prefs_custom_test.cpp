@@ -113,6 +113,36 @@ TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(FileBytes(), before);
 }
 
+TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
+    CCustom& page = OpenCustom();
+    ExistingCategory(page, "Distance");
+    beeps.clear();
+    mainWindow->notices.clear();
+    const QByteArray before = FileBytes();
+    struct Case {
+        const char* name;
+        const char* factor;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"", "4", "Please enter a valid name for the new unit."},
+        {"h", "4", "Please enter a valid name for the new unit."},
+        {"Inches", "4", "The name you have chosen \nis already in use."},
+        {"Hand", "", "Enter a valid conversion factor for the unit"},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        AddUnit(page, c.name, c.factor, "Inches");
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].text, c.text) << c.name;
+        EXPECT_EQ(boxes[0].caption, "Ambrel Unit Converter");
+        EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONINFORMATION);
+    }
+    EXPECT_TRUE(beeps.empty());
+    EXPECT_TRUE(mainWindow->notices.empty());
+    EXPECT_EQ(FileBytes(), before);
+}
+
 TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");

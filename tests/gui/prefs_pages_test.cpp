@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QWindow>
 
 #include "preferences/result_preview.h"
 #include "tests/gui/prefs_fixture.h"
@@ -32,9 +33,19 @@ TEST_F(PrefsTest, GeneralBoxesShowOnlyAnExactTrue) {
 
 TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     CPropSheet& sheet = OpenSheet();
+    QWidget* main = mainWindow->GetSafeHwnd();
+    const WId native = main->winId();
+    const QPoint position = main->pos();
     Click(Item<QAbstractButton>(sheet.m_general, 1088));
     EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
-    EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(main->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    // Only the band changes: the same window stays where it was, under the sheet it runs.
+    EXPECT_EQ(main->winId(), native);
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(main->pos(), position);
+    EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());
+    EXPECT_EQ(sheet.GetModalResult(), -1);
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
     EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
@@ -114,6 +125,50 @@ TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
     Click(Item<QAbstractButton>(page, 1036));
     EXPECT_EQ(preview->text(), "123.45678976898");
     EXPECT_FALSE(list->isEnabled());
+}
+
+TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
+    Write("Settings", "Format", "2");
+    Write("Settings", "Precision", "2");
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    CResults& page = sheet.m_results;
+    auto* list = Item<QComboBox>(page, 1049);
+    auto* preview = Item<QLabel>(page, 1050);
+    QAbstractButton* autoFormat = Item<QAbstractButton>(page, 1036);
+    QAbstractButton* fixed = Item<QAbstractButton>(page, 1038);
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    };
+
+    // Tab from the tabs lands on the checked button, the next Tab leaves the group.
+    sheet.GetTabControl()->tabBar()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), fixed);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), fixed);
+
+    // Each arrow moves the focus and the check; the preview follows; the group wraps round.
+    const struct {
+        Qt::Key key;
+        int focused;
+        const char* preview;
+    } steps[] = {
+        {Qt::Key_Down, 1036, "123.45678976898"}, {Qt::Key_Right, 1037, "1.23e+002"},
+        {Qt::Key_Up, 1036, "123.45678976898"},   {Qt::Key_Left, 1038, "123.46"},
+    };
+    for (const auto& step : steps) {
+        press(step.key);
+        QWidget* button = page.GetDlgItem(step.focused);
+        EXPECT_EQ(QApplication::focusWidget(), button) << step.focused;
+        EXPECT_TRUE(static_cast<QAbstractButton*>(button)->isChecked()) << step.focused;
+        EXPECT_EQ(preview->text(), step.preview) << step.focused;
+    }
+    EXPECT_FALSE(autoFormat->isChecked());
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(Stored("Settings", "Format"), "2");
 }
 
 TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {

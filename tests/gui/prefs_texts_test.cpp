@@ -53,7 +53,8 @@ TEST(FactorBoxFilter, TakesOnlyNumberCharactersAndBackspace) {
 TEST(CustomPageTexts, RefusalsAndQuestionsReadExactly) {
     const std::tuple<CustomRefusal, const char*, const char*> refusals[] = {
         {CustomRefusal::NameExists, "This category name already exists.", "Ambrel Unit Converter"},
-        {CustomRefusal::NameInvalid, "Please Enter a valid name for the Category", "Ambrel Unit Converter"},
+        {CustomRefusal::CategoryNameInvalid, "Please Enter a valid name for the Category", "Ambrel Unit Converter"},
+        {CustomRefusal::UnitNameInvalid, "Please enter a valid name for the new unit.", "Ambrel Unit Converter"},
         {CustomRefusal::NoFreeRow, "You have reached the maximum allowed custom categories", "Operation failed"},
         {CustomRefusal::LimitReached, "You have reached maximum allowed custom unit for this category.",
          "Ambrel Unit Converter"},
