@@ -46,6 +46,12 @@ QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRe
     return label;
 }
 
+void DrawOnWindowFace(QWidget* edit) {
+    QPalette palette = edit->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    edit->setPalette(palette);
+}
+
 QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
     if (control.style & kMultiline) {
         auto* edit = new QPlainTextEdit(parent);
@@ -55,15 +61,17 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
         edit->setFrameShape(control.style & kBorder ? QFrame::StyledPanel : QFrame::NoFrame);
         if ((control.style & kReadOnly) && !(control.style & kBorder)) {
             // A read-only box without a border is part of the window's face, not a white hole.
-            QPalette palette = edit->palette();
-            palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
-            edit->setPalette(palette);
+            DrawOnWindowFace(edit);
         }
         return edit;
     }
     auto* edit = new QLineEdit(parent);
     edit->setReadOnly(control.style & kReadOnly);
     edit->setFrame(control.style & kBorder);
+    if (control.style & kReadOnly) {
+        // A read-only box is drawn on the window's face, so it does not look like one to type in.
+        DrawOnWindowFace(edit);
+    }
     return edit;
 }
 

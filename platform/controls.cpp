@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -17,6 +18,20 @@
 
 namespace ambrel::platform {
 namespace {
+
+// A list view's item fills its cell: the first row stands clear of the top border, and a name
+// wider than its column ends with an ellipsis instead of running into the next one.
+class ColumnCellDelegate : public QStyledItemDelegate {
+public:
+    explicit ColumnCellDelegate(QListView* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize cell = list_->gridSize();
+        return cell.isValid() ? cell : QStyledItemDelegate::sizeHint(option, index);
+    }
+
+private:
+    QListView* list_;
+};
 
 bool IsSorted(const QWidget* widget) {
     return (widget->property("ambrelStyle").toUInt() & kSorted) != 0;
@@ -261,6 +276,10 @@ void CListCtrl::SetColumnWidth(int column, int width) {
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
     list->setGridSize(QSize(width, list->fontMetrics().height() + 6));
+    list->setTextElideMode(Qt::ElideRight);
+    if (!dynamic_cast<ColumnCellDelegate*>(list->itemDelegate())) {
+        list->setItemDelegate(new ColumnCellDelegate(list));
+    }
 }
 
 int CListCtrl::InsertItem(int index, std::string_view text) {

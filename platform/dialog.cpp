@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,13 +17,16 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "platform/control_factory.h"
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
+#include "platform/dialog_style.h"
 #include "platform/dialog_units.h"
 #include "platform/keys.h"
 #include "platform/radio_group.h"
+#include "platform/window_frame.h"
 #include "platform/winapp.h"
 
 namespace ambrel::platform {
@@ -56,8 +60,20 @@ protected:
     }
 
     void showEvent(QShowEvent* event) override {
+        // A window nobody placed is centred once the window manager has framed it.
+        centrePending_ = !parentWidget() && !testAttribute(Qt::WA_Moved) && !event->spontaneous();
         QDialog::showEvent(event);
         owner_.RouteFirstShow();
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::Paint && centrePending_) {
+            // The first paint follows the mapping, when the frame's size is known; Qt's
+            // own centring guessed it. Moving is left until the paint is over.
+            centrePending_ = false;
+            QMetaObject::invokeMethod(this, [this] { CentreOnScreen(); }, Qt::QueuedConnection);
+        }
+        return QDialog::event(event);
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -73,7 +89,19 @@ protected:
     }
 
 private:
+    // Frame included, on the screen's work area, as the original platform centres a window.
+    void CentreOnScreen() {
+        const QWidget* active = QApplication::activeWindow();
+        if (testAttribute(Qt::WA_Moved) || !screen() || (active && active != this)) {
+            return;  // placed in the meantime, or the user is in another window already
+        }
+        const QRect area = screen()->availableGeometry();
+        const QSize outer = frameGeometry().size();
+        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    }
+
     CDialog& owner_;
+    bool centrePending_ = false;
 };
 
 } // namespace
@@ -162,6 +190,7 @@ BOOL CDialog::CreateAsChild(QWidget* parent) {
 }
 
 BOOL CDialog::Build(QWidget* parentWidget, bool child) {
+    UseDialogStyle();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
     const DialogUnits units(font);
     const QSize clientSize = units.ToPixels(0, 0, template_.cx, template_.cy).size();
@@ -171,12 +200,13 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     } else {
         // The converter's own window is a normal window (it shows in the task bar); the
         // others are dialogs over their owner.
-        Qt::WindowFlags flags = (template_.minimizeBox ? Qt::Window : Qt::Dialog) | Qt::CustomizeWindowHint |
-                                Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if (template_.minimizeBox) {
-            flags |= Qt::WindowMinimizeButtonHint;
+        // The converter's own window is a normal window (it shows in the task bar); the
+        // others are dialogs over their owner.
+        window_ = new DialogWindow(*this, parentWidget,
+                                   FrameFlags(template_.minimizeBox ? Qt::Window : Qt::Dialog, template_.minimizeBox));
+        if (!template_.minimizeBox) {
+            KeepFromMinimising(window_.data());
         }
-        window_ = new DialogWindow(*this, parentWidget, flags);
         window_->setWindowTitle(Utf8(template_.caption));
     }
     m_hWnd = window_.data();
@@ -437,6 +467,8 @@ void CDialog::RouteEnter() {
 void CDialog::RouteCloseRequest() { OnClose(); }
 
 void CDialog::RouteFirstShow() {
+    // The focused control shows its focus from the first paint, not only after a key.
+    window_->setAttribute(Qt::WA_KeyboardFocusChange);
     if (focusPending_) {
         focusPending_ = false;
         FocusFirstTabStop();

@@ -44,6 +44,8 @@ public:
     // The radio buttons of the group that starts at `firstId`, in template order.
     std::vector<QWidget*> RadioGroup(int firstId) const;
     const DialogTemplate& GetTemplate() const { return template_; }
+    // The first control in tab order that can take the focus gets it.
+    void FocusFirstTabStop();
 
     virtual BOOL OnInitDialog();
     virtual void OnOK();
@@ -80,7 +82,6 @@ private:
     void BuildMenu(const MenuTemplate& menu, QWidget* window);
     void BuildControls(QWidget* client);
     void ConnectNotifications(const ControlTemplate& control, QWidget* widget);
-    void FocusFirstTabStop();
 
     const DialogTemplate& template_;
     CWnd* parent_;

@@ -123,8 +123,10 @@ BOOL CPropertySheet::OnInitDialog() {
     if (!pages_.empty()) {
         Activate(first);
     }
-    tabs_->tabBar()->setFocus(Qt::OtherFocusReason);
-    return FALSE;  // the focus is placed: on the tabs
+    if (CPropertyPage* page = GetPage(first)) {
+        page->FocusFirstTabStop();
+    }
+    return FALSE;  // the focus is placed: on the first control of the page in front
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {

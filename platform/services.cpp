@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "platform/cp1252.h"
+#include "platform/window_frame.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
@@ -45,6 +46,8 @@ int MessageBox(std::string_view text, std::string_view caption, UINT type) {
     QMessageBox box(IconOf(type), request.caption, request.text, QMessageBox::NoButton,
                     owner ? owner->GetSafeHwnd() : nullptr);
     box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(FrameFlags(Qt::Dialog, false));
+    KeepFromMinimising(&box);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = (type & 0x0F) == MB_OKCANCEL ? box.addButton(QMessageBox::Cancel) : nullptr;
     box.setDefaultButton(ok);

@@ -60,11 +60,13 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
     EXPECT_EQ(labelFrom(), listFrom()->item(0)->text());
     EXPECT_EQ(labelTo(), listTo()->item(0)->text());
     EXPECT_FALSE(window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    // Centred on the screen, give or take the frame a window manager may still add around it
-    // (the toolkit allows 10 pixels across and 40 down for it until it can measure the frame).
-    const QPoint offCentre = window()->frameGeometry().center() - window()->screen()->availableGeometry().center();
-    EXPECT_LE(std::abs(offCentre.x()), 10);
-    EXPECT_LE(std::abs(offCentre.y()), 40);
+    // Centred on the screen, frame included, once the window manager has framed it.
+    const auto centred = [this] {
+        const QPoint off = window()->frameGeometry().center() - window()->screen()->availableGeometry().center();
+        return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(centred)) << "frame at " << window()->frameGeometry().x() << ","
+                                         << window()->frameGeometry().y();
     EXPECT_EQ(window()->windowTitle(), "Ambrel Unit Converter");
     EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "start-up wrote the settings file";
 }
@@ -153,6 +155,7 @@ TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
             QWidget* window = app->m_pMainWnd->GetSafeHwnd();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
             EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(1012));
+            EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
             window->close();
         });
         app->InitInstance();

@@ -156,6 +156,21 @@ const SortCase kSortCases[] = {
      {"BTU (39 n)", "BTU (39 \xBA F)", "BTU (39 p)", "Meters1", "Meters\xB2", "Meters3", "Odd", "Oe", "\x8Cuvre"}},
 };
 
+TEST_F(PlatformTest, ADropDownListOpensBelowItsBoxAsTallAsTheTemplateAllows) {
+    for (int i = 0; i < 30; ++i) {
+        dialog.m_combo.AddString("Entry " + std::to_string(100 + i));
+    }
+    dialog.m_combo.SetCurSel(12);
+    auto* combo = item<QComboBox>(kCombo);
+    const int boxBottom = combo->mapToGlobal(QPoint(0, combo->height())).y();
+    combo->showPopup();
+    // Placed at once: below the box, not over it around the selected entry.
+    const QRect list = combo->view()->window()->geometry();
+    EXPECT_GE(list.top(), boxBottom - 1);
+    EXPECT_LE(list.height(), (combo->maxVisibleItems() + 1) * combo->view()->sizeHintForRow(0));
+    combo->hidePopup();
+}
+
 TEST_F(PlatformTest, SortedListsPlaceAccentedLettersBesideTheirPlainLetters) {
     for (const SortCase& c : kSortCases) {
         dialog.m_list.ResetContent();

@@ -93,6 +93,9 @@ protected:
         mainWindow->readFile = [this] { return FileBytes(); };
         mainWindow->Create();
         mainWindow->GetSafeHwnd()->show();
+        // Under a window manager the new window is activated a moment later: wait, or that
+        // activation lands on the sheet the test has opened meanwhile.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->GetSafeHwnd()));
         app->m_pMainWnd = mainWindow.get();
         platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
             boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});

@@ -232,10 +232,14 @@ TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
     for (int row = 0; row < kBuiltInCategories; ++row) {
         EXPECT_EQ(ToCp1252(list->item(row)->text()), state.catalogue.UnitNames[row][0]);
         EXPECT_EQ(list->item(row)->checkState() == Qt::Checked, state.catalogue.CategoryVisible[row] != 0) << row;
-        // Every name is shown whole: its item is wide enough for the check box and the text.
-        const int textWidth = list->fontMetrics().horizontalAdvance(list->item(row)->text());
-        EXPECT_GT(list->visualItemRect(list->item(row)).width(), textWidth) << row;
+        // Every name stays in its column: one too wide for it ends with an ellipsis instead of
+        // running into the next column.
+        EXPECT_EQ(list->visualItemRect(list->item(row)).width(), list->gridSize().width()) << row;
     }
+    EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+    // The first row stands clear of the list's top border: each row is centred in a cell
+    // taller than its line.
+    EXPECT_GT(list->visualItemRect(list->item(0)).height(), list->fontMetrics().height() + 4);
     // Items below the list's edge are reached with its scroll bar (once the list has laid
     // its items out).
     const bool scrollBarShown = QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }, 500);

@@ -16,6 +16,9 @@ TEST_F(PrefsTest, OpensOnGeneralWithFourTabsOkAndCancelOnly) {
     }
     EXPECT_EQ(tabs, QStringList({"General", "Result Format", "Visible Categories", "Custom"}));
     EXPECT_EQ(Tabs()->currentIndex(), 0);
+    // The first control of the page in front has the focus and shows it from the start.
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_general.GetDlgItem(1088));
+    EXPECT_TRUE(sheet.GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
 
     QStringList buttons;
     for (QAbstractButton* button : sheet.GetSafeHwnd()->findChildren<QAbstractButton*>()) {

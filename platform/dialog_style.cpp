@@ -1,0 +1,75 @@
+#include "platform/dialog_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <qdrawutil.h>
+#include <QStyleFactory>
+#include <QStyleOptionGroupBox>
+
+namespace ambrel::platform {
+namespace {
+
+// The caption starts about one character in from the frame's left edge.
+int CaptionIndent(const QStyleOption& option) { return option.fontMetrics.averageCharWidth(); }
+
+} // namespace
+
+int DialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) {
+        return 0;  // the list drops below the box, as tall as the template allows
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QRect DialogStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                  const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const QRect area = option->rect;
+    const int lineHeight = option->fontMetrics.height();
+    switch (part) {
+    case SC_GroupBoxFrame:
+        // The frame's top line runs through the middle of the caption.
+        return area.adjusted(0, lineHeight / 2, 0, 0);
+    case SC_GroupBoxLabel: {
+        const int width = option->fontMetrics.horizontalAdvance(box->text) + 2;
+        return QRect(area.x() + CaptionIndent(*option), area.y(), std::min(width, area.width()), lineHeight);
+    }
+    case SC_GroupBoxContents:
+        return area.adjusted(1, lineHeight, -1, -1);
+    default:
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+}
+
+void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // An etched frame (the style's own frame keeps clear of the caption's whole line), then
+    // the caption on the window's face over the line.
+    if (box->subControls & SC_GroupBoxFrame) {
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), option->palette, true);
+    }
+    if ((box->subControls & SC_GroupBoxLabel) && !box->text.isEmpty()) {
+        painter->fillRect(subControlRect(control, option, SC_GroupBoxLabel, widget), option->palette.window());
+        QStyleOptionGroupBox caption = *box;
+        caption.subControls = SC_GroupBoxLabel;
+        QProxyStyle::drawComplexControl(control, &caption, painter, widget);
+    }
+}
+
+void UseDialogStyle() {
+    if (dynamic_cast<DialogStyle*>(QApplication::style())) {
+        return;
+    }
+    QApplication::setStyle(new DialogStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+} // namespace ambrel::platform
