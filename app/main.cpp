@@ -2,9 +2,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <vector>
 
 #include "app/converter_app.h"
+#include "app/settings_write_warning.h"
 #include "settings/profile_store.h"
 
 namespace {
@@ -50,6 +52,7 @@ int main(int argc, char** argv) {
     }
 
     ambrel::ProfileStore profile(ambrel::DefaultProfilePath(gProgram));
+    ambrel::WarnOnFirstFailedWrite(profile, std::cerr);
     ambrel::SharedState state;
     ambrel::CConverterApp app(profile, state);
     app.InitInstance();

@@ -49,7 +49,8 @@ std::string HelpText() {
            "                   precision (keys \"Format\" and \"Precision\" of section \"Settings\"),\n"
            "                   from FILE instead of the converter's own settings file,\n"
            "                   " + DefaultProfilePath(kProgramName).string() + "\n"
-           "                   The file is only read; a missing file means no custom data.\n"
+           "                   The file is only read; a missing file means no custom data. One that\n"
+           "                   cannot be read, or only in part, gets a warning on standard error.\n"
            "  --format F       auto (14 significant digits), scientific or fixed.\n"
            "  --precision N    digits after the point for scientific and fixed, 1 to 9.\n"
            "  --list           print the categories in table order, one a line.\n"
@@ -177,6 +178,20 @@ void ListUnits(const Catalogue& catalogue, int row, std::ostream& out) {
     out << text;
 }
 
+// One line on standard error for the first read of the run that could not use the whole
+// settings file, naming it and the reason; the run goes on with what was read.
+void WarnOnFirstTrouble(ProfileStore& store, std::ostream& err) {
+    store.ReportTroubleTo([&err, file = store.path(), warned = false](const ProfileTrouble& trouble) mutable {
+        if (warned) return;
+        warned = true;
+        err << "ambrel-convert: warning: settings file \"" << ShownInMessage(file.string()) << "\": " << trouble.reason;
+        if (trouble.kind == ProfileTrouble::Kind::NotRead) {
+            err << "; going on without its custom categories and units and its result format";
+        }
+        err << '\n';
+    });
+}
+
 int Fail(std::ostream& err, std::string_view message) {
     err << "ambrel-convert: error: " << message << '\n';
     return kBadUsage;
@@ -193,7 +208,8 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         return kDone;
     }
 
-    const ProfileStore store(options.settings.value_or(DefaultProfilePath(kProgramName)));
+    ProfileStore store(options.settings.value_or(DefaultProfilePath(kProgramName)));
+    WarnOnFirstTrouble(store, err);
     const auto catalogue = std::make_unique<Catalogue>();
     LoadCustomData(*catalogue, store);
     const ResultStyle style = StyleFrom(store, options);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -122,6 +123,25 @@ fs::path WithSuffix(const fs::path& file, const char* suffix) {
     return result;
 }
 
+// The system's text for an error number, as the user sees it elsewhere.
+std::string ErrorText(int error) { return std::strerror(error); }
+
+std::string NotRegularReason(mode_t mode) { return S_ISDIR(mode) ? "is a folder" : "is not a regular file"; }
+
+std::string MaxSizeText() { return std::to_string(kMaxFileBytes >> 20) + " MiB"; }
+
+UpdateResult Refused(std::string why) { return {std::nullopt, std::move(why)}; }
+
+std::string LockFileNamed(const fs::path& lock) { return "its lock file \"" + lock.filename().string() + "\""; }
+
+// Why the lock beside the file cannot be opened. One that cannot be created is the
+// folder's fault and needs no name; one that exists is named, as it may be deleted.
+std::string LockOpenReason(const fs::path& lock, int error) {
+    struct stat st;
+    if (::lstat(lock.c_str(), &st) != 0) return ErrorText(error);
+    return LockFileNamed(lock) + ": " + ErrorText(error);
+}
+
 } // namespace
 
 bool operator==(const FileStamp& a, const FileStamp& b) {
@@ -154,12 +174,21 @@ FileContent ReadProfileFile(const fs::path& file) {
     FileContent content;
     // Non-blocking, so that a FIFO in the file's place cannot hang the reader.
     FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-    struct stat st;
     if (!fd.valid()) {
+        // A missing file is the normal state of no settings; any other failure is trouble.
+        if (errno != ENOENT) content.trouble = ErrorText(errno);
         content.stamp = StampOf(file); // unreadable: an empty file until it changes
         return content;
     }
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return content;
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0) {
+        content.trouble = ErrorText(errno);
+        return content;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        content.trouble = NotRegularReason(st.st_mode);
+        return content;
+    }
     content.stamp = StampFrom(st);
 
     std::size_t expected = static_cast<std::size_t>(st.st_size);
@@ -172,46 +201,67 @@ FileContent ReadProfileFile(const fs::path& file) {
         }
         ssize_t got = ::read(fd.get(), content.bytes.data() + filled, content.bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
+        if (got < 0) {
+            // Part of a file is no file: a writer would keep only that part.
+            content.trouble = ErrorText(errno);
+            content.bytes.clear();
+            return content;
+        }
+        if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
     content.bytes.resize(filled);
     if (filled >= kMaxFileBytes) {
         char extra;
         content.oversized = expected > kMaxFileBytes || ::read(fd.get(), &extra, 1) > 0;
+        if (content.oversized) {
+            content.trouble = "larger than " + MaxSizeText() + ": only the first " + MaxSizeText() + " were read";
+        }
     }
     return content;
 }
 
-std::optional<FileContent> UpdateProfileFile(const fs::path& file, const FileEdit& edit) {
+UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit) {
     const fs::path target = ResolveLinks(file);
+    struct stat current;
+    // A folder or a device in the file's place is refused before a lock is left beside it.
+    if (::stat(target.c_str(), &current) == 0 && !S_ISREG(current.st_mode)) {
+        return Refused(NotRegularReason(current.st_mode));
+    }
     std::error_code error;
     if (target.has_parent_path()) {
         fs::create_directories(target.parent_path(), error);
-        if (error) return std::nullopt;
+        if (error) return Refused(error.message());
     }
 
-    FileDescriptor lock(::open(WithSuffix(target, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!lock.valid() || !LockExclusively(lock.get())) return std::nullopt;
+    const fs::path lockPath = WithSuffix(target, ".lock");
+    FileDescriptor lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (!lock.valid()) return Refused(LockOpenReason(lockPath, errno));
+    if (!LockExclusively(lock.get())) {
+        return Refused(LockFileNamed(lockPath) + " stayed locked by another program for " +
+                       std::to_string(kLockPatience.count()) + " seconds");
+    }
 
-    struct stat current;
+    // Again, now that no other writer can change it.
     const bool exists = ::stat(target.c_str(), &current) == 0;
-    if (exists && (!S_ISREG(current.st_mode) || ::access(target.c_str(), W_OK) != 0)) return std::nullopt;
+    if (exists && !S_ISREG(current.st_mode)) return Refused(NotRegularReason(current.st_mode));
+    if (exists && ::access(target.c_str(), W_OK) != 0) return Refused(ErrorText(errno));
     FileContent before = ReadProfileFile(target);
-    if (before.oversized) return std::nullopt;
+    if (before.oversized) return Refused("larger than " + MaxSizeText() + ": rewriting it would cut it");
+    if (!before.trouble.empty()) return Refused(before.trouble);
 
     std::optional<std::string> after = edit(before);
-    if (!after) return before;
+    if (!after) return {std::move(before), {}};
 
     // Only the lock holder uses this name, so a leftover one is from a writer that died.
     const fs::path temporaryPath = WithSuffix(target, ".tmp");
     ::unlink(temporaryPath.c_str());
     FileDescriptor out(::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (!out.valid()) return std::nullopt;
+    if (!out.valid()) return Refused(ErrorText(errno));
     TemporaryFile temporary(temporaryPath);
-    if (exists && ::fchmod(out.get(), current.st_mode & 07777) != 0) return std::nullopt;
-    if (!WriteAll(out.get(), *after) || ::fdatasync(out.get()) != 0) return std::nullopt;
-    if (::rename(temporaryPath.c_str(), target.c_str()) != 0) return std::nullopt;
+    if (exists && ::fchmod(out.get(), current.st_mode & 07777) != 0) return Refused(ErrorText(errno));
+    if (!WriteAll(out.get(), *after) || ::fdatasync(out.get()) != 0) return Refused(ErrorText(errno));
+    if (::rename(temporaryPath.c_str(), target.c_str()) != 0) return Refused(ErrorText(errno));
     temporary.Keep();
 
     FileContent written;
@@ -219,7 +269,7 @@ std::optional<FileContent> UpdateProfileFile(const fs::path& file, const FileEdi
     if (::fstat(out.get(), &st) == 0) written.stamp = StampFrom(st);
     out.Close();
     written.bytes = std::move(*after);
-    return written;
+    return {std::move(written), {}};
 }
 
 } // namespace ambrel::profile

@@ -40,8 +40,12 @@ timespec Now();
 
 struct FileContent {
     FileStamp stamp;
-    std::string bytes;     // at most kMaxFileBytes
+    std::string bytes;      // at most kMaxFileBytes
     bool oversized = false; // the file holds more than kMaxFileBytes
+    // Why the file was not read whole: "is a folder", "is not a regular file", the system's
+    // error text (then nothing was read), or that only the first 16 MiB were (oversized).
+    // Empty when it was read whole or is missing.
+    std::string trouble;
 };
 
 // Reads the file; a missing, unreadable or non-regular file reads as empty.
@@ -53,8 +57,12 @@ using FileEdit = std::function<std::optional<std::string>(const FileContent&)>;
 // Under an exclusive lock on "<file>.lock": reads the file, applies `edit`, and
 // replaces the file with the result through "<file>.tmp" (synced, then renamed).
 // Creates a missing folder. Symbolic links are followed so that the link stays.
-// Returns the written content (or the unchanged one), or nothing when the file could
-// not be written; then the file is as it was and no temporary file is left.
-std::optional<FileContent> UpdateProfileFile(const std::filesystem::path& file, const FileEdit& edit);
+// Returns the written content (or the unchanged one), or why the file could not be
+// written; then the file is as it was and no temporary file is left.
+struct UpdateResult {
+    std::optional<FileContent> content; // nothing when the file could not be written
+    std::string failure;                // then why: the system's error text, "is a folder", ...
+};
+UpdateResult UpdateProfileFile(const std::filesystem::path& file, const FileEdit& edit);
 
 } // namespace ambrel::profile

@@ -17,13 +17,18 @@ struct ProfileStore::Cache {
     timespec seenAt{};
     ProfileDocument document;
 
-    const ProfileDocument& Current(const std::filesystem::path& file) {
+    const ProfileDocument& Current(const ProfileStore& store) {
+        const std::filesystem::path& file = store.path_;
         const timespec now = profile::Now();
         // A stamp too new to be trusted is not even looked at: the content decides.
         if (loaded && !profile::MayChangeUnseen(stamp, seenAt) && profile::StampOf(file) == stamp) return document;
         FileContent content = profile::ReadProfileFile(file);
         if (!loaded || content.bytes != document.bytes()) document = ProfileDocument(std::move(content.bytes));
         Remember(content.stamp, now);
+        if (!content.trouble.empty()) {
+            store.Report(content.oversized ? ProfileTrouble::Kind::ReadInPart : ProfileTrouble::Kind::NotRead,
+                         std::move(content.trouble));
+        }
         return document;
     }
 
@@ -40,7 +45,7 @@ ProfileStore::~ProfileStore() = default;
 
 int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, int fallback) const {
     try {
-        std::optional<std::string_view> value = cache_->Current(path_).Find(section, key);
+        std::optional<std::string_view> value = cache_->Current(*this).Find(section, key);
         if (!value || value->empty()) return fallback;
         return profile::ReadLeadingInt(*value);
     } catch (...) { // out of memory on a monstrous file: as if the key were missing
@@ -51,7 +56,7 @@ int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, 
 std::string ProfileStore::GetProfileString(std::string_view section, std::string_view key,
                                            std::string_view fallback) const {
     try {
-        std::optional<std::string_view> value = cache_->Current(path_).Find(section, key);
+        std::optional<std::string_view> value = cache_->Current(*this).Find(section, key);
         return std::string(value ? *value : fallback);
     } catch (...) {
         return std::string(fallback);
@@ -68,21 +73,35 @@ bool ProfileStore::WriteProfileString(std::string_view section, std::string_view
         (text && !profile::IsWritableValue(*text))) {
         return false;
     }
+    std::string failure;
     try {
         // Deleting from a file that does not exist changes nothing: create no folder for it.
         if (!text && !profile::StampOf(path_).exists) return true;
         const timespec now = profile::Now();
-        std::optional<FileContent> written =
+        profile::UpdateResult result =
             profile::UpdateProfileFile(path_, [&](const FileContent& content) -> std::optional<std::string> {
                 return ProfileDocument(content.bytes).WithValue(section, key, text);
             });
-        if (!written) return false;
-        if (written->bytes != cache_->document.bytes()) cache_->document = ProfileDocument(std::move(written->bytes));
-        cache_->Remember(written->stamp, now);
-        return true;
-    } catch (...) {
-        return false;
+        if (result.content) {
+            FileContent& written = *result.content;
+            if (written.bytes != cache_->document.bytes()) cache_->document = ProfileDocument(std::move(written.bytes));
+            cache_->Remember(written.stamp, now);
+            return true;
+        }
+        failure = std::move(result.failure);
+    } catch (...) { // only memory can run out on the way
+        failure = "out of memory";
     }
+    Report(ProfileTrouble::Kind::NotWritten, std::move(failure));
+    return false;
+}
+
+void ProfileStore::ReportTroubleTo(std::function<void(const ProfileTrouble&)> reporter) {
+    reporter_ = std::move(reporter);
+}
+
+void ProfileStore::Report(ProfileTrouble::Kind kind, std::string reason) const {
+    if (reporter_) reporter_(ProfileTrouble{kind, std::move(reason)});
 }
 
 } // namespace ambrel

@@ -3,12 +3,24 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace ambrel {
+
+// What kept the store from using the whole file.
+struct ProfileTrouble {
+    enum class Kind {
+        NotRead,    // nothing could be read: it reads as no file
+        ReadInPart, // only its first 16 MiB were read
+        NotWritten, // a write was lost; the file is as it was
+    };
+    Kind kind;
+    std::string reason; // "is a folder", "is not a regular file", the system's error text, ...
+};
 
 class ProfileStore {
 public:
@@ -30,10 +42,17 @@ public:
     bool WriteProfileString(std::string_view section, std::string_view key,
                             std::optional<std::string_view> text);
 
+    // Told of every read of the file that could not use all of it, and of every write the file
+    // refused. A name or value the file cannot hold is the caller's fault and is not told.
+    void ReportTroubleTo(std::function<void(const ProfileTrouble&)> reporter);
+
 private:
     struct Cache;
+    void Report(ProfileTrouble::Kind kind, std::string reason) const;
+
     std::filesystem::path path_;
     mutable std::unique_ptr<Cache> cache_;
+    std::function<void(const ProfileTrouble&)> reporter_;
 };
 
 // $XDG_CONFIG_HOME (else ~/.config) / <executable name up to its last dot>.INI

@@ -4,14 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/unprivileged_child.h"
 
 namespace ambrel::cli {
 namespace {
@@ -32,6 +37,11 @@ Outcome RunWith(std::vector<std::string> arguments, const std::string& input = "
     std::ostringstream out, err;
     const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
     return {status, out.str(), err.str()};
+}
+
+// What a run printed and returned, as one text: compared whole, so that nothing else may change.
+std::string Described(const Outcome& run) {
+    return "status " + std::to_string(run.status) + "\nout:\n" + run.out + "err:\n" + run.err;
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -445,6 +455,99 @@ TEST_F(CliTest, StoredFormatAndPrecisionOutsideTheirRangesAreIgnored) {
 TEST_F(CliTest, MissingSettingsFileIsNoCustomDataAndIsNotCreated) {
     EXPECT_EQ(Lines(Cli({"--list"}).out).size(), 35u);
     EXPECT_FALSE(fs::exists(settings_));
+}
+
+// A custom unit, and a stored format that changes how results read.
+constexpr char kCustomData[] = "[Settings]\r\nFormat=2\r\n"
+                               "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Picounit\r\nCustomValue_1=2\r\n";
+
+struct Mode {
+    std::vector<std::string> arguments;
+    std::string input;
+};
+// A conversion with the custom unit, a batch that reads it several times, and the list.
+const Mode kModes[] = {
+    {{"Distance", "Picounit", "Centimeters", "1"}, ""},
+    {{"--batch"},
+     "Distance\tPicounit\tCentimeters\t1\nDistance\tMiles\tKilometers\t1\nDistance\tPicounit\tInches\t1\n"},
+    {{"--list", "Distance"}, ""},
+};
+
+Outcome RunWithSettings(const std::string& file, const Mode& mode) {
+    std::vector<std::string> arguments = {"--settings", file};
+    arguments.insert(arguments.end(), mode.arguments.begin(), mode.arguments.end());
+    return RunWith(arguments, mode.input);
+}
+
+// A settings file that cannot be read is named once on standard error, with the reason and
+// what the run goes without; the run is then exactly as without any settings file. Run
+// without the superuser's rights, so that an unreadable file is unreadable.
+TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
+    std::vector<Outcome> withoutFile;
+    for (const Mode& mode : kModes) withoutFile.push_back(RunWithSettings(settings_, mode));
+    const std::string goesWithout = "; going on without its custom categories and units and its result format";
+    const struct {
+        const char* name;
+        std::function<fs::path(const fs::path& folder)> place; // makes the settings file
+        std::string warning; // empty for none
+    } cases[] = {
+        {"missing file", [](const fs::path& folder) { return folder / "UnitConverter.INI"; }, ""},
+        {"folder",
+         [](const fs::path& folder) {
+             fs::create_directory(folder / "UnitConverter.INI");
+             return folder / "UnitConverter.INI";
+         },
+         "settings file \"<folder>/UnitConverter.INI\": is a folder" + goesWithout},
+        {"FIFO",
+         [](const fs::path& folder) {
+             ::mkfifo((folder / "UnitConverter.INI").c_str(), 0600);
+             return folder / "UnitConverter.INI";
+         },
+         "settings file \"<folder>/UnitConverter.INI\": is not a regular file" + goesWithout},
+        {"device", [](const fs::path&) { return fs::path("/dev/zero"); },
+         "settings file \"/dev/zero\": is not a regular file" + goesWithout},
+        {"unreadable file",
+         [](const fs::path& folder) {
+             std::ofstream(folder / "UnitConverter.INI", std::ios::binary) << kCustomData;
+             fs::permissions(folder / "UnitConverter.INI", fs::perms::none);
+             return folder / "UnitConverter.INI";
+         },
+         "settings file \"<folder>/UnitConverter.INI\": Permission denied" + goesWithout},
+    };
+    for (const auto& c : cases) {
+        const std::string report = ambrel::testing::InUnprivilegedChild([&c](const fs::path& folder) {
+            const fs::path file = c.place(folder);
+            const std::string before = ambrel::testing::FolderListing(folder);
+            std::string report;
+            for (const Mode& mode : kModes) report += Described(RunWithSettings(file.string(), mode));
+            return report + (ambrel::testing::FolderListing(folder) == before ? "unchanged\n" : "changed\n");
+        });
+        std::string expected;
+        for (Outcome run : withoutFile) {
+            if (!c.warning.empty()) run.err = "ambrel-convert: warning: " + c.warning + "\n" + run.err;
+            expected += Described(run);
+        }
+        EXPECT_EQ(report, expected + "unchanged\n") << c.name;
+    }
+    EXPECT_EQ(withoutFile.back().err, ""); // a missing file is no trouble
+}
+
+TEST_F(CliTest, ASettingsFileOver16MiBIsReadUpToThereWithAWarning) {
+    const Mode& conversion = kModes[0];
+    WriteSettings(kCustomData);
+    const Outcome withFormat = RunWithSettings(settings_, conversion);
+    // The custom unit before the first 16 MiB, the format after them.
+    const std::string head = "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Picounit\r\nCustomValue_1=2\r\n";
+    WriteSettings(head);
+    Outcome expected = RunWithSettings(settings_, conversion);
+    ASSERT_NE(expected.out, withFormat.out); // the format would show
+    const std::string file =
+        head + ";" + std::string((16u << 20) - head.size(), 'x') + "\r\n[Settings]\r\nFormat=2\r\n";
+    WriteSettings(file);
+    expected.err = "ambrel-convert: warning: settings file \"" + settings_ +
+                   "\": larger than 16 MiB: only the first 16 MiB were read\n";
+    EXPECT_EQ(Described(RunWithSettings(settings_, conversion)), Described(expected));
+    EXPECT_TRUE(SettingsBytes() == file);
 }
 
 TEST_F(CliTest, WithoutSettingsOptionReadsTheConverterSettingsFile) {

@@ -16,6 +16,7 @@
 
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
+#include "tests/support/unprivileged_child.h"
 
 namespace ambrel {
 namespace {
@@ -157,21 +158,30 @@ TEST(ProfileFailureTest, DeletingFromNoFileCreatesNothing) {
     EXPECT_FALSE(fs::exists(folder / "config"));
 }
 
+// Without the superuser's rights, which permissions do not bind.
 TEST(ProfileFailureTest, ReadOnlyFileAndFolderLoseWritesAndKeepTheirValues) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-    TempFolder folder;
-    const fs::path file = folder / "a.INI";
-    ProfileStore store(file);
-    ASSERT_TRUE(store.WriteProfileInt("A", "k", 1));
-    fs::permissions(file, fs::perms::owner_read);
-    EXPECT_FALSE(store.WriteProfileInt("A", "k", 2));
-    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(store.WriteProfileInt("A", "k", 3));
-    EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
-    fs::permissions(folder.path(), fs::perms::owner_all);
-    EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
+    const std::string report = testing::InUnprivilegedChild([](const fs::path& folder) {
+        const fs::path file = folder / "a.INI";
+        ProfileStore store(file);
+        std::string report;
+        store.ReportTroubleTo([&report](const ProfileTrouble& trouble) { report += "told: " + trouble.reason + "\n"; });
+        auto write = [&](int value) {
+            report += store.WriteProfileInt("A", "k", value) ? "written" : "lost";
+            report += ", reads " + std::to_string(store.GetProfileInt("A", "k", -1)) + "\n";
+        };
+        write(1);
+        fs::permissions(file, fs::perms::owner_read);
+        write(2);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        write(3);
+        fs::permissions(folder, fs::perms::owner_all);
+        return report + ReadBytes(file);
+    });
+    EXPECT_EQ(report, "written, reads 1\n"
+                      "told: Permission denied\nlost, reads 1\n"
+                      "told: Permission denied\nlost, reads 1\n"
+                      "[A]\r\nk=1\r\n");
 }
 
 TEST(ProfileFailureTest, WritesLeaveOnlyTheFileAndItsLock) {

@@ -1,0 +1,57 @@
+// The window shows no message when the settings file refuses its writes, but the first refused
+// write of a run leaves one line on standard error. Run without the superuser's rights, so that
+// a read-only folder is read-only.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "app/converter_app.h"
+#include "app/settings_write_warning.h"
+#include "settings/profile_store.h"
+#include "tests/support/unprivileged_child.h"
+
+namespace ambrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
+    const std::string warning = "UnitConverter: warning: settings file \"<folder>/UnitConverter.INI\" could not be "
+                                "written: ";
+    const std::string lost = "; changes are lost until it can be written again\n";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& folder)> prepare;
+        std::string report;
+    } cases[] = {
+        {"read-only folder",
+         [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+         warning + "Permission denied" + lost + "folder unchanged\n"},
+        {"folder in the file's place",
+         [](const fs::path& folder) { fs::create_directory(folder / "UnitConverter.INI"); },
+         warning + "is a folder" + lost + "folder unchanged\n"},
+        {"writable folder", [](const fs::path&) {}, "folder changed\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string report = testing::InUnprivilegedChild([&c](const fs::path& folder) {
+            c.prepare(folder);
+            const std::string before = testing::FolderListing(folder);
+            ProfileStore store(folder / "UnitConverter.INI");
+            std::ostringstream err;
+            WarnOnFirstFailedWrite(store, err);
+            SharedState state;
+            CConverterApp app(store, state);
+            // File > Exit twice: 37 writes each.
+            app.OnFileExit();
+            app.OnFileExit();
+            return err.str() + (testing::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");
+        });
+        EXPECT_EQ(report, c.report) << c.name;
+    }
+}
+
+} // namespace
+} // namespace ambrel
