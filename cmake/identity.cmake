@@ -3,6 +3,8 @@
 # generated header; the desktop entry and the metainfo are named after the id.
 set(AMBREL_MAKER_SITE "https://ambrel.example/" CACHE STRING
     "Address the banner pictures open in the default browser; its host names the application id")
+set(AMBREL_PRODUCT_PAGE "https://ambrel.example/unit-converter/" CACHE STRING
+    "Address of the program's page, shown and opened by the About window's link")
 
 # https://www.ambrel.example/ -> example.ambrel.unitconverter: the maker's domain reversed, in
 # lower case as AppStream asks. A "www." prefix is no part of the domain; "-" may not stand in
