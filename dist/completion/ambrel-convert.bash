@@ -87,7 +87,8 @@ _ambrel_convert() {
             case $word in
             --settings)
                 ((i++))
-                settings=(--settings "$(_ambrel_convert_dequote "${COMP_WORDS[i]}")")
+                word=$(_ambrel_convert_dequote "${COMP_WORDS[i]}")
+                settings=(--settings "${word/#\~\//$HOME/}")
                 continue
                 ;;
             --format | --precision) ((i++)); continue ;;

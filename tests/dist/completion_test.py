@@ -31,6 +31,7 @@ CASES = [
     ('ambrel-convert "Rock\t', 'ambrel-convert "Rock\'n \\$oll" '),
     ("ambrel-convert Rock\\'n\\ \\$oll Distance Sm\t", r"ambrel-convert Rock\'n\ \$oll Distance Small\ \"one\" "),
     ("ambrel-convert --settings other.ini Oth\t", r"ambrel-convert --settings other.ini Other\ things "),
+    ("ambrel-convert --settings ~/other.ini Oth\t", r"ambrel-convert --settings ~/other.ini Other\ things "),
 ]
 
 SETTINGS = (
