@@ -1,7 +1,10 @@
 #!/bin/sh
-# The project's two entry points:
-#   ./build.sh run    install what is missing, build, start Ambrel Unit Converter
-#   ./build.sh test   install what is missing, build, run every test (also a sanitizer build)
+# The project's entry points:
+#   ./build.sh run      install what building and running need, build the two programs, start
+#                       Ambrel Unit Converter
+#   ./build.sh test     install what is missing, build, run every test (also a sanitizer build),
+#                       then build the Debian package and check it
+#   ./build.sh package  build the Debian package into build-package/
 set -eu
 cd "$(dirname "$0")"
 JOBS=$(nproc 2>/dev/null || echo 2)
@@ -12,15 +15,31 @@ configure_and_build() { # dir, extra cmake arguments...
   cmake --build "$dir" -j "$JOBS"
 }
 
+# The programs alone, with Debian's compiler and linker flags (hardening included), then the
+# package from what `cmake --install` puts in place.
+build_package() {
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  configure_and_build build-package -DCMAKE_BUILD_TYPE=Release \
+    -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  rm -f build-package/*.deb
+  (cd build-package && cpack -G DEB)
+}
+
 case "${1:-}" in
   run)
-    sh scripts/install-deps.sh
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    sh scripts/install-deps.sh run
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF
     exec ./build/UnitConverter
     ;;
+  package)
+    sh scripts/install-deps.sh package
+    build_package
+    ;;
   test)
-    sh scripts/install-deps.sh
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release
+    sh scripts/install-deps.sh test
+    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=ON
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$JOBS"
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DAMBREL_SANITIZE=ON \
@@ -32,10 +51,14 @@ case "${1:-}" in
         -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_BENCH=OFF -DAMBREL_BUILD_TESTS=OFF
       sh tests/fuzz/run-fuzzers.sh build-fuzz
     fi
+    # The package: its files, dependencies and lintian; the desktop entry, the metainfo, the
+    # manual pages and the completion as installed.
+    build_package
+    sh tests/dist/check-package.sh build-package
     echo "All tests passed."
     ;;
   *)
-    echo "usage: ./build.sh run | test" >&2
+    echo "usage: ./build.sh run | test | package" >&2
     exit 2
     ;;
 esac

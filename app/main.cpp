@@ -1,18 +1,35 @@
-// Ambrel Unit Converter: the desktop program. It takes no command line.
+// Ambrel Unit Converter: the desktop program. Its command line only asks for help or the
+// version, or passes options on to the toolkit.
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/converter_app.h"
 #include "app/settings_write_warning.h"
+#include "program_identity.h"
 #include "settings/profile_store.h"
 
 namespace {
 
 const char* gProgram = "UnitConverter";
 std::vector<QString> gStartupMessages;
+
+// On a Wayland session the window goes through XWayland unless the user chose a platform. The
+// choice is handed to the toolkit through its variable and taken back once it has started, so
+// that the calculator and the browser the window starts pick their own.
+bool PreferX11Protocol(const ambrel::CommandLine& commandLine) {
+    const ambrel::DisplayEnvironment environment{std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                                 std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY")};
+    const std::string_view platform = ambrel::PreferredPlatform(commandLine, environment);
+    if (platform.empty()) {
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray(platform.data(), qsizetype(platform.size())));
+    return true;
+}
 
 bool HasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
@@ -29,7 +46,7 @@ void ReportNoDisplay() {
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtFatalMsg) {
         ReportNoDisplay();
-        std::_Exit(EXIT_FAILURE);
+        std::_Exit(ambrel::kExitNoDisplay);
     }
     gStartupMessages.push_back(qFormatLogMessage(type, context, message));
 }
@@ -40,13 +57,34 @@ int main(int argc, char** argv) {
     if (argc > 0) {
         gProgram = argv[0];
     }
+    const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(argc, argv);
+    switch (commandLine.request) {
+    case ambrel::StartRequest::ShowHelp:
+        std::fputs(ambrel::HelpText(ambrel::DefaultProfilePath(gProgram).string()).c_str(), stdout);
+        return ambrel::kExitDone;
+    case ambrel::StartRequest::ShowVersion:
+        std::fputs(ambrel::VersionText().c_str(), stdout);
+        return ambrel::kExitDone;
+    case ambrel::StartRequest::BadUsage:
+        std::fprintf(stderr, "UnitConverter: %s\n%s", commandLine.problem.c_str(), ambrel::UsageText().c_str());
+        return ambrel::kExitBadUsage;
+    case ambrel::StartRequest::OpenWindow:
+        break;
+    }
     if (!HasDisplay()) {
         ReportNoDisplay();
-        return EXIT_FAILURE;
+        return ambrel::kExitNoDisplay;
     }
+    const bool platformPreferred = PreferX11Protocol(commandLine);
+    // Docks and task switchers match the window with its launcher by this name.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(ambrel::kApplicationId.data(),
+                                                          qsizetype(ambrel::kApplicationId.size())));
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);
+    if (platformPreferred) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
     for (const QString& message : gStartupMessages) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
@@ -56,5 +94,5 @@ int main(int argc, char** argv) {
     ambrel::SharedState state;
     ambrel::CConverterApp app(profile, state);
     app.InitInstance();
-    return EXIT_SUCCESS;
+    return ambrel::kExitDone;
 }

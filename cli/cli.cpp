@@ -14,6 +14,7 @@
 #include "cli/converter.h"
 #include "cli/name_lookup.h"
 #include "cli/windows1252.h"
+#include "program_identity.h"
 #include "settings/profile_store.h"
 
 namespace ambrel::cli {
@@ -27,7 +28,7 @@ constexpr std::string_view kUsage =
     "CATEGORY FROM TO VALUE\n"
     "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
     "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] --batch\n"
-    "       ambrel-convert --help\n";
+    "       ambrel-convert --help | --version\n";
 
 std::string HelpText() {
     return std::string(kUsage) +
@@ -63,6 +64,7 @@ std::string HelpText() {
            "                   PRECISION 1 to 9) and print one line for each, in order: the\n"
            "                   result, or \"error: \" and the reason.\n"
            "  --help           print this help.\n"
+           "  --version        print the version.\n"
            "  --               end of the options: every argument after it is a name or the VALUE.\n"
            "\n"
            "Exit status: 0 done; 1 some batch line failed, or the output could not be written\n"
@@ -80,6 +82,7 @@ struct Options {
     bool list = false;
     bool batch = false;
     bool help = false;
+    bool version = false;
     std::vector<std::string_view> names; // the arguments that are no options
 };
 
@@ -120,6 +123,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.batch = true;
         } else if (argument == "--help") {
             options.help = true;
+        } else if (argument == "--version") {
+            options.version = true;
         } else if (argument == "--") {
             optionsEnded = true;
         } else if (argument.starts_with("--")) {
@@ -128,7 +133,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.names.push_back(argument);
         }
     }
-    if (options.help) return std::nullopt;
+    if (options.help || options.version) return std::nullopt;
     if (options.list && options.batch) return "--list and --batch do not go together";
     if (options.list && options.names.size() > 1) return "--list takes at most one CATEGORY";
     if (options.batch && !options.names.empty()) return "--batch reads its conversions from standard input";
@@ -205,6 +210,10 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
     if (options.help) {
         out << HelpText();
+        return kDone;
+    }
+    if (options.version) {
+        out << "ambrel-convert (Ambrel Unit Converter) " << kVersion << '\n';
         return kDone;
     }
 

@@ -1,10 +1,5 @@
 # The desktop program: the platform layer, the windows, their resources and the executable.
-find_package(Qt6 REQUIRED COMPONENTS Widgets Test)
-
-set(AMBREL_MAKER_SITE "https://ambrel.example/" CACHE STRING
-    "Address the banner pictures open in the default browser")
-set(AMBREL_PRODUCT_PAGE "https://ambrel.example/unit-converter/" CACHE STRING
-    "Address of the program's page, shown and opened by the About window's link")
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 file(GLOB AMBREL_GUI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/*.cpp
@@ -24,20 +19,9 @@ add_library(ambrel_gui STATIC ${AMBREL_GUI_SOURCES})
 set_target_properties(ambrel_gui PROPERTIES AUTOMOC ON)
 target_sources(ambrel_gui INTERFACE $<TARGET_OBJECTS:ambrel_gui_images>)
 target_include_directories(ambrel_gui PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(ambrel_gui PUBLIC ambrel_core Qt6::Widgets)
+target_link_libraries(ambrel_gui PUBLIC ambrel_core ambrel_identity Qt6::Widgets)
 target_compile_definitions(ambrel_gui PRIVATE
   AMBREL_MAKER_SITE="${AMBREL_MAKER_SITE}" AMBREL_PRODUCT_PAGE="${AMBREL_PRODUCT_PAGE}")
 
 add_executable(UnitConverter ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(UnitConverter PRIVATE ambrel_gui)
-
-# Installation: the program, its desktop entry and its icon in every size drawn.
-include(GNUInstallDirs)
-install(TARGETS UnitConverter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_SOURCE_DIR}/dist/ambrel-unit-converter.desktop
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-foreach(size 16 24 32 48 64 128 256)
-  install(FILES ${CMAKE_SOURCE_DIR}/res/images/app-icon-${size}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-          RENAME ambrel-unit-converter.png)
-endforeach()

@@ -1,13 +1,24 @@
 #!/bin/sh
-# Installs the Debian 12 packages the project builds, runs and tests with.
-# Only missing packages are installed; nothing is downloaded at build time.
+# Installs the Debian 12 packages the project needs for one purpose, and only those missing:
+#   run      build the two programs and start the window
+#   package  also build the Debian package
+#   test     also build and run every test, the benchmarks, the fuzzers and the package checks
+# Nothing is downloaded at build time.
 set -eu
 
-PACKAGES="build-essential cmake ninja-build pkg-config
-qt6-base-dev qt6-base-dev-tools libgl-dev
-libgtest-dev libgmock-dev libbenchmark-dev
-clang libclang-rt-14-dev locales
-xvfb xauth fonts-dejavu-core fonts-liberation"
+RUN="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+fonts-dejavu-core"
+PACKAGE="$RUN dpkg-dev file"
+TEST="$PACKAGE libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
+xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
+bash-completion python3"
+
+case "${1:-}" in
+  run) PACKAGES=$RUN ;;
+  package) PACKAGES=$PACKAGE ;;
+  test) PACKAGES=$TEST ;;
+  *) echo "usage: scripts/install-deps.sh run | package | test" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

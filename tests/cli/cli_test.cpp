@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+#include "program_identity.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -185,6 +187,8 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         {"--", "--list"},
         {"--", "Distance", "Miles", "Meters", "--", "1"},
         {"Distance", "Miles", "Meters", "--5"},
+        {"--version", "--verbose"},
+        {"--version", "--format"},
     };
     for (const auto& arguments : cases) {
         const Outcome run = RunWith(arguments);
@@ -202,9 +206,21 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
     EXPECT_EQ(run.err, "");
     for (const char* part : {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY",
                              "--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ",
-                             "UnitConverter.INI", "Exit status", "-5", "  --  "}) {
+                             "UnitConverter.INI", "Exit status", "-5", "  --  ", "--version"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
+}
+
+TEST_F(CliTest, VersionIsTheProgramVersionAndReadsNoSettings) {
+    const std::string expected = "ambrel-convert (Ambrel Unit Converter) " + std::string(kVersion) + "\n";
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--version"}, {"--version", "Distance", "Miles"}, {"--list", "--version"}}) {
+        const Outcome run = Cli(arguments);
+        EXPECT_EQ(run.status, 0) << arguments[0];
+        EXPECT_EQ(run.out, expected);
+        EXPECT_EQ(run.err, "");
+    }
+    EXPECT_FALSE(fs::exists(settings_));
 }
 
 TEST_F(CliTest, ListsCategoriesAndUnits) {

@@ -1,6 +1,7 @@
 # Window tests: every tests/gui/*.cpp joins one program, run headless.
 file(GLOB AMBREL_GUI_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
 if(AMBREL_GUI_TEST_SOURCES AND TARGET ambrel_gui)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
   add_executable(test_gui ${AMBREL_GUI_TEST_SOURCES})
   target_link_libraries(test_gui PRIVATE ambrel_gui Qt6::Test GTest::gtest)
   target_include_directories(test_gui PRIVATE ${CMAKE_SOURCE_DIR})

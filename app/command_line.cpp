@@ -1,0 +1,116 @@
+#include "app/command_line.h"
+
+#include <algorithm>
+#include <array>
+
+#include "program_identity.h"
+
+namespace ambrel {
+namespace {
+
+// The toolkit's own options. Each may be written with one dash or two, as the toolkit reads them.
+constexpr std::array<std::string_view, 16> kToolkitOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
+    "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name", "visual"};
+constexpr std::array<std::string_view, 5> kToolkitFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+// These also take their value after "=".
+constexpr std::array<std::string_view, 3> kToolkitOptionsWithEquals = {"style", "stylesheet", "qmljsdebugger"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+bool HasEqualsValue(std::string_view name) {
+    const std::size_t equals = name.find('=');
+    return equals != std::string_view::npos && IsOneOf(name.substr(0, equals), kToolkitOptionsWithEquals);
+}
+
+bool IsSet(const char* value) { return value != nullptr && *value != '\0'; }
+
+} // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const* argv) {
+    CommandLine result;
+    bool help = false;
+    bool version = false;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (optionsEnded || !argument.starts_with('-') || argument == "-") {
+            return {StartRequest::BadUsage, "unexpected argument " + std::string(argument), false};
+        }
+        if (argument == "--help" || argument == "-h") {
+            help = true;
+            continue;
+        }
+        if (argument == "--version") {
+            version = true;
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
+        if (IsOneOf(name, kToolkitOptionsWithValue)) {
+            if (i + 1 == argc) {
+                return {StartRequest::BadUsage, std::string(argument) + " needs a value", false};
+            }
+            ++i;
+            result.platformChosen = result.platformChosen || name == "platform";
+        } else if (!IsOneOf(name, kToolkitFlags) && !HasEqualsValue(name)) {
+            return {StartRequest::BadUsage, "unknown option " + std::string(argument), false};
+        }
+    }
+    if (help) {
+        result.request = StartRequest::ShowHelp;
+    } else if (version) {
+        result.request = StartRequest::ShowVersion;
+    }
+    return result;
+}
+
+std::string UsageText() {
+    return "Usage: UnitConverter [TOOLKIT OPTION]...\n"
+           "       UnitConverter --help | --version\n";
+}
+
+std::string HelpText(std::string_view settingsPath) {
+    return UsageText() +
+           "\n"
+           "Opens the Ambrel Unit Converter window: pick a category, an input unit and an\n"
+           "output unit, type a value, and the converted value appears at once. The program\n"
+           "takes no file or value on its command line; ambrel-convert converts without a\n"
+           "window.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     print this help and exit.\n"
+           "  --version      print the version and exit.\n"
+           "\n"
+           "Qt's own options are passed on to it, among them -platform NAME, -style NAME,\n"
+           "-stylesheet FILE, -reverse and -display DISPLAY. On a Wayland desktop the window\n"
+           "runs through XWayland, as if -platform xcb were given, unless -platform or\n"
+           "QT_QPA_PLATFORM chooses otherwise: placing the window and keeping it on top need\n"
+           "the X11 protocol.\n"
+           "\n"
+           "Settings file: " +
+           std::string(settingsPath) +
+           "\n"
+           "\n"
+           "Exit status: 0 the window was closed, or help or version printed; 1 no display;\n"
+           "2 bad usage.\n";
+}
+
+std::string VersionText() { return "UnitConverter (Ambrel Unit Converter) " + std::string(kVersion) + "\n"; }
+
+std::string_view PreferredPlatform(const CommandLine& commandLine, const DisplayEnvironment& environment) {
+    if (commandLine.platformChosen || IsSet(environment.qpaPlatform) || !IsSet(environment.x11Display)) {
+        return {};
+    }
+    const bool wayland = IsSet(environment.waylandDisplay) ||
+                         (IsSet(environment.sessionType) && std::string_view(environment.sessionType) == "wayland");
+    return wayland ? "xcb" : std::string_view{};
+}
+
+} // namespace ambrel

@@ -1,0 +1,95 @@
+# What `cmake --install` puts in place, and the Debian package built from it with CPack:
+# the two programs, the desktop entry, the icons and the metainfo named after the application
+# id, the manual pages, the companion's bash completion and the copyright file.
+include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(AMBREL_PACKAGE_NAME ambrel-unit-converter)
+set(AMBREL_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+# The software centres show the screenshots of docs/ as published on the program's page.
+set(AMBREL_SCREENSHOT_BASE "${AMBREL_PRODUCT_PAGE}screenshots/")
+
+# Manual pages and the changelog go compressed, as Debian ships them; -n keeps the bytes
+# independent of the build time.
+find_program(AMBREL_GZIP gzip REQUIRED)
+set(ambrel_compressed_files)
+function(ambrel_compress source target)
+  add_custom_command(OUTPUT ${target}
+    COMMAND ${AMBREL_GZIP} -9 -n -c ${source} > ${target}
+    DEPENDS ${source} VERBATIM)
+  set(ambrel_compressed_files ${ambrel_compressed_files} ${target} PARENT_SCOPE)
+endfunction()
+
+function(ambrel_manual_page page)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/man/${page}.in ${AMBREL_DIST_DIR}/man/${page} @ONLY)
+  ambrel_compress(${AMBREL_DIST_DIR}/man/${page} ${AMBREL_DIST_DIR}/man/${page}.gz)
+  set(ambrel_compressed_files ${ambrel_compressed_files} PARENT_SCOPE)
+  install(FILES ${AMBREL_DIST_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endfunction()
+
+if(TARGET ambrel-convert)
+  install(TARGETS ambrel-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ambrel_manual_page(ambrel-convert.1)
+  install(FILES ${CMAKE_SOURCE_DIR}/dist/completion/ambrel-convert.bash
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ambrel-convert)
+endif()
+
+if(TARGET UnitConverter)
+  install(TARGETS UnitConverter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ambrel_manual_page(UnitConverter.1)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/unit-converter.desktop.in
+                 ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/unit-converter.metainfo.xml.in
+                 ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml @ONLY)
+  install(FILES ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  foreach(size 16 24 32 48 64 128 256)
+    install(FILES ${CMAKE_SOURCE_DIR}/res/images/app-icon-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${AMBREL_APP_ID}.png)
+  endforeach()
+endif()
+
+# The copyright file in Debian's machine-readable form, its licence text taken from LICENSE.
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE ambrel_license)
+string(REGEX REPLACE "^MIT License\n\n[^\n]*\n\n" "" ambrel_license "${ambrel_license}")
+string(REGEX REPLACE "\n\n" "\n.\n" ambrel_license "${ambrel_license}")
+string(REGEX REPLACE "\n([^\n])" "\n \\1" ambrel_license " ${ambrel_license}")
+file(WRITE ${AMBREL_DIST_DIR}/copyright
+"Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+Upstream-Name: Ambrel Unit Converter
+Source: ${AMBREL_PRODUCT_PAGE}
+
+Files: *
+Copyright: 2026 Ambrel
+License: Expat
+${ambrel_license}")
+configure_file(${CMAKE_SOURCE_DIR}/dist/changelog.in ${AMBREL_DIST_DIR}/changelog @ONLY)
+ambrel_compress(${AMBREL_DIST_DIR}/changelog ${AMBREL_DIST_DIR}/changelog.gz)
+install(FILES ${AMBREL_DIST_DIR}/copyright ${AMBREL_DIST_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${AMBREL_PACKAGE_NAME})
+add_custom_target(ambrel_dist_files ALL DEPENDS ${ambrel_compressed_files})
+
+# The Debian package: `cpack -G DEB` in the build folder, with the prefix /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${AMBREL_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR Ambrel)
+set(CPACK_PACKAGE_CONTACT "Ambrel team <unit-converter@${AMBREL_MAKER_DOMAIN}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop unit converter with fractions and custom units")
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AMBREL_PRODUCT_PAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The summary line comes first, from CPACK_PACKAGE_DESCRIPTION_SUMMARY.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ambrel Unit Converter converts values between units of 35 categories, from
+Acceleration to Volume (Dry): pick a category and two units, type a value, and
+the result appears at once. Values may be decimals, exponents, fractions (7/8)
+or mixed numbers (2+3/4); results are shown in AutoFormat, Scientific or Fixed
+notation. Up to five categories and ten units per category may be added.
+
+The package also holds ambrel-convert, which converts on the command line and
+in batches exactly as the window does, with bash completion of the names.")
+include(CPack)

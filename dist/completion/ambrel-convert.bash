@@ -1,0 +1,119 @@
+# bash completion for ambrel-convert: options, then category names, then the chosen category's
+# unit names, asked of the program itself (ambrel-convert --list) so that the custom categories
+# and units of the settings file are offered too.
+
+# The text a shell word stands for: quotes removed and backslash escapes resolved, as the shell
+# reads it, with no expansion. A quote left open at the end counts as closed.
+_ambrel_convert_dequote() {
+    local word=$1 text="" quote="" char i
+    for ((i = 0; i < ${#word}; i++)); do
+        char=${word:i:1}
+        if [[ $quote == "'" ]]; then
+            if [[ $char == "'" ]]; then quote=""; else text+=$char; fi
+        elif [[ $char == '\' ]]; then
+            ((i++))
+            char=${word:i:1}
+            # Inside double quotes a backslash escapes only \ " $ and `.
+            if [[ $quote == '"' && $char != [\\\"\$\`] ]]; then text+='\'; fi
+            text+=$char
+        elif [[ $char == '"' ]]; then
+            if [[ $quote == '"' ]]; then quote=""; else quote='"'; fi
+        elif [[ $char == "'" && -z $quote ]]; then
+            quote="'"
+        else
+            text+=$char
+        fi
+    done
+    printf '%s' "$text"
+}
+
+# Sets COMPREPLY to the names that start with the word being completed, written so that the
+# shell reads each back as one word: escaped with backslashes, or, when the word was begun with
+# a quote, quoted the same way and closed.
+_ambrel_convert_offer() { # raw word, names (one a line)
+    local raw=$1 names=$2 typed name
+    typed=$(_ambrel_convert_dequote "$raw")
+    local -a found=()
+    while IFS= read -r name; do
+        [[ -n $name && $name == "$typed"* ]] && found+=("$name")
+    done <<<"$names"
+    if ((${#found[@]} == 0)); then # as the program does, ignore letter case when nothing else fits
+        while IFS= read -r name; do
+            [[ -n $name && ${name,,} == "${typed,,}"* ]] && found+=("$name")
+        done <<<"$names"
+    fi
+    COMPREPLY=()
+    for name in "${found[@]}"; do
+        case $raw in
+        \'*) COMPREPLY+=("${name//\'/\'\\\'\'}'") ;;
+        \"*)
+            name=${name//\\/\\\\}
+            name=${name//\"/\\\"}
+            name=${name//\$/\\\$}
+            COMPREPLY+=("${name//\`/\\\`}\"")
+            ;;
+        *) COMPREPLY+=("$(printf '%q' "$name")") ;;
+        esac
+    done
+}
+
+_ambrel_convert() {
+    local program=${1/#\~\//$HOME/} raw=${COMP_WORDS[COMP_CWORD]} prev=""
+    ((COMP_CWORD > 1)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
+    case $prev in
+    --settings)
+        COMPREPLY=()
+        local file
+        while IFS= read -r file; do COMPREPLY+=("$file"); done < <(compgen -f -- "$raw")
+        compopt -o filenames 2>/dev/null
+        return
+        ;;
+    --format)
+        COMPREPLY=($(compgen -W "auto scientific fixed" -- "$raw"))
+        return
+        ;;
+    --precision)
+        COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9" -- "$raw"))
+        return
+        ;;
+    esac
+
+    # Read the words before the one being completed: the options given, and the names so far.
+    local -a settings=() names=()
+    local list="" batch="" ended="" word i
+    for ((i = 1; i < COMP_CWORD; i++)); do
+        word=${COMP_WORDS[i]}
+        if [[ -z $ended ]]; then
+            case $word in
+            --settings)
+                ((i++))
+                word=$(_ambrel_convert_dequote "${COMP_WORDS[i]}")
+                settings=(--settings "${word/#\~\//$HOME/}")
+                continue
+                ;;
+            --format | --precision) ((i++)); continue ;;
+            --list) list=1; continue ;;
+            --batch) batch=1; continue ;;
+            --) ended=1; continue ;;
+            --*) continue ;;
+            esac
+        fi
+        names+=("$(_ambrel_convert_dequote "$word")")
+    done
+
+    if [[ -z $ended && $raw == -* ]]; then
+        COMPREPLY=($(compgen -W "--settings --format --precision --list --batch --help --version --" -- "$raw"))
+        return
+    fi
+    COMPREPLY=()
+    [[ -n $batch ]] && return
+    case ${#names[@]} in
+    0) _ambrel_convert_offer "$raw" "$("$program" "${settings[@]}" --list 2>/dev/null)" ;;
+    1 | 2)
+        [[ -n $list ]] && return
+        _ambrel_convert_offer "$raw" "$("$program" "${settings[@]}" --list -- "${names[0]}" 2>/dev/null | cut -f1)"
+        ;;
+    esac
+}
+
+complete -F _ambrel_convert ambrel-convert
