@@ -14,6 +14,9 @@
 namespace ambrel {
 namespace {
 
+// One unit a line, as the tables are read and checked.
+// clang-format off
+
 constexpr BuiltInUnit kAcceleration[] = {
     {"Centimeters/sec\xB2 ", 1.0},
     {"Feet/sec\xB2", 30.48},
@@ -695,6 +698,7 @@ constexpr BuiltInCategory kCategories[] = {
     {"Volume", true, kVolume},
     {"Volume (Dry)", true, kVolumeDry},
 };
+// clang-format on
 static_assert(std::size(kCategories) == kBuiltInCategories);
 
 } // namespace
