@@ -4,7 +4,7 @@
 #pragma once
 
 #include "catalogue/catalogue.h"
-#include "conversion/format.h"
+#include "conversion/format_result.h"
 
 namespace ambrel {
 

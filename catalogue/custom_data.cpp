@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/custom_letter_case.h"
-#include "conversion/parse.h"
+#include "text/read_number.h"
 #include "settings/profile_document.h"
 #include "settings/profile_store.h"
 

@@ -15,6 +15,7 @@
 #include "cli/name_lookup.h"
 #include "cli/windows1252.h"
 #include "program_identity.h"
+#include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
 
 namespace ambrel::cli {

@@ -10,7 +10,7 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/name_lookup.h"
-#include "conversion/format.h"
+#include "conversion/format_result.h"
 
 namespace ambrel::cli {
 

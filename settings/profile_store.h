@@ -55,7 +55,4 @@ private:
     std::function<void(const ProfileTrouble&)> reporter_;
 };
 
-// $XDG_CONFIG_HOME (else ~/.config) / <executable name up to its last dot>.INI
-std::filesystem::path DefaultProfilePath(std::string_view executablePath);
-
 } // namespace ambrel

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "settings/profile_store.h"
+#include "settings/default_profile_path.h"
 
 namespace ambrel {
 namespace {

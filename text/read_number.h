@@ -1,4 +1,4 @@
-// Reading the typed value: decimals, exponents, fractions and mixed numbers.
+// Reading a decimal number from text: the input box's values and the stored custom factors.
 #pragma once
 
 #include <string_view>
@@ -9,8 +9,5 @@ namespace ambrel {
 // ([sign] digits [. digits] [e|E [sign] digits]), correctly rounded; 0 when there is none.
 // Independent of the process's locale; no hex, no inf/nan words.
 double ReadNumber(std::string_view text);
-
-// The input box's text to a number; never fails (see the rules in parse_value.cpp).
-double ParseValue(std::string_view text);
 
 } // namespace ambrel

@@ -1,5 +1,5 @@
 // The decimal number reader behind the input box and the stored custom factors.
-#include "conversion/parse.h"
+#include "text/read_number.h"
 
 #include <charconv>
 #include <cstddef>
