@@ -13,10 +13,10 @@
 #include "cli/batch.h"
 #include "cli/converter.h"
 #include "cli/name_lookup.h"
-#include "cli/windows1252.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "catalogue/custom_data.h"
 #include "catalogue/custom_letter_case.h"
-#include "cli/windows1252.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {

@@ -1,8 +1,8 @@
-#include "cli/windows1252.h"
+#include "text/windows1252.h"
 
 #include <array>
 
-namespace ambrel::cli {
+namespace ambrel {
 namespace {
 
 // The characters of bytes 0x80..0x9F; the undefined ones keep their own number.
@@ -11,18 +11,6 @@ constexpr std::array<char32_t, 32> kUpperControlRange = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
-
-char32_t CharacterOf(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kUpperControlRange[byte - 0x80] : char32_t{byte};
-}
-
-std::optional<char> ByteOf(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < kUpperControlRange.size(); ++i) {
-        if (kUpperControlRange[i] == c) return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -69,13 +57,25 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 
 } // namespace
 
+char32_t Windows1252ToCharacter(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kUpperControlRange[byte - 0x80] : char32_t{byte};
+}
+
+std::optional<char> CharacterToWindows1252(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kUpperControlRange.size(); ++i) {
+        if (kUpperControlRange[i] == c) return static_cast<char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
     std::string bytes;
     bytes.reserve(utf8.size());
     for (std::size_t pos = 0; pos < utf8.size();) {
         const std::optional<char32_t> c = DecodeUtf8(utf8, pos);
         if (!c) return std::nullopt;
-        const std::optional<char> byte = ByteOf(*c);
+        const std::optional<char> byte = CharacterToWindows1252(*c);
         if (!byte) return std::nullopt;
         bytes += *byte;
     }
@@ -83,7 +83,7 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
 }
 
 void AppendWindows1252AsUtf8(std::string& out, std::string_view bytes) {
-    for (char byte : bytes) AppendUtf8(out, CharacterOf(static_cast<unsigned char>(byte)));
+    for (char byte : bytes) AppendUtf8(out, Windows1252ToCharacter(static_cast<unsigned char>(byte)));
 }
 
 std::string Windows1252ToUtf8(std::string_view bytes) {
@@ -112,4 +112,4 @@ std::string ShownInMessage(std::string_view text) {
     return shown;
 }
 
-} // namespace ambrel::cli
+} // namespace ambrel

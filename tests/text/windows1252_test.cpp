@@ -1,11 +1,11 @@
 // UTF-8 names to Windows-1252 bytes and back.
-#include "cli/windows1252.h"
+#include "text/windows1252.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace ambrel::cli {
+namespace ambrel {
 namespace {
 
 TEST(Windows1252, EveryByteRoundTripsThroughUtf8) {
@@ -70,4 +70,4 @@ TEST(Windows1252, MessagesShowBadBytesAndControlCharactersByNumber) {
 }
 
 } // namespace
-} // namespace ambrel::cli
+} // namespace ambrel
