@@ -161,9 +161,7 @@ void CConverterDlg::FillUnitLists(int row) {
 
 void CConverterDlg::DoConversion() {
     const Catalogue& catalogue = state_.catalogue;
-    if (m_nCategory < 0 || m_nCategory > kLastRow) {
-        m_nCategory = 0;
-    }
+    m_nCategory = RowOrFirst(m_nCategory);
     const int row = m_nCategory;
     const int count = UnitCount(catalogue, row);
     const auto position = [count](int selected) { return selected < 0 || selected > count ? 0 : selected; };
@@ -194,9 +192,7 @@ void CConverterDlg::OnSelchangeCategory() {
     if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_comboCategory.GetWindowText())) {
         m_nCategory = *row;
     }
-    if (m_nCategory < 0 || m_nCategory > kLastRow) {
-        m_nCategory = 0;
-    }
+    m_nCategory = RowOrFirst(m_nCategory);
     // Both lists always hold the same entries: empty them both.
     m_listFrom.ResetContent();
     m_listTo.ResetContent();

@@ -26,15 +26,6 @@ std::string CategoryKey(int k) { return "Custom_" + std::to_string(k); }
 std::string UnitKey(int k) { return "CustomUnit_" + std::to_string(k); }
 std::string ValueKey(int k) { return "CustomValue_" + std::to_string(k); }
 
-bool IsCustomRow(int row) { return row >= kFirstCustomRow && row < kCategoryRows; }
-
-// Callers force a row outside the table to the first row before any access.
-int RowInTable(int row) { return row >= 0 && row < kCategoryRows ? row : 0; }
-
-int BuiltInCount(const Catalogue& catalogue, int row) {
-    return row < kBuiltInCategories ? catalogue.BuiltInUnitCounts[row] : 0;
-}
-
 CustomOutcome Refuse(CustomRefusal reason) { return CustomOutcome{reason}; }
 
 CustomOutcome Done(int index) {
@@ -155,8 +146,6 @@ void LoadCustomUnits(Catalogue& catalogue, const ProfileStore& store, int row) {
 
 } // namespace
 
-bool IsFreeName(std::string_view text) { return text == kFreeRowName || text.size() < 2; }
-
 std::string NormaliseName(std::string_view text) {
     std::string name(text);
     for (char& c : name) c = ToLowerLetter(c);
@@ -193,10 +182,13 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
     return Done(row);
 }
 
+std::optional<CustomRefusal> CategoryRemovalRefusal(const Catalogue& catalogue, std::string_view name) {
+    if (IsBuiltInCategory(catalogue, name)) return CustomRefusal::BuiltInCategory;
+    return std::nullopt;
+}
+
 CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view name) {
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        if (catalogue.UnitNames[row][0] == name) return Refuse(CustomRefusal::BuiltInCategory);
-    }
+    if (const auto refusal = CategoryRemovalRefusal(catalogue, name)) return Refuse(*refusal);
     if (IsFreeName(name)) return Done(-1); // a free row is no category: nothing to remove
 
     CustomOutcome outcome = Done(-1);
@@ -219,20 +211,9 @@ CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, st
     return outcome;
 }
 
-void FreeCustomRow(Catalogue& catalogue, int row) {
-    if (!IsCustomRow(row)) return;
-    const int count = std::clamp(UnitCount(catalogue, row), 0, kSlotsPerRow - 1);
-    for (int slot = 1; slot <= count; ++slot) {
-        catalogue.UnitNames[row][slot].clear();
-        catalogue.UnitFactors[row][slot] = 0;
-    }
-    catalogue.UnitNames[row][0] = kFreeRowName;
-    catalogue.UnitFactors[row][0] = 0;
-}
-
 CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view typedName,
                             std::string_view factorText, std::string_view referenceUnitName) {
-    row = RowInTable(row);
+    row = RowOrFirst(row);
     const std::string section = catalogue.UnitNames[row][0];
     const int count = UnitCount(catalogue, row);
 
@@ -276,12 +257,15 @@ CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, 
     return Done(slot);
 }
 
+std::optional<CustomRefusal> UnitRemovalRefusal(const Catalogue& catalogue, int row, std::string_view unitName) {
+    if (IsBuiltInUnit(catalogue, RowOrFirst(row), unitName)) return CustomRefusal::BuiltInUnit;
+    return std::nullopt;
+}
+
 CustomOutcome RemoveCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view unitName) {
-    row = RowInTable(row);
-    const int builtIn = BuiltInCount(catalogue, row);
-    for (int slot = 1; slot <= builtIn; ++slot) {
-        if (catalogue.UnitNames[row][slot] == unitName) return Refuse(CustomRefusal::BuiltInUnit);
-    }
+    row = RowOrFirst(row);
+    if (const auto refusal = UnitRemovalRefusal(catalogue, row, unitName)) return Refuse(*refusal);
+    const int builtIn = row < kBuiltInCategories ? catalogue.BuiltInUnitCounts[row] : 0;
     // An empty name (no unit selected) removes nothing; a free marker is never a unit's name.
     if (IsFreeName(unitName)) return Done(-1);
 

@@ -33,8 +33,6 @@ struct CustomOutcome {
     bool ok() const { return !refusal.has_value(); }
 };
 
-// "Custom" exactly, or fewer than two characters.
-bool IsFreeName(std::string_view text);
 // Lower-cases every letter, then upper-cases the first character (Windows-1252 letters included).
 std::string NormaliseName(std::string_view text);
 
@@ -43,15 +41,19 @@ void LoadCustomData(Catalogue& catalogue, const ProfileStore& store);
 
 // index = the new row.
 CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view typedName);
+// Why the category `name` cannot be removed (BuiltInCategory), or nothing; the removal refuses
+// the same way. Asked before the user is asked to confirm.
+std::optional<CustomRefusal> CategoryRemovalRefusal(const Catalogue& catalogue, std::string_view name);
 // Frees the row named `name` if it is still in use, and its stored key and unit keys.
 // The main window may already have freed the row (FreeCustomRow) when it was notified.
 CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view name);
-// Turns a row back into a free custom row: name "Custom", no units.
-void FreeCustomRow(Catalogue& catalogue, int row);
 
 // index = the new slot.
 CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view typedName,
                             std::string_view factorText, std::string_view referenceUnitName);
+// Why the unit `unitName` of `row` cannot be removed (BuiltInUnit), or nothing; the removal
+// refuses the same way. A row outside the table stands for row 0.
+std::optional<CustomRefusal> UnitRemovalRefusal(const Catalogue& catalogue, int row, std::string_view unitName);
 // keysFreed = how many stored unit keys were freed (one notification each).
 CustomOutcome RemoveCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view unitName);
 

@@ -154,10 +154,6 @@ ResultStyle StyleFrom(const ProfileStore& store, const Options& options) {
     return style;
 }
 
-bool IsFormulaCategory(std::string_view name) {
-    return name == "Temperature" || name == "Thermal Conductance (buildings)";
-}
-
 void ListCategories(const Catalogue& catalogue, std::ostream& out) {
     std::string text;
     for (int row = 0; row < kCategoryRows; ++row) {
@@ -169,7 +165,7 @@ void ListCategories(const Catalogue& catalogue, std::ostream& out) {
 }
 
 void ListUnits(const Catalogue& catalogue, int row, std::ostream& out) {
-    const bool byFormula = IsFormulaCategory(catalogue.UnitNames[row][0]);
+    const bool byFormula = RuleOfCategory(catalogue.UnitNames[row][0]) != ConversionRule::Factors;
     std::string text;
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
         AppendWindows1252AsUtf8(text, catalogue.UnitNames[row][slot]);

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/custom_data.h"
 #include "catalogue/custom_letter_case.h"
 #include "text/windows1252.h"
 

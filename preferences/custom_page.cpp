@@ -38,37 +38,6 @@ void ShowRefusal(CustomRefusal refusal) {
     MessageBox(message.text, message.caption, kInformation);
 }
 
-// The first row, 0 to 39, whose name is exactly `name`.
-std::optional<int> FirstRowNamed(const Catalogue& catalogue, std::string_view name) {
-    for (int row = 0; row < kCategoryRows; ++row) {
-        if (catalogue.UnitNames[row][0] == name) {
-            return row;
-        }
-    }
-    return std::nullopt;
-}
-
-bool IsBuiltInCategory(const Catalogue& catalogue, std::string_view name) {
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        if (catalogue.UnitNames[row][0] == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsBuiltInUnit(const Catalogue& catalogue, int row, std::string_view name) {
-    if (row < 0 || row >= kBuiltInCategories) {
-        return false;
-    }
-    for (int slot = 1; slot <= catalogue.BuiltInUnitCounts[row]; ++slot) {
-        if (catalogue.UnitNames[row][slot] == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
@@ -104,8 +73,7 @@ BOOL CCustom::OnInitDialog() {
         m_categoryCombo.AddString(name);
     }
     m_categoryCombo.SetCurSel(0);
-    const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText());
-    m_category = row && *row >= 0 && *row < kCategoryRows ? *row : 0;
+    m_category = RowOrFirst(FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
     FillUnitList();
     OnMode(kAddCategoryMode);
     return TRUE;
@@ -160,9 +128,7 @@ void CCustom::OnSelectCategory() {
     if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText())) {
         m_category = *row;
     }
-    if (m_category < 0 || m_category >= kCategoryRows) {
-        m_category = 0;
-    }
+    m_category = RowOrFirst(m_category);
     FillUnitList();
     EnableUnitControls(UnitCount(state_.catalogue, m_category) > 0 ? TRUE : FALSE);
 }
@@ -190,12 +156,12 @@ void CCustom::OnAddCategory() {
 
 void CCustom::OnRemoveCategory() {
     const CString name = m_categoryCombo.GetWindowText();
-    if (IsBuiltInCategory(state_.catalogue, name)) {
+    if (CategoryRemovalRefusal(state_.catalogue, name)) {
         MessageBox(BuiltInCategoryNotice(name), kCustomPageCaption, kInformation);
         return;
     }
     if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
-        if (const std::optional<int> row = FirstRowNamed(state_.catalogue, name)) {
+        if (const std::optional<int> row = FindCategoryByName(state_.catalogue, name)) {
             // The main window drops the category from its list and frees the row.
             NotifyMainWindow(*row, kCategoryRemoved);
             RemoveCustomCategory(state_.catalogue, Settings(), name);
@@ -229,7 +195,7 @@ void CCustom::OnAddUnit() {
 
 void CCustom::OnRemoveUnit() {
     const CString name = m_unitCombo.GetWindowText();
-    if (IsBuiltInUnit(state_.catalogue, m_category, name)) {
+    if (UnitRemovalRefusal(state_.catalogue, m_category, name)) {
         MessageBox(BuiltInUnitNotice(name), kCustomPageCaption, kInformation);
         return;
     }

@@ -328,6 +328,17 @@ TEST_F(CustomDataTest, BuiltInEntriesCannotBeRemoved) {
                       CustomRefusal::BuiltInCategory, "Distance");
 }
 
+TEST_F(CustomDataTest, TheRemovalRefusalsAreKnownBeforeTheUserIsAsked) {
+    AddCategory("Fruit");
+    AddUnit(kDistance, "hand", "4", "Inches");
+    EXPECT_EQ(CategoryRemovalRefusal(cat(), "Distance"), CustomRefusal::BuiltInCategory);
+    EXPECT_EQ(CategoryRemovalRefusal(cat(), "Fruit"), std::nullopt);
+    EXPECT_EQ(CategoryRemovalRefusal(cat(), "distance"), std::nullopt); // exact names only
+    EXPECT_EQ(UnitRemovalRefusal(cat(), kDistance, "Meters"), CustomRefusal::BuiltInUnit);
+    EXPECT_EQ(UnitRemovalRefusal(cat(), kDistance, "Hand"), std::nullopt);
+    EXPECT_EQ(UnitRemovalRefusal(cat(), -1, "Galileo"), CustomRefusal::BuiltInUnit); // row 0 stands in
+}
+
 TEST_F(CustomDataTest, RemovingNothingChangesNothing) {
     AddCategory("Fruit");
     AddUnit(kDistance, "hand", "4", "Inches");
