@@ -2,6 +2,7 @@
 
 #include "app/converter_dlg.h"
 #include "app/messages.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
@@ -24,18 +25,9 @@ bool CConverterApp::OnCmdMsg(int command) {
 }
 
 void CConverterApp::OnFileExit() {
-    WriteResultAndVisibility(*this, state_);
+    settings::WriteResultStyleAndVisibility(Profile(), state_.resultStyle, state_.catalogue);
     if (m_pMainWnd) {
         m_pMainWnd->DestroyWindow();
-    }
-}
-
-void WriteResultAndVisibility(platform::CWinApp& app, const SharedState& state) {
-    app.WriteProfileInt("Settings", "Format", state.ResultFormat);
-    app.WriteProfileInt("Settings", "Precision", state.ResultPrecision);
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        app.WriteProfileInt(state.catalogue.UnitNames[std::size_t(row)][0], "Visibility",
-                            state.catalogue.CategoryVisible[std::size_t(row)]);
     }
 }
 

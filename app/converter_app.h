@@ -21,7 +21,4 @@ private:
     SharedState& state_;
 };
 
-// Writes "Format", "Precision" and the 35 "Visibility" keys, in that order.
-void WriteResultAndVisibility(platform::CWinApp& app, const SharedState& state);
-
 } // namespace ambrel

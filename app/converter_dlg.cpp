@@ -2,7 +2,6 @@
 
 #include "app/converter_app.h"
 #include "app/messages.h"
-#include "catalogue/custom_data.h"
 #include "conversion/format_result.h"
 #include "conversion/parse_value.h"
 #include "conversion/rules.h"
@@ -12,7 +11,9 @@
 #include "platform/winapp.h"
 #include "res/images.h"
 #include "res/templates.h"
-
+#include "settings/custom_data.h"
+#include "settings/profile_store.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
@@ -20,7 +21,6 @@ using namespace platform;
 
 namespace {
 constexpr int kLastRow = kCategoryRows - 1;
-const std::string_view kSettings = "Settings";
 } // namespace
 
 const QCursor& HandCursor() {
@@ -63,39 +63,20 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 
 BOOL CConverterDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CWinApp& app = *AfxGetApp();
+    ProfileStore& store = AfxGetApp()->Profile();
     Catalogue& catalogue = state_.catalogue;
 
     m_banner.Attach(GetDlgItem(1092));
     m_banner.SetCursor(HandCursor());
-    LoadCustomData(catalogue, app.Profile());
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        int& visible = catalogue.CategoryVisible[std::size_t(row)];
-        visible = app.GetProfileInt(catalogue.UnitNames[std::size_t(row)][0], "Visibility", visible);
-    }
-    const int format = app.GetProfileInt(kSettings, "Format", kAutoFormat);
-    if (format >= kAutoFormat && format <= kFixed) {
-        state_.ResultFormat = format;
-    }
-    const int precision = app.GetProfileInt(kSettings, "Precision", kDefaultPrecision);
-    if (precision >= 1 && precision <= 9) {
-        state_.ResultPrecision = precision;
-    }
+    LoadCustomData(catalogue, store);
+    settings::ReadVisibility(store, catalogue);
+    state_.resultStyle = settings::ReadUsableResultStyle(store, state_.resultStyle);
 
     FillCategoryList();
     m_comboCategory.SetCurSel(0);
 
-    CString name = "NONE";
-    int from = 0;
-    int to = 0;
-    if (app.GetProfileString(kSettings, "RememberCategory", "FALSE") == "TRUE") {
-        name = app.GetProfileString(kSettings, "LastCategory", "NONE");
-        to = app.GetProfileInt(kSettings, "LastUnitTo", 0);
-        from = app.GetProfileInt(kSettings, "LastUnitFrom", 0);
-    }
-    if (name == "NONE") {
-        name = m_comboCategory.GetWindowText();
-    }
+    const settings::LastChoice last = settings::ReadLastChoice(store);
+    const CString name = last.category.value_or(m_comboCategory.GetWindowText());
     int row = 0;
     for (int candidate = 0; candidate <= kLastRow; ++candidate) {
         if (catalogue.UnitNames[std::size_t(candidate)][0] != name) {
@@ -107,17 +88,13 @@ BOOL CConverterDlg::OnInitDialog() {
         }
     }
     FillUnitLists(row);
-    if (from < 0 || to < 0) {
-        from = 0;
-        to = 0;
-    }
-    m_listFrom.SetCurSel(from);
-    m_listTo.SetCurSel(to);
+    m_listFrom.SetCurSel(last.unitFrom);
+    m_listTo.SetCurSel(last.unitTo);
     m_nCategory = row;
     DoConversion();
 
     GetSafeHwnd()->setWindowIcon(m_hIcon);
-    if (app.GetProfileString(kSettings, "OnTop", "FALSE") == "TRUE") {
+    if (settings::ReadWindowOptions(store).onTop) {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
@@ -181,7 +158,7 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput = FormatResult(result, state_.ResultFormat, state_.ResultPrecision).value_or(CString());
+        m_strOutput = FormatResult(result, state_.resultStyle.format, state_.resultStyle.precision).value_or(CString());
         m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
         m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
     }
@@ -237,11 +214,9 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
 }
 
 void CConverterDlg::OnClose() {
-    CWinApp& app = *AfxGetApp();
-    WriteResultAndVisibility(app, state_);
-    app.WriteProfileString(kSettings, "LastCategory", m_comboCategory.GetWindowText());
-    app.WriteProfileInt(kSettings, "LastUnitTo", m_listTo.GetCurSel());
-    app.WriteProfileInt(kSettings, "LastUnitFrom", m_listFrom.GetCurSel());
+    ProfileStore& store = AfxGetApp()->Profile();
+    settings::WriteResultStyleAndVisibility(store, state_.resultStyle, state_.catalogue);
+    settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
     CDialog::OnClose();
 }
 

@@ -1,6 +1,6 @@
 // The state every window shares for the whole run: the catalogue tables and the result
 // options held in memory. One object, handed to each window by reference; the settings file
-// is reached through the application object (AfxGetApp()->GetProfileInt ...).
+// is reached through the application object (AfxGetApp()->Profile()) and settings/schema.h.
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -9,10 +9,9 @@
 namespace ambrel {
 
 struct SharedState {
-    Catalogue catalogue;                    // built-in content; custom rows free
-    int ResultFormat = kAutoFormat;         // 0 AutoFormat, 1 Scientific, 2 Fixed
-    int ResultPrecision = kDefaultPrecision;  // 1..9
-    unsigned char VisibilityTouched = 0;    // set once the Visible Categories list had the focus
+    Catalogue catalogue;                 // built-in content; custom rows free
+    ResultStyle resultStyle;             // AutoFormat with 5 decimals until the settings say otherwise
+    unsigned char VisibilityTouched = 0; // set once the Visible Categories list had the focus
 };
 
 } // namespace ambrel

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 #include "cli/batch.h"
 #include "cli/converter.h"
 #include "cli/name_lookup.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
+#include "settings/schema.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -48,7 +49,9 @@ std::string HelpText() {
            "\n"
            "Options:\n"
            "  --settings FILE  read the custom categories and units, and the default format and\n"
-           "                   precision (keys \"Format\" and \"Precision\" of section \"Settings\"),\n"
+           "                   precision (keys \"" + std::string(settings::kFormatKey) + "\" and \"" +
+           std::string(settings::kPrecisionKey) + "\" of section \"" + std::string(settings::kSettingsSection) +
+           "\"),\n"
            "                   from FILE instead of the converter's own settings file,\n"
            "                   " + DefaultProfilePath(kProgramName).string() + "\n"
            "                   The file is only read; a missing file means no custom data. One that\n"
@@ -144,11 +147,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
 
 // The format and precision the converter window starts with, unless the command line says otherwise.
 ResultStyle StyleFrom(const ProfileStore& store, const Options& options) {
-    ResultStyle style;
-    const int format = store.GetProfileInt("Settings", "Format", kAutoFormat);
-    if (format >= kAutoFormat && format <= kFixed) style.format = format;
-    const int precision = store.GetProfileInt("Settings", "Precision", kDefaultPrecision);
-    if (precision >= 1 && precision <= 9) style.precision = precision;
+    ResultStyle style = settings::ReadUsableResultStyle(store, ResultStyle());
     if (options.format) style.format = *options.format;
     if (options.precision) style.precision = *options.precision;
     return style;

@@ -14,11 +14,6 @@
 
 namespace ambrel::cli {
 
-struct ResultStyle {
-    int format = kAutoFormat;
-    int precision = kDefaultPrecision;
-};
-
 class Converter {
 public:
     explicit Converter(const Catalogue& catalogue) : catalogue_(catalogue) {}

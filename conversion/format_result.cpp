@@ -95,7 +95,7 @@ int EffectivePrecision(int precision) {
 } // namespace
 
 std::optional<std::string> FormatResult(double value, int format, int precision) {
-    if (format != kAutoFormat && format != kScientific && format != kFixed) return std::nullopt;
+    if (!IsResultFormat(format)) return std::nullopt;
     if (!std::isfinite(value)) return FormatNonFinite(value);
     const DecimalDigits decimal = SeventeenDigits(value);
     switch (format) {

@@ -3,6 +3,7 @@
 #include "platform/ddx.h"
 #include "platform/winapp.h"
 #include "res/dialog_162.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
@@ -11,14 +12,7 @@ using namespace platform;
 namespace {
 constexpr int kAlwaysOnTopBox = 1088;
 constexpr int kRememberLastBox = 1090;
-constexpr std::string_view kSettings = "Settings";
-
-// Only the exact text "TRUE" counts as set.
-int StoredFlag(std::string_view key) {
-    return AfxGetApp()->GetProfileString(kSettings, key, "FALSE") == "TRUE" ? 1 : 0;
-}
-
-std::string_view FlagText(int checked) { return checked == 1 ? "TRUE" : "FALSE"; }
+ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
 CGeneral::CGeneral() : CPropertyPage(res::kDialog162) {}
@@ -30,8 +24,9 @@ void CGeneral::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CGeneral::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    m_alwaysOnTop = StoredFlag("OnTop");
-    m_rememberLast = StoredFlag("RememberCategory");
+    const settings::WindowOptions options = settings::ReadWindowOptions(Settings());
+    m_alwaysOnTop = options.onTop ? 1 : 0;
+    m_rememberLast = options.rememberLast ? 1 : 0;
     UpdateData(FALSE);
     return TRUE;
 }
@@ -50,12 +45,12 @@ void CGeneral::OnAlwaysOnTop() {
         const CWnd* band = m_alwaysOnTop == 1 ? &CWnd::wndTopMost : &CWnd::wndNoTopMost;
         mainWindow->SetWindowPos(band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     }
-    AfxGetApp()->WriteProfileString(kSettings, "OnTop", FlagText(m_alwaysOnTop));
+    settings::WriteOnTop(Settings(), m_alwaysOnTop == 1);
 }
 
 void CGeneral::OnRememberLast() {
     UpdateData(TRUE);
-    AfxGetApp()->WriteProfileString(kSettings, "RememberCategory", FlagText(m_rememberLast));
+    settings::WriteRememberLast(Settings(), m_rememberLast == 1);
 }
 
 } // namespace ambrel

@@ -6,6 +6,7 @@
 #include "platform/winapp.h"
 #include "preferences/result_preview.h"
 #include "res/dialog_155.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
@@ -17,8 +18,6 @@ constexpr int kScientificButton = 1037;
 constexpr int kFixedButton = 1038;
 constexpr int kPrecisionList = 1049;
 constexpr int kPreviewText = 1050;
-constexpr std::string_view kSettings = "Settings";
-constexpr int kOfferedPrecisions = 9;
 
 // Precision from a list index, and back, without overflow for hand-edited extremes.
 int PrecisionOfIndex(int index) { return index == INT_MAX ? INT_MAX : index + 1; }
@@ -50,11 +49,9 @@ BOOL CResults::OnInitDialog() {
     }
     m_preview.GetSafeHwnd()->setFont(m_previewFont);
 
-    m_format = AfxGetApp()->GetProfileInt(kSettings, "Format", kAutoFormat);
-    state_.ResultFormat = m_format;
-    const int precision = AfxGetApp()->GetProfileInt(kSettings, "Precision", kDefaultPrecision);
-    state_.ResultPrecision = precision;
-    m_precisionIndex = IndexOfPrecision(precision);
+    state_.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
+    m_format = state_.resultStyle.format;
+    m_precisionIndex = IndexOfPrecision(state_.resultStyle.precision);
 
     if (m_format == kAutoFormat) {
         m_precisionList.EnableWindow(FALSE);
@@ -90,8 +87,9 @@ void CResults::OnPrecisionChange() {
 
 void CResults::OnOK() {
     UpdateData(TRUE);
-    AfxGetApp()->WriteProfileInt(kSettings, "Precision", PrecisionOfIndex(m_precisionIndex));
-    AfxGetApp()->WriteProfileInt(kSettings, "Format", m_format);
+    ProfileStore& store = AfxGetApp()->Profile();
+    settings::WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
+    settings::WriteFormat(store, m_format);
 }
 
 } // namespace ambrel

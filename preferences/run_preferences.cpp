@@ -10,8 +10,7 @@ namespace {
 void ApplyConfirmedPreferences(CConverterDlg& mainWindow, SharedState& state, bool resultFormatBroughtUp,
                                int format, int precisionIndex) {
     if (resultFormatBroughtUp) {
-        state.ResultFormat = format >= kAutoFormat && format <= kFixed ? format : kAutoFormat;
-        state.ResultPrecision = precisionIndex + 1;
+        state.resultStyle = {IsResultFormat(format) ? format : kAutoFormat, precisionIndex + 1};
     }
     if (state.VisibilityTouched == 1) {
         mainWindow.m_comboCategory.ResetContent();

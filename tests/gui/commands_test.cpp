@@ -9,7 +9,7 @@
 
 #include "app/messages.h"
 #include "app/web_addresses.h"
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "platform/services.h"
 #include "url_recorder.h"

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/messages.h"
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 #include "main_window_fixture.h"
 
 namespace ambrel {
@@ -181,8 +181,8 @@ TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
         WriteSettings(std::string("[Settings]\r\n") + settings);
         state = SharedState();
         Start();
-        EXPECT_EQ(state.ResultFormat, 0);
-        EXPECT_EQ(state.ResultPrecision, 5);
+        EXPECT_EQ(state.resultStyle.format, 0);
+        EXPECT_EQ(state.resultStyle.precision, 5);
     }
     WriteSettings("[Settings]\r\nFormat=2\r\nPrecision=3\r\n");
     state = SharedState();

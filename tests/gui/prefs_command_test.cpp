@@ -62,8 +62,8 @@ TEST_F(PreferencesCommandTest, OkOnGeneralKeepsScientificThree) {
     Start();
     const QString shown = output()->text();
     RunSheet([](QWidget* sheet) { Click(sheet, platform::IDOK); });
-    EXPECT_EQ(state.ResultFormat, 1);
-    EXPECT_EQ(state.ResultPrecision, 3);
+    EXPECT_EQ(state.resultStyle.format, 1);
+    EXPECT_EQ(state.resultStyle.precision, 3);
     EXPECT_EQ(output()->text(), shown);
     EXPECT_EQ(output()->text(), "1.000e+000");
 }
@@ -77,8 +77,8 @@ TEST_F(PreferencesCommandTest, FixedTwoShowsAtOnceAfterOk) {
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(output()->text(), "1.00");
-    EXPECT_EQ(state.ResultFormat, 2);
-    EXPECT_EQ(state.ResultPrecision, 2);
+    EXPECT_EQ(state.resultStyle.format, 2);
+    EXPECT_EQ(state.resultStyle.precision, 2);
 }
 
 TEST_F(PreferencesCommandTest, CancelLeavesTheFileAndTheOutputBox) {

@@ -25,7 +25,7 @@
 
 #include "app/messages.h"
 #include "app/shared_state.h"
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 #include "platform/cp1252.h"
 #include "platform/dialog.h"
 #include "platform/services.h"

@@ -207,8 +207,8 @@ TEST_F(PrefsTest, OpeningTheResultFormatPageLoadsTheStoredValuesIntoTheSharedSet
     Write("Settings", "Precision", "12");
     OpenSheet();
     ClickTab(1);
-    EXPECT_EQ(state.ResultFormat, 7);
-    EXPECT_EQ(state.ResultPrecision, 12);
+    EXPECT_EQ(state.resultStyle.format, 7);
+    EXPECT_EQ(state.resultStyle.precision, 12);
 }
 
 TEST_F(PrefsTest, ConfirmingWithNothingCheckedWritesTheCarriedValues) {

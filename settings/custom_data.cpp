@@ -1,4 +1,4 @@
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,25 +6,23 @@
 #include <vector>
 
 #include "catalogue/custom_letter_case.h"
-#include "text/read_number.h"
 #include "settings/profile_document.h"
 #include "settings/profile_store.h"
+#include "settings/schema.h"
+#include "text/read_number.h"
 
 namespace ambrel {
 namespace {
 
-constexpr std::string_view kSettingsSection = "Settings";
-constexpr std::string_view kUnitCountKey = "CustomUnits";
-constexpr int kCategoryKeys = 5;    // "Custom_1" .. "Custom_5", key k belongs to row 34 + k
-constexpr int kUnitKeys = 10;       // "CustomUnit_1" .. "CustomUnit_10" per category section
-constexpr int kMostCustomUnits = 10;
-// Passed as the default of a string read to tell a missing key from an empty one:
-// a value read from a line of the file never holds a line break.
-constexpr std::string_view kMissing = "\n";
+using settings::CategoryKey;
+using settings::kCategoryKeys;
+using settings::kSettingsSection;
+using settings::kUnitCountKey;
+using settings::kUnitKeys;
+using settings::UnitKey;
+using settings::ValueKey;
 
-std::string CategoryKey(int k) { return "Custom_" + std::to_string(k); }
-std::string UnitKey(int k) { return "CustomUnit_" + std::to_string(k); }
-std::string ValueKey(int k) { return "CustomValue_" + std::to_string(k); }
+constexpr int kMostCustomUnits = 10;
 
 CustomOutcome Refuse(CustomRefusal reason) { return CustomOutcome{reason}; }
 
@@ -73,12 +71,8 @@ std::string FourteenDecimals(double value) {
     return std::string(text, result.ptr);
 }
 
-bool HasKey(const ProfileStore& store, std::string_view section, std::string_view key) {
-    return store.GetProfileString(section, key, kMissing) != kMissing;
-}
-
 void DeleteKeyIfPresent(ProfileStore& store, std::string_view section, std::string_view key) {
-    if (HasKey(store, section, key)) store.WriteProfileString(section, key, std::nullopt);
+    if (store.FindProfileString(section, key)) store.WriteProfileString(section, key, std::nullopt);
 }
 
 // Removes a category section's custom-unit keys, so a category added later under the same

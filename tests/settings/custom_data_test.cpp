@@ -1,5 +1,5 @@
 // Custom categories and units: the operations on the tables and the settings file.
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 
 #include <gtest/gtest.h>
 
