@@ -1,7 +1,7 @@
 #include "app/converter_app.h"
 
 #include "app/converter_dlg.h"
-#include "app/messages.h"
+#include "res/resource_ids.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -17,7 +17,7 @@ platform::BOOL CConverterApp::InitInstance() {
 }
 
 bool CConverterApp::OnCmdMsg(int command) {
-    if (command == ID_FILE_EXIT) {
+    if (command == res::ID_FILE_EXIT) {
         OnFileExit();
         return true;
     }

@@ -10,7 +10,8 @@
 #include "platform/services.h"
 #include "platform/winapp.h"
 #include "res/images.h"
-#include "res/templates.h"
+#include "res/main_window.h"
+#include "res/resource_ids.h"
 #include "settings/custom_data.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
@@ -24,39 +25,39 @@ constexpr int kLastRow = kCategoryRows - 1;
 } // namespace
 
 const QCursor& HandCursor() {
-    static const QCursor cursor = LoadCursorImage(res::kCursor165, res::kCursor165HotX, res::kCursor165HotY);
+    static const QCursor cursor = LoadCursorImage(res::kHandCursor, res::kHandCursorHotX, res::kHandCursorHotY);
     return cursor;
 }
 
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
-    : CDialog(res::kDialog102, parent), m_hIcon(LoadImageSet(res::kIcon128)), state_(state) {}
+    : CDialog(res::kConverterDialog, parent), m_hIcon(LoadImageSet(res::kAppIcon)), state_(state) {}
 
 void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1017, m_labelTo);
-    DDX_Control(pDX, 1018, m_labelFrom);
-    DDX_Control(pDX, 1016, m_editOutput);
-    DDX_Control(pDX, 1010, m_editInput);
-    DDX_Control(pDX, 1012, m_comboCategory);
-    DDX_Control(pDX, 1007, m_listTo);
-    DDX_Control(pDX, 1006, m_listFrom);
-    DDX_Text(pDX, 1010, m_strInput);
-    DDX_Text(pDX, 1016, m_strOutput);
+    DDX_Control(pDX, res::IDC_LABEL_TO, m_labelTo);
+    DDX_Control(pDX, res::IDC_LABEL_FROM, m_labelFrom);
+    DDX_Control(pDX, res::IDC_OUTPUT, m_editOutput);
+    DDX_Control(pDX, res::IDC_INPUT, m_editInput);
+    DDX_Control(pDX, res::IDC_CATEGORY, m_comboCategory);
+    DDX_Control(pDX, res::IDC_UNITS_TO, m_listTo);
+    DDX_Control(pDX, res::IDC_UNITS_FROM, m_listFrom);
+    DDX_Text(pDX, res::IDC_INPUT, m_strInput);
+    DDX_Text(pDX, res::IDC_OUTPUT, m_strOutput);
 }
 
 bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CConverterDlg> kMessageMap = {
-        map::OnNotify(CBN_SELCHANGE, 1012, &CConverterDlg::OnSelchangeCategory),
-        map::OnNotify(LBN_SELCHANGE, 1006, &CConverterDlg::DoConversion),
-        map::OnNotify(LBN_SELCHANGE, 1007, &CConverterDlg::OnSelchangeTo),
-        map::OnNotify(EN_UPDATE, 1010, &CConverterDlg::OnUpdateInput),
-        map::OnCommand(ID_HELP_ABOUT, &CConverterDlg::OnAbout),
-        map::OnCommand(ID_OPTIONS_COPYOUTPUT, &CConverterDlg::OnCopyOutput),
-        map::OnCommand(ID_OPTIONS_CALCULATOR, &CConverterDlg::OnCalculator),
-        map::OnCommand(ID_OPTIONS_PREFERENCES, &CConverterDlg::OnPreferences),
-        map::OnCommand(ID_HELP_HELP, &CConverterDlg::OnShowHelp),
+        map::OnNotify(CBN_SELCHANGE, res::IDC_CATEGORY, &CConverterDlg::OnSelchangeCategory),
+        map::OnNotify(LBN_SELCHANGE, res::IDC_UNITS_FROM, &CConverterDlg::DoConversion),
+        map::OnNotify(LBN_SELCHANGE, res::IDC_UNITS_TO, &CConverterDlg::OnSelchangeTo),
+        map::OnNotify(EN_UPDATE, res::IDC_INPUT, &CConverterDlg::OnUpdateInput),
+        map::OnCommand(res::ID_HELP_ABOUT, &CConverterDlg::OnAbout),
+        map::OnCommand(res::ID_OPTIONS_COPYOUTPUT, &CConverterDlg::OnCopyOutput),
+        map::OnCommand(res::ID_OPTIONS_CALCULATOR, &CConverterDlg::OnCalculator),
+        map::OnCommand(res::ID_OPTIONS_PREFERENCES, &CConverterDlg::OnPreferences),
+        map::OnCommand(res::ID_HELP_HELP, &CConverterDlg::OnShowHelp),
         map::OnMessage(WM_CATALOGUECHANGED, &CConverterDlg::OnCatalogueChanged),
-        map::OnNotify(STN_CLICKED, 1092, &CConverterDlg::OnBannerClicked),
+        map::OnNotify(STN_CLICKED, res::IDC_BANNER, &CConverterDlg::OnBannerClicked),
     };
     return kMessageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
 }
@@ -66,7 +67,7 @@ BOOL CConverterDlg::OnInitDialog() {
     ProfileStore& store = AfxGetApp()->Profile();
     Catalogue& catalogue = state_.catalogue;
 
-    m_banner.Attach(GetDlgItem(1092));
+    m_banner.Attach(GetDlgItem(res::IDC_BANNER));
     m_banner.SetCursor(HandCursor());
     LoadCustomData(catalogue, store);
     settings::ReadVisibility(store, catalogue);
@@ -98,7 +99,7 @@ BOOL CConverterDlg::OnInitDialog() {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_tooltip.AddTool(m_editInput, res::kString32785);
+    m_tooltip.AddTool(m_editInput, res::kInputBoxTip);
     return TRUE;
 }
 

@@ -1,4 +1,4 @@
-// CConverterDlg: the converter's main window (dialog 102). It holds the category list, the
+// CConverterDlg: the converter's main window (IDD_CONVERTER). It holds the category list, the
 // two unit lists, the input and output boxes, and converts at every change.
 #pragma once
 

@@ -10,7 +10,7 @@
 #include "info/help_dlg.h"
 #include "platform/accelerators.h"
 #include "platform/services.h"
-#include "res/templates.h"
+#include "res/main_window.h"
 
 #include "preferences/run_preferences.h"
 
@@ -33,7 +33,7 @@ constexpr std::array<const char*, 9> kCalculators = {
 
 BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // The tool tip watches the mouse by itself; the accelerators come first.
-    TranslateAccelerator(*this, res::kAccelerators128, msg);
+    TranslateAccelerator(*this, res::kMainAccelerators, msg);
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
         kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos) {
         return TRUE;

@@ -6,23 +6,24 @@
 #include "app/web_addresses.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
-#include "res/templates.h"
+#include "res/info_windows.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 
 using namespace platform;
 
-CAboutDlg::CAboutDlg() : CDialog(res::kDialog100) {}
+CAboutDlg::CAboutDlg() : CDialog(res::kAboutDialog) {}
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1104, m_terms);
+    DDX_Control(pDX, res::IDC_TERMS, m_terms);
 }
 
 bool CAboutDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CAboutDlg> kMessageMap = {
-        map::OnNotify(STN_CLICKED, 1103, &CAboutDlg::OnLinkClicked),
-        map::OnNotify(STN_CLICKED, 1092, &CAboutDlg::OnBannerClicked),
+        map::OnNotify(STN_CLICKED, res::IDC_PRODUCT_LINK, &CAboutDlg::OnLinkClicked),
+        map::OnNotify(STN_CLICKED, res::IDC_BANNER, &CAboutDlg::OnBannerClicked),
     };
     return kMessageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
 }
@@ -31,8 +32,8 @@ BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_terms.SetWindowText("");
     // The pointing hand over the banner and the link only; the link is pure blue, not underlined.
-    m_banner.Attach(GetDlgItem(1092));
-    m_link.Attach(GetDlgItem(1103));
+    m_banner.Attach(GetDlgItem(res::IDC_BANNER));
+    m_link.Attach(GetDlgItem(res::IDC_PRODUCT_LINK));
     m_banner.SetCursor(HandCursor());
     m_link.SetCursor(HandCursor());
     QWidget* link = m_link.GetSafeHwnd();

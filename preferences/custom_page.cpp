@@ -7,24 +7,14 @@
 #include "platform/services.h"
 #include "platform/winapp.h"
 #include "preferences/custom_texts.h"
-#include "res/dialog_161.h"
+#include "res/custom_page.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 
 using namespace platform;
 
 namespace {
-constexpr int kCategoryList = 1078;
-constexpr int kAddCategoryMode = 1079;
-constexpr int kExistingCategoryMode = 1080;
-constexpr int kAddCategoryButton = 1082;
-constexpr int kRemoveCategoryButton = 1083;
-constexpr int kCategoryNameEdit = 1084;
-constexpr int kUnitList = 1085;
-constexpr int kFactorEdit = 1086;
-constexpr int kUnitNameEdit = 1087;
-constexpr int kAddUnitButton = 1054;
-constexpr int kRemoveUnitButton = 1089;
 
 constexpr LPARAM kCategoryAdded = 1;
 constexpr LPARAM kCategoryRemoved = -1;
@@ -41,20 +31,20 @@ void ShowRefusal(CustomRefusal refusal) {
 ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
-CCustom::CCustom(SharedState& state) : CPropertyPage(res::kDialog161), state_(state) {}
+CCustom::CCustom(SharedState& state) : CPropertyPage(res::kCustomPage), state_(state) {}
 
 void CCustom::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, kRemoveUnitButton, m_removeUnitButton);
-    DDX_Control(pDX, kFactorEdit, m_factorEdit);
-    DDX_Control(pDX, kAddUnitButton, m_addUnitButton);
-    DDX_Control(pDX, kUnitNameEdit, m_unitNameEdit);
-    DDX_Control(pDX, kUnitList, m_unitCombo);
-    DDX_Control(pDX, kCategoryNameEdit, m_categoryNameEdit);
-    DDX_Control(pDX, kCategoryList, m_categoryCombo);
-    DDX_Control(pDX, kRemoveCategoryButton, m_removeCategoryButton);
-    DDX_Control(pDX, kAddCategoryButton, m_addCategoryButton);
-    DDX_Text(pDX, kCategoryNameEdit, m_newCategoryName);
-    DDX_Radio(pDX, kAddCategoryMode, m_mode);
+    DDX_Control(pDX, res::IDC_REMOVE_UNIT, m_removeUnitButton);
+    DDX_Control(pDX, res::IDC_FACTOR, m_factorEdit);
+    DDX_Control(pDX, res::IDC_ADD_UNIT, m_addUnitButton);
+    DDX_Control(pDX, res::IDC_UNIT_NAME, m_unitNameEdit);
+    DDX_Control(pDX, res::IDC_REFERENCE_UNIT, m_unitCombo);
+    DDX_Control(pDX, res::IDC_CATEGORY_NAME, m_categoryNameEdit);
+    DDX_Control(pDX, res::IDC_CUSTOM_CATEGORY, m_categoryCombo);
+    DDX_Control(pDX, res::IDC_REMOVE_CATEGORY, m_removeCategoryButton);
+    DDX_Control(pDX, res::IDC_ADD_CATEGORY, m_addCategoryButton);
+    DDX_Text(pDX, res::IDC_CATEGORY_NAME, m_newCategoryName);
+    DDX_Radio(pDX, res::IDC_ADD_CATEGORY_MODE, m_mode);
 }
 
 BOOL CCustom::PreTranslateMessage(MSG* msg) {
@@ -75,18 +65,18 @@ BOOL CCustom::OnInitDialog() {
     m_categoryCombo.SetCurSel(0);
     m_category = RowOrFirst(FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
     FillUnitList();
-    OnMode(kAddCategoryMode);
+    OnMode(res::IDC_ADD_CATEGORY_MODE);
     return TRUE;
 }
 
 bool CCustom::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CCustom> messageMap = {
-        map::OnNotify(BN_CLICKED, kAddCategoryButton, &CCustom::OnAddCategory),
-        map::OnNotify(CBN_SELCHANGE, kCategoryList, &CCustom::OnSelectCategory),
-        map::OnNotify(BN_CLICKED, kAddUnitButton, &CCustom::OnAddUnit),
-        map::OnNotify(BN_CLICKED, kRemoveCategoryButton, &CCustom::OnRemoveCategory),
-        map::OnNotify(BN_CLICKED, kRemoveUnitButton, &CCustom::OnRemoveUnit),
-        map::OnNotifyRange(BN_CLICKED, kAddCategoryMode, kExistingCategoryMode, &CCustom::OnMode),
+        map::OnNotify(BN_CLICKED, res::IDC_ADD_CATEGORY, &CCustom::OnAddCategory),
+        map::OnNotify(CBN_SELCHANGE, res::IDC_CUSTOM_CATEGORY, &CCustom::OnSelectCategory),
+        map::OnNotify(BN_CLICKED, res::IDC_ADD_UNIT, &CCustom::OnAddUnit),
+        map::OnNotify(BN_CLICKED, res::IDC_REMOVE_CATEGORY, &CCustom::OnRemoveCategory),
+        map::OnNotify(BN_CLICKED, res::IDC_REMOVE_UNIT, &CCustom::OnRemoveUnit),
+        map::OnNotifyRange(BN_CLICKED, res::IDC_ADD_CATEGORY_MODE, res::IDC_EXISTING_CATEGORY_MODE, &CCustom::OnMode),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
@@ -107,10 +97,10 @@ void CCustom::EnableUnitControls(BOOL enable) {
 }
 
 void CCustom::OnMode(UINT id) {
-    if (id != kAddCategoryMode && id != kExistingCategoryMode) {
+    if (id != res::IDC_ADD_CATEGORY_MODE && id != res::IDC_EXISTING_CATEGORY_MODE) {
         return;
     }
-    const BOOL existing = id == kExistingCategoryMode ? TRUE : FALSE;
+    const BOOL existing = id == res::IDC_EXISTING_CATEGORY_MODE ? TRUE : FALSE;
     m_categoryNameEdit.EnableWindow(!existing);
     m_addCategoryButton.EnableWindow(!existing);
     m_categoryCombo.EnableWindow(existing);

@@ -2,7 +2,8 @@
 
 #include "platform/ddx.h"
 #include "platform/winapp.h"
-#include "res/dialog_162.h"
+#include "res/general_page.h"
+#include "res/resource_ids.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -10,16 +11,14 @@ namespace ambrel {
 using namespace platform;
 
 namespace {
-constexpr int kAlwaysOnTopBox = 1088;
-constexpr int kRememberLastBox = 1090;
 ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
-CGeneral::CGeneral() : CPropertyPage(res::kDialog162) {}
+CGeneral::CGeneral() : CPropertyPage(res::kGeneralPage) {}
 
 void CGeneral::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kAlwaysOnTopBox, m_alwaysOnTop);
-    DDX_Check(pDX, kRememberLastBox, m_rememberLast);
+    DDX_Check(pDX, res::IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
+    DDX_Check(pDX, res::IDC_REMEMBER_LAST, m_rememberLast);
 }
 
 BOOL CGeneral::OnInitDialog() {
@@ -33,8 +32,8 @@ BOOL CGeneral::OnInitDialog() {
 
 bool CGeneral::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CGeneral> messageMap = {
-        map::OnNotify(BN_CLICKED, kAlwaysOnTopBox, &CGeneral::OnAlwaysOnTop),
-        map::OnNotify(BN_CLICKED, kRememberLastBox, &CGeneral::OnRememberLast),
+        map::OnNotify(BN_CLICKED, res::IDC_ALWAYS_ON_TOP, &CGeneral::OnAlwaysOnTop),
+        map::OnNotify(BN_CLICKED, res::IDC_REMEMBER_LAST, &CGeneral::OnRememberLast),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }

@@ -14,6 +14,7 @@
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
 #include "settings/profile_store.h"
+#include "res/resource_ids.h"
 
 namespace ambrel::bench {
 
@@ -31,8 +32,8 @@ struct RunningMainWindow {
         dialog->GetSafeHwnd()->show();
     }
     ~RunningMainWindow() { app.m_pMainWnd = nullptr; }
-    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(1010)); }
-    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(1012)); }
+    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(res::IDC_INPUT)); }
+    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(res::IDC_CATEGORY)); }
 };
 
 class PaintWatch : public QObject {

@@ -13,10 +13,12 @@
 #include "main_window_fixture.h"
 #include "platform/services.h"
 #include "url_recorder.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 namespace {
 
+using namespace res;
 using testing_support::MainWindowTest;
 
 // Runs `inspect` on the modal window a command opens, from inside its modal loop.
@@ -146,7 +148,7 @@ TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
 TEST_F(MainWindowTest, TheBannerOpensTheMakersSite) {
     UrlRecorder urls;
     Start();
-    QWidget* banner = dialog->GetDlgItem(1092);
+    QWidget* banner = dialog->GetDlgItem(IDC_BANNER);
     EXPECT_EQ(banner->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(banner->cursor().hotSpot(), QPoint(5, 2));
     QTest::mouseClick(banner, Qt::LeftButton);

@@ -20,6 +20,7 @@
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
 #include "settings/profile_store.h"
+#include "res/resource_ids.h"
 
 namespace ambrel::testing_support {
 
@@ -75,13 +76,13 @@ protected:
 
     QWidget* window() const { return dialog->GetSafeHwnd(); }
     template <class W> W* item(int id) const { return static_cast<W*>(dialog->GetDlgItem(id)); }
-    QComboBox* category() const { return item<QComboBox>(1012); }
-    QListWidget* listFrom() const { return item<QListWidget>(1006); }
-    QListWidget* listTo() const { return item<QListWidget>(1007); }
-    QLineEdit* input() const { return item<QLineEdit>(1010); }
-    QLineEdit* output() const { return item<QLineEdit>(1016); }
-    QString labelFrom() const { return item<QLabel>(1018)->text(); }
-    QString labelTo() const { return item<QLabel>(1017)->text(); }
+    QComboBox* category() const { return item<QComboBox>(res::IDC_CATEGORY); }
+    QListWidget* listFrom() const { return item<QListWidget>(res::IDC_UNITS_FROM); }
+    QListWidget* listTo() const { return item<QListWidget>(res::IDC_UNITS_TO); }
+    QLineEdit* input() const { return item<QLineEdit>(res::IDC_INPUT); }
+    QLineEdit* output() const { return item<QLineEdit>(res::IDC_OUTPUT); }
+    QString labelFrom() const { return item<QLabel>(res::IDC_LABEL_FROM)->text(); }
+    QString labelTo() const { return item<QLabel>(res::IDC_LABEL_TO)->text(); }
     QString SelectedText(QListWidget* list) const {
         const auto items = list->selectedItems();
         return items.isEmpty() ? QString() : items.first()->text();

@@ -9,10 +9,12 @@
 #include "app/messages.h"
 #include "settings/custom_data.h"
 #include "main_window_fixture.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 namespace {
 
+using namespace res;
 using testing_support::MainWindowTest;
 
 const Catalogue& BuiltIn() {
@@ -154,7 +156,7 @@ TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
         QTimer::singleShot(0, [&] {
             QWidget* window = app->m_pMainWnd->GetSafeHwnd();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-            EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(1012));
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(IDC_CATEGORY));
             EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
             window->close();
         });
@@ -335,7 +337,7 @@ TEST_F(MainWindowTest, EnterDoesNothingInAnyControl) {
 TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
     WriteSettings("[Settings]\r\nFormat=1\r\n");
     const std::string before = ReadSettings();
-    for (int id : {1012, 1006, 1007, 1010, 1016}) {
+    for (int id : {IDC_CATEGORY, IDC_UNITS_FROM, IDC_UNITS_TO, IDC_INPUT, IDC_OUTPUT}) {
         SCOPED_TRACE(id);
         state = SharedState();
         Start();

@@ -8,10 +8,12 @@
 
 #include "platform/services.h"
 #include "tests/gui/main_window_fixture.h"
+#include "res/resource_ids.h"
 
 namespace ambrel::testing_support {
 namespace {
 
+using namespace res;
 class PreferencesCommandTest : public MainWindowTest {
 protected:
     void TearDown() override {
@@ -72,8 +74,8 @@ TEST_F(PreferencesCommandTest, FixedTwoShowsAtOnceAfterOk) {
     Start();
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 1);
-        Click(sheet, 1038);
-        Choose(static_cast<QComboBox*>(Control(sheet, 1049)), "2");
+        Click(sheet, IDC_FIXED);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_PRECISION)), "2");
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(output()->text(), "1.00");
@@ -88,7 +90,7 @@ TEST_F(PreferencesCommandTest, CancelLeavesTheFileAndTheOutputBox) {
     const std::string before = ReadSettings();
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 1);
-        Click(sheet, 1037);
+        Click(sheet, IDC_SCIENTIFIC);
         Click(sheet, platform::IDCANCEL);
     });
     EXPECT_EQ(ReadSettings(), before);
@@ -126,8 +128,8 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     // A category added and the sheet cancelled: it stays listed.
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
-        Type(Control(sheet, 1084), "my units");
-        Click(sheet, 1082);
+        Type(Control(sheet, IDC_CATEGORY_NAME), "my units");
+        Click(sheet, IDC_ADD_CATEGORY);
         Click(sheet, platform::IDCANCEL);
     });
     EXPECT_GE(category()->findText("My units"), 0);
@@ -136,12 +138,12 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     // A unit added to another category leaves the main window on its own.
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
-        Click(sheet, 1080);
-        Choose(static_cast<QComboBox*>(Control(sheet, 1078)), "Distance");
-        Choose(static_cast<QComboBox*>(Control(sheet, 1085)), "Inches");
-        Type(Control(sheet, 1087), "hand");
-        Type(Control(sheet, 1086), "4");
-        Click(sheet, 1054);
+        Click(sheet, IDC_EXISTING_CATEGORY_MODE);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_CUSTOM_CATEGORY)), "Distance");
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_REFERENCE_UNIT)), "Inches");
+        Type(Control(sheet, IDC_UNIT_NAME), "hand");
+        Type(Control(sheet, IDC_FACTOR), "4");
+        Click(sheet, IDC_ADD_UNIT);
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(category()->currentText(), "Acceleration");
@@ -152,9 +154,9 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     ASSERT_EQ(category()->currentText(), "My units");
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
-        Click(sheet, 1080);
-        Choose(static_cast<QComboBox*>(Control(sheet, 1078)), "My units");
-        Click(sheet, 1083);
+        Click(sheet, IDC_EXISTING_CATEGORY_MODE);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_CUSTOM_CATEGORY)), "My units");
+        Click(sheet, IDC_REMOVE_CATEGORY);
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(category()->findText("My units"), -1);
