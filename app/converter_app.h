@@ -2,7 +2,7 @@
 // File > Exit.
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/winapp.h"
 
 namespace ambrel {

@@ -1,7 +1,5 @@
 #include "app/converter_dlg.h"
 
-#include "app/converter_app.h"
-#include "app/messages.h"
 #include "conversion/format_result.h"
 #include "conversion/parse_value.h"
 #include "conversion/rules.h"
@@ -9,12 +7,14 @@
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
+#include "res/hand_cursor.h"
 #include "res/images.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
 #include "settings/custom_data.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
+#include "shared/catalogue_change.h"
 
 namespace ambrel {
 
@@ -24,13 +24,8 @@ namespace {
 constexpr int kLastRow = kCategoryRows - 1;
 } // namespace
 
-const QCursor& HandCursor() {
-    static const QCursor cursor = LoadCursorImage(res::kHandCursor, res::kHandCursorHotX, res::kHandCursorHotY);
-    return cursor;
-}
-
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
-    : CDialog(res::kConverterDialog, parent), m_hIcon(LoadImageSet(res::kAppIcon)), state_(state) {}
+    : CDialog(res::kConverterDialog, parent), state_(state), m_hIcon(LoadImageSet(res::kAppIcon)) {}
 
 void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -68,7 +63,7 @@ BOOL CConverterDlg::OnInitDialog() {
     Catalogue& catalogue = state_.catalogue;
 
     m_banner.Attach(GetDlgItem(res::IDC_BANNER));
-    m_banner.SetCursor(HandCursor());
+    m_banner.SetCursor(res::HandCursor());
     LoadCustomData(catalogue, store);
     settings::ReadVisibility(store, catalogue);
     state_.resultStyle = settings::ReadUsableResultStyle(store, state_.resultStyle);
@@ -186,17 +181,17 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     const std::string name = state_.catalogue.UnitNames[std::size_t(row)][0];
-    switch (lParam) {
-    case 1:
+    switch (static_cast<CatalogueChange>(lParam)) {
+    case CatalogueChange::CategoryAdded:
         m_comboCategory.AddString(name);
         break;
-    case -1: {
+    case CatalogueChange::CategoryRemoved: {
         const int entry = CategoryEntry(name);
         FreeCustomRow(state_.catalogue, row);
         m_comboCategory.DeleteString(entry);
         break;
     }
-    case -2:
+    case CatalogueChange::UnitRemoved:
         // A category that is not listed (hidden) keeps the selection as it is; the unit lists
         // are rebuilt from the tables either way.
         if (const int entry = CategoryEntry(name); entry >= 0) {
@@ -204,7 +199,7 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
         }
         OnSelchangeCategory();
         break;
-    case 2:
+    case CatalogueChange::UnitAdded:
         m_comboCategory.SetCurSel(m_comboCategory.GetCurSel());
         OnSelchangeCategory();
         break;

@@ -2,12 +2,11 @@
 // two unit lists, the input and output boxes, and converts at every change.
 #pragma once
 
-#include <QCursor>
 #include <QIcon>
 
-#include "app/shared_state.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "shared/shared_state.h"
 
 namespace ambrel {
 
@@ -32,7 +31,7 @@ public:
     void DoConversion();
     // Refills the unit lists from the category chosen in the category list, then converts.
     void OnSelchangeCategory();
-    // The Custom page's notification: wParam the row, lParam 1, -1, 2 or -2.
+    // The Custom page's notification (WM_CATALOGUECHANGED): wParam the row, lParam a CatalogueChange.
     LRESULT OnCatalogueChanged(WPARAM wParam, LPARAM lParam);
 
     void OnCopyOutput();
@@ -40,15 +39,23 @@ public:
     void OnAbout();
     void OnShowHelp();
     void OnBannerClicked();
-    // Options > Preferences: the preferences sheet (RunPreferences).
+    // Options > Preferences: the preferences sheet (RunPreferences), then what OK confirmed.
     void OnPreferences();
 
+private:
+    void OnSelchangeTo() { DoConversion(); }
+    void OnUpdateInput() { DoConversion(); }
     // The category list's contents from the tables: visible built-in rows, then custom rows
     // in use (the list sorts them).
     void FillCategoryList();
+    void FillUnitLists(int row);
+    // The category list's entry showing exactly `name`, or -1.
+    int CategoryEntry(std::string_view name) const;
+    // After OK in the preferences: the category list rebuilt when the visible categories may
+    // have been edited, and the value converted again in the result format now in effect.
+    void ShowConfirmedPreferences();
 
-    SharedState& State() { return state_; }
-
+    SharedState& state_;
     int m_nCategory = 0;
     platform::CStatic m_labelTo;
     platform::CStatic m_labelFrom;
@@ -61,21 +68,7 @@ public:
     CString m_strOutput = "1";
     platform::CToolTipCtrl m_tooltip;
     QIcon m_hIcon;
-
-private:
-    void OnSelchangeTo() { DoConversion(); }
-    void OnUpdateInput() { DoConversion(); }
-    void FillUnitLists(int row);
-    // The category list's entry showing exactly `name`, or -1.
-    int CategoryEntry(std::string_view name) const;
-    void WriteOptions();
-
-    SharedState& state_;
     platform::CStatic m_banner;
 };
-
-// The pointing hand shown over the banners and the About window's link (cursor 165);
-// loaded once by the main window's initialisation.
-const QCursor& HandCursor();
 
 } // namespace ambrel

@@ -67,6 +67,20 @@ void CConverterDlg::OnShowHelp() {
 
 void CConverterDlg::OnBannerClicked() { OpenAddress(kMakerSiteAddress); }
 
-void CConverterDlg::OnPreferences() { RunPreferences(*this, state_); }
+void CConverterDlg::OnPreferences() {
+    if (RunPreferences(*this, state_)) {
+        ShowConfirmedPreferences();
+    }
+}
+
+void CConverterDlg::ShowConfirmedPreferences() {
+    if (state_.VisibilityTouched == 1) {
+        m_comboCategory.ResetContent();
+        FillCategoryList();
+        m_comboCategory.SetCurSel(0);
+        OnSelchangeCategory();
+    }
+    DoConversion();
+}
 
 } // namespace ambrel

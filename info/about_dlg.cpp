@@ -2,10 +2,10 @@
 
 #include <QPalette>
 
-#include "app/converter_dlg.h"
 #include "app/web_addresses.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
+#include "res/hand_cursor.h"
 #include "res/info_windows.h"
 #include "res/resource_ids.h"
 
@@ -34,8 +34,8 @@ BOOL CAboutDlg::OnInitDialog() {
     // The pointing hand over the banner and the link only; the link is pure blue, not underlined.
     m_banner.Attach(GetDlgItem(res::IDC_BANNER));
     m_link.Attach(GetDlgItem(res::IDC_PRODUCT_LINK));
-    m_banner.SetCursor(HandCursor());
-    m_link.SetCursor(HandCursor());
+    m_banner.SetCursor(res::HandCursor());
+    m_link.SetCursor(res::HandCursor());
     QWidget* link = m_link.GetSafeHwnd();
     QPalette palette = link->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

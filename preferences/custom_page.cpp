@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/messages.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
@@ -15,11 +14,6 @@ namespace ambrel {
 using namespace platform;
 
 namespace {
-
-constexpr LPARAM kCategoryAdded = 1;
-constexpr LPARAM kCategoryRemoved = -1;
-constexpr LPARAM kUnitAdded = 2;
-constexpr LPARAM kUnitRemoved = -2;
 
 constexpr UINT kInformation = MB_OK | MB_ICONINFORMATION;
 
@@ -123,9 +117,9 @@ void CCustom::OnSelectCategory() {
     EnableUnitControls(UnitCount(state_.catalogue, m_category) > 0 ? TRUE : FALSE);
 }
 
-void CCustom::NotifyMainWindow(int row, int code) {
+void CCustom::NotifyMainWindow(int row, CatalogueChange change) {
     if (CWnd* mainWindow = AfxGetMainWnd()) {
-        mainWindow->SendMessage(WM_CATALOGUECHANGED, static_cast<WPARAM>(row), code);
+        mainWindow->SendMessage(WM_CATALOGUECHANGED, static_cast<WPARAM>(row), static_cast<LPARAM>(change));
     }
 }
 
@@ -137,7 +131,7 @@ void CCustom::OnAddCategory() {
         return;
     }
     const int row = outcome.index;
-    NotifyMainWindow(row, kCategoryAdded);
+    NotifyMainWindow(row, CatalogueChange::CategoryAdded);
     m_categoryCombo.AddString(state_.catalogue.UnitNames[row][0]);
     MessageBeep(MB_ICONEXCLAMATION);
     m_categoryNameEdit.SetWindowText("");
@@ -153,7 +147,7 @@ void CCustom::OnRemoveCategory() {
     if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
         if (const std::optional<int> row = FindCategoryByName(state_.catalogue, name)) {
             // The main window drops the category from its list and frees the row.
-            NotifyMainWindow(*row, kCategoryRemoved);
+            NotifyMainWindow(*row, CatalogueChange::CategoryRemoved);
             RemoveCustomCategory(state_.catalogue, Settings(), name);
             m_categoryCombo.DeleteString(m_categoryCombo.GetCurSel());
             m_categoryCombo.SetCurSel(0);
@@ -180,7 +174,7 @@ void CCustom::OnAddUnit() {
         m_factorEdit.SetWindowText("");
     }
     MessageBeep(MB_ICONEXCLAMATION);
-    NotifyMainWindow(m_category, kUnitAdded);
+    NotifyMainWindow(m_category, CatalogueChange::UnitAdded);
 }
 
 void CCustom::OnRemoveUnit() {
@@ -206,7 +200,7 @@ void CCustom::OnRemoveUnit() {
     // One notification per stored key freed; a unit that held no key (a hand-edited file with
     // all ten keys taken) still leaves the row, so the main window hears of it once.
     for (int key = 0; key < std::max(outcome.keysFreed, 1); ++key) {
-        NotifyMainWindow(m_category, kUnitRemoved);
+        NotifyMainWindow(m_category, CatalogueChange::UnitRemoved);
     }
 }
 

@@ -3,7 +3,8 @@
 // once, and the main window is told of it synchronously (WM_CATALOGUECHANGED).
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/catalogue_change.h"
+#include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/property_sheet.h"
 
@@ -41,7 +42,7 @@ public:
 private:
     void FillUnitList();
     void EnableUnitControls(platform::BOOL enable);
-    void NotifyMainWindow(int row, int code);
+    void NotifyMainWindow(int row, CatalogueChange change);
 
     SharedState& state_;
 };

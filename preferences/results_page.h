@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/property_sheet.h"
 

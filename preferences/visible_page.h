@@ -3,7 +3,7 @@
 // confirmed, but only once the list has had the input focus in this run of the program.
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/property_sheet.h"
 

@@ -7,7 +7,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/messages.h"
+#include "shared/catalogue_change.h"
 #include "app/web_addresses.h"
 #include "settings/custom_data.h"
 #include "main_window_fixture.h"
@@ -53,7 +53,8 @@ TEST_F(MainWindowTest, AltCCopiesExactlyTheOutputText) {
 TEST_F(MainWindowTest, CopyingAnEmptyOutputLeavesTheClipboardAsItWas) {
     Start();
     AddCustomCategory(state.catalogue, *profile, "empty");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(*FindCategoryByName(state.catalogue, "Empty")), 1);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(*FindCategoryByName(state.catalogue, "Empty")),
+                        LPARAM(CatalogueChange::CategoryAdded));
     category()->setCurrentIndex(category()->findText("Empty"));
     dialog->OnSelchangeCategory();
     ASSERT_EQ(output()->text(), "");

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/messages.h"
+#include "shared/catalogue_change.h"
 #include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
@@ -458,16 +458,16 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     category()->setCurrentIndex(category()->findText("Distance"));
     dialog->OnSelchangeCategory();
 
-    EXPECT_EQ(dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), 1), 0);
+    EXPECT_EQ(dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryAdded)), 0);
     EXPECT_GE(category()->findText("Zeta"), 0);
     EXPECT_EQ(category()->currentText(), "Distance") << "adding changed the selection";
 
     AddCustomUnit(state.catalogue, *profile, row, "Foo", "1", "");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), -2);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::UnitRemoved));
     EXPECT_EQ(category()->currentText(), "Zeta");
     EXPECT_EQ(Entries(listFrom()), QStringList{"Foo"});
 
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), -1);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryRemoved));
     EXPECT_EQ(category()->findText("Zeta"), -1);
     EXPECT_EQ(category()->currentIndex(), -1) << "removing the shown category leaves no selection";
     EXPECT_EQ(state.catalogue.UnitNames[std::size_t(row)][0], "Custom");
@@ -476,7 +476,7 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     category()->setCurrentIndex(category()->findText("Distance"));
     dialog->OnSelchangeCategory();
     listFrom()->setCurrentRow(3);
-    dialog->SendMessage(WM_CATALOGUECHANGED, 0, 2);  // a unit added elsewhere: rebuild what is shown
+    dialog->SendMessage(WM_CATALOGUECHANGED, 0, LPARAM(CatalogueChange::UnitAdded)); // a unit added elsewhere: rebuild what is shown
     EXPECT_EQ(category()->currentText(), "Distance");
     EXPECT_EQ(listFrom()->currentRow(), 0);
     dialog->SendMessage(WM_CATALOGUECHANGED, 0, 7);
@@ -487,7 +487,7 @@ TEST_F(MainWindowTest, UnitRemovedFromAHiddenCategoryRebuildsTheListsAndKeepsThe
     WriteSettings("[Time]\r\nVisibility=0\r\n");
     Start();
     const int time = *FindCategoryByName(state.catalogue, "Time");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(time), -2);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(time), LPARAM(CatalogueChange::UnitRemoved));
     EXPECT_EQ(category()->currentText(), "Acceleration");
     EXPECT_EQ(listFrom()->currentRow(), 0);
 }
@@ -496,7 +496,7 @@ TEST_F(MainWindowTest, ACategoryWithoutUnitsShowsAnEmptyOutput) {
     Start();
     AddCustomCategory(state.catalogue, *profile, "empty");
     const int row = *FindCategoryByName(state.catalogue, "Empty");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), 1);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryAdded));
     category()->setCurrentIndex(category()->findText("Empty"));
     dialog->OnSelchangeCategory();
     EXPECT_EQ(listFrom()->count(), 0);

@@ -74,7 +74,7 @@ TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     EXPECT_EQ(beeps, (std::vector<UINT>{MB_ICONEXCLAMATION}));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, 35);
-    EXPECT_EQ(mainWindow->notices[0].code, 1);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryAdded);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
 
@@ -163,7 +163,7 @@ TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     EXPECT_EQ(beeps.size(), 1u);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
-    EXPECT_EQ(mainWindow->notices[0].code, 2);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitAdded);
     // Notified once the unit is in the row and stored.
     EXPECT_EQ(mainWindow->notices[0].unitCount, 20);
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_1=Hand"));
@@ -208,7 +208,7 @@ TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     EXPECT_EQ(boxes[0].text, "\tBeta\n\nAre you sure you want to remove the selected unit?");
     EXPECT_EQ(boxes[0].type, MB_OKCANCEL | MB_ICONINFORMATION);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
-    EXPECT_EQ(mainWindow->notices[0].code, -2);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitRemoved);
     // Notified once the unit is out of the row and its key is freed.
     const int distance = *FindCategoryByName(state.catalogue, "Distance");
     EXPECT_EQ(mainWindow->notices[0].unitCount, state.catalogue.BuiltInUnitCounts[distance] + 2);
@@ -244,7 +244,7 @@ TEST_F(CustomPageTest, RemovingAUnitThatHeldNoStoredKeyStillTellsTheMainWindow) 
     EXPECT_FALSE(FindUnitByName(state.catalogue, row, "Extra").has_value());
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
-    EXPECT_EQ(mainWindow->notices[0].code, -2);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitRemoved);
 }
 
 TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
@@ -275,7 +275,7 @@ TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing)
     answer = IDOK;
     Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
-    EXPECT_EQ(mainWindow->notices[0].code, -1);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryRemoved);
     EXPECT_EQ(mainWindow->notices[0].rowName, "Ab");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Ab")) << "notified before the key is freed";
     EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");

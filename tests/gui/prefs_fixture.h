@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/messages.h"
-#include "app/shared_state.h"
+#include "shared/catalogue_change.h"
+#include "shared/shared_state.h"
 #include "settings/custom_data.h"
 #include "platform/cp1252.h"
 #include "platform/dialog.h"
@@ -43,7 +43,7 @@ public:
 
     struct Notice {
         int row;
-        int code;
+        CatalogueChange change;
         std::string rowName;  // the row's name when the notice arrived
         int unitCount;        // the row's unit count when the notice arrived
         QByteArray file;      // the settings file when the notice arrived
@@ -66,10 +66,11 @@ private:
         return dialog;
     }
     platform::LRESULT OnCatalogueChanged(platform::WPARAM row, platform::LPARAM code) {
+        const auto change = static_cast<CatalogueChange>(code);
         const int r = static_cast<int>(row);
-        notices.push_back({r, static_cast<int>(code), state_.catalogue.UnitNames[r][0],
+        notices.push_back({r, change, state_.catalogue.UnitNames[r][0],
                            UnitCount(state_.catalogue, r), readFile ? readFile() : QByteArray()});
-        if (code == -1) {
+        if (change == CatalogueChange::CategoryRemoved) {
             FreeCustomRow(state_.catalogue, r);
         }
         return 0;
