@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "platform/control_properties.h"
 #include "platform/cp1252.h"
 #include "platform/dialog_template.h"
 #include "platform/sorted_text.h"
@@ -34,7 +35,7 @@ private:
 };
 
 bool IsSorted(const QWidget* widget) {
-    return (widget->property("ambrelStyle").toUInt() & kSorted) != 0;
+    return (widget->property(kStyleProperty).toUInt() & kSorted) != 0;
 }
 
 // The entries of either kind of list, behind one face.

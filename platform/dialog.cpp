@@ -20,6 +20,7 @@
 #include <QScreen>
 
 #include "platform/control_factory.h"
+#include "platform/control_properties.h"
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
 #include "platform/dialog_style.h"
@@ -454,7 +455,7 @@ void CDialog::RouteEnter() {
         return;
     }
     for (QWidget* widget : controls_) {
-        if (widget->property("ambrelStyle").toUInt() & kDefault) {
+        if (widget->property(kStyleProperty).toUInt() & kDefault) {
             // A disabled default button takes no Enter.
             if (widget->isEnabled()) {
                 SendMessage(WM_COMMAND, WPARAM(ControlIdOf(widget)));

@@ -37,7 +37,7 @@ protected:
     }
     static QWidget* Control(QWidget* sheet, int id) {
         for (QWidget* widget : sheet->findChildren<QWidget*>()) {
-            if (widget->property("ambrelControlId").toInt() == id && widget->isVisible()) return widget;
+            if (platform::ControlIdOf(widget) == id && widget->isVisible()) return widget;
         }
         return nullptr;
     }
