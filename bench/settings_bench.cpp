@@ -3,15 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "settings/profile_store.h"
 #include "settings/schema.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -64,19 +63,13 @@ std::string OrdinaryFile() {
 class BenchFile {
 public:
     BenchFile() {
-        std::string pattern = (fs::temp_directory_path() / "ambrel-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-        std::ofstream(path(), std::ios::binary) << OrdinaryFile();
+        ambrel::test_support::WriteBytes(path(), OrdinaryFile());
         std::this_thread::sleep_for(std::chrono::seconds(3));
-    }
-    ~BenchFile() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     fs::path path() const { return folder_ / "UnitConverter.INI"; }
 
 private:
-    fs::path folder_;
+    ambrel::test_support::TempFolder folder_;
 };
 
 // Every read of the main window's start-up: the custom data (`allUnitKeys`: all ten

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <utility>
 
 #include "platform/cp1252.h"
 #include "platform/window_frame.h"
@@ -66,8 +67,12 @@ void MessageBeep(UINT type) {
     QApplication::beep();
 }
 
-void SetMessageBoxHook(MessageBoxHook hook) { MessageBoxHookSlot() = std::move(hook); }
-void SetBeepHook(BeepHook hook) { BeepHookSlot() = std::move(hook); }
+ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook)
+    : previous_(std::exchange(MessageBoxHookSlot(), std::move(hook))) {}
+ScopedMessageBoxHook::~ScopedMessageBoxHook() { MessageBoxHookSlot() = std::move(previous_); }
+
+ScopedBeepHook::ScopedBeepHook(BeepHook hook) : previous_(std::exchange(BeepHookSlot(), std::move(hook))) {}
+ScopedBeepHook::~ScopedBeepHook() { BeepHookSlot() = std::move(previous_); }
 
 std::optional<QString> FindProgram(const QString& name) {
     const QString path = QStandardPaths::findExecutable(name);

@@ -24,8 +24,9 @@ int AfxMessageBox(std::string_view text, UINT type = MB_OK);
 // The system's sound for the kind of message (MB_ICONEXCLAMATION ...).
 void MessageBeep(UINT type);
 
-// Tests answer message boxes and count sounds without a window: while a hook is set it
-// replaces the box (its result is the answer) or the sound.
+// Tests and benchmarks answer message boxes and count sounds without a window: while a hook
+// is in place it replaces the box (its result is the answer) or the sound. Each guard puts its
+// hook in place for its own lifetime and gives back the one before it when it ends.
 struct MessageBoxRequest {
     QString text;
     QString caption;
@@ -33,8 +34,28 @@ struct MessageBoxRequest {
 };
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 using BeepHook = std::function<void(UINT)>;
-void SetMessageBoxHook(MessageBoxHook hook);
-void SetBeepHook(BeepHook hook);
+
+class ScopedMessageBoxHook {
+public:
+    explicit ScopedMessageBoxHook(MessageBoxHook hook);
+    ~ScopedMessageBoxHook();
+    ScopedMessageBoxHook(const ScopedMessageBoxHook&) = delete;
+    ScopedMessageBoxHook& operator=(const ScopedMessageBoxHook&) = delete;
+
+private:
+    MessageBoxHook previous_;
+};
+
+class ScopedBeepHook {
+public:
+    explicit ScopedBeepHook(BeepHook hook);
+    ~ScopedBeepHook();
+    ScopedBeepHook(const ScopedBeepHook&) = delete;
+    ScopedBeepHook& operator=(const ScopedBeepHook&) = delete;
+
+private:
+    BeepHook previous_;
+};
 
 // The program's full path when `name` is found on the search path.
 std::optional<QString> FindProgram(const QString& name);

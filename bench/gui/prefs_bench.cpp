@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -45,8 +44,8 @@ BENCHMARK(BM_OpenPreferencesToFirstPaint)->Unit(benchmark::kMillisecond)->Repeti
 
 void BM_AddCustomUnit(benchmark::State& state) {
     bench::RunningMainWindow main;
-    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::IDOK; });
-    platform::SetBeepHook([](platform::UINT) {});
+    const platform::ScopedMessageBoxHook confirm([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    const platform::ScopedBeepHook silence([](platform::UINT) {});
     CPropSheet sheet("Preferences", main.dialog.get(), 0, main.state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     sheet.Create();
@@ -75,8 +74,6 @@ void BM_AddCustomUnit(benchmark::State& state) {
         state.ResumeTiming();
     }
     sheet.EndDialog(platform::IDCANCEL);
-    platform::SetMessageBoxHook(nullptr);
-    platform::SetBeepHook(nullptr);
 }
 BENCHMARK(BM_AddCustomUnit)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

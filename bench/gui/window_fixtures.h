@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QObject>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <memory>
@@ -15,12 +14,13 @@
 #include "app/converter_dlg.h"
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
+#include "tests/support/temp_folder.h"
 
 namespace ambrel::bench {
 
 struct RunningMainWindow {
-    QTemporaryDir folder;
-    ProfileStore profile{std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI"};
+    test_support::TempFolder folder;
+    ProfileStore profile{folder / "UnitConverter.INI"};
     SharedState state;
     CConverterApp app{profile, state};
     std::unique_ptr<CConverterDlg> dialog;

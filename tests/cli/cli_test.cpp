@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_child.h"
 
 namespace ambrel::cli {
@@ -56,26 +57,15 @@ std::vector<std::string> Lines(const std::string& text) {
 // A temp folder per test; every run names its settings file so the machine's own is never read.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ambrel-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        settings_ = (dir_ / "UnitConverter.INI").string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void WriteSettings(const std::string& bytes) { std::ofstream(settings_, std::ios::binary) << bytes; }
-    std::string SettingsBytes() const {
-        std::ifstream in(settings_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void WriteSettings(const std::string& bytes) { test_support::WriteBytes(settings_, bytes); }
+    std::string SettingsBytes() const { return test_support::ReadBytes(settings_); }
     Outcome Cli(std::vector<std::string> arguments, const std::string& input = "") {
         arguments.insert(arguments.begin(), {"--settings", settings_});
         return RunWith(std::move(arguments), input);
     }
 
-    fs::path dir_;
-    std::string settings_;
+    test_support::TempFolder dir_;
+    std::string settings_ = (dir_ / "UnitConverter.INI").string();
 };
 
 struct OutputCase {
@@ -531,12 +521,12 @@ TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
          "settings file \"<folder>/UnitConverter.INI\": Permission denied" + goesWithout},
     };
     for (const auto& c : cases) {
-        const std::string report = ambrel::testing::InUnprivilegedChild([&c](const fs::path& folder) {
+        const std::string report = ambrel::test_support::InUnprivilegedChild([&c](const fs::path& folder) {
             const fs::path file = c.place(folder);
-            const std::string before = ambrel::testing::FolderListing(folder);
+            const std::string before = ambrel::test_support::FolderListing(folder);
             std::string report;
             for (const Mode& mode : kModes) report += Described(RunWithSettings(file.string(), mode));
-            return report + (ambrel::testing::FolderListing(folder) == before ? "unchanged\n" : "changed\n");
+            return report + (ambrel::test_support::FolderListing(folder) == before ? "unchanged\n" : "changed\n");
         });
         std::string expected;
         for (Outcome run : withoutFile) {
@@ -570,7 +560,7 @@ TEST_F(CliTest, WithoutSettingsOptionReadsTheConverterSettingsFile) {
     WriteSettings("[Settings]\r\nCustom_1=Mine\r\n");
     const char* saved = std::getenv("XDG_CONFIG_HOME");
     const std::string previous = saved != nullptr ? saved : "";
-    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
     const Outcome run = RunWith({"--list"});
     if (saved != nullptr) {
         setenv("XDG_CONFIG_HOME", previous.c_str(), 1);

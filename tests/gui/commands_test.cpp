@@ -19,7 +19,7 @@ namespace ambrel {
 namespace {
 
 using namespace res;
-using testing_support::MainWindowTest;
+using test_support::MainWindowTest;
 
 // Runs `inspect` on the modal window a command opens, from inside its modal loop.
 void WhenModalOpens(std::function<void(QWidget*)> inspect) {
@@ -121,9 +121,12 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     // No calculator at all: nothing happens, nothing is shown.
     qputenv("PATH", QTemporaryDir().path().toUtf8());
     int boxes = 0;
-    platform::SetMessageBoxHook([&](const platform::MessageBoxRequest&) { return ++boxes, platform::IDOK; });
-    MenuAction("&Options", "Calculator\tAlt+L")->trigger();
-    platform::SetMessageBoxHook(nullptr);
+    {
+        const platform::ScopedMessageBoxHook countBoxes([&](const platform::MessageBoxRequest&) {
+            return ++boxes, platform::IDOK;
+        });
+        MenuAction("&Options", "Calculator\tAlt+L")->trigger();
+    }
     qputenv("PATH", path);
     EXPECT_EQ(boxes, 0);
     EXPECT_TRUE(window()->isVisible());

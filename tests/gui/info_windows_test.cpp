@@ -17,7 +17,7 @@ namespace ambrel {
 namespace {
 
 using namespace res;
-using testing_support::MainWindowTest;
+using test_support::MainWindowTest;
 
 // Builds the window without its modal loop and brings it to the front.
 void Show(platform::CDialog& window) {

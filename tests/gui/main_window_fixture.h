@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,24 +20,16 @@
 #include "app/converter_dlg.h"
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
+#include "tests/support/temp_folder.h"
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    std::filesystem::path SettingsPath() const {
-        return std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI";
-    }
+    std::filesystem::path SettingsPath() const { return folder / "UnitConverter.INI"; }
     // Writes the settings file before the window starts.
-    void WriteSettings(const std::string& text) {
-        std::ofstream(SettingsPath(), std::ios::binary) << text;
-    }
-    std::string ReadSettings() const {
-        std::ifstream in(SettingsPath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void WriteSettings(const std::string& text) { WriteBytes(SettingsPath(), text); }
+    std::string ReadSettings() const { return ReadBytes(SettingsPath()); }
     // "section/key" for every key, in the order they stand in the file (the store adds a new
     // key at the end of its section and a new section at the end of the file).
     std::vector<std::string> KeysInOrder() const {
@@ -104,11 +95,11 @@ protected:
         QTest::keyClicks(input(), keys);
     }
 
-    QTemporaryDir folder;
+    TempFolder folder;
     SharedState state;
     std::unique_ptr<ProfileStore> profile;
     std::unique_ptr<CConverterApp> app;
     std::unique_ptr<CConverterDlg> dialog;
 };
 
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

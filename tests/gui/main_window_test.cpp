@@ -15,7 +15,7 @@ namespace ambrel {
 namespace {
 
 using namespace res;
-using testing_support::MainWindowTest;
+using test_support::MainWindowTest;
 
 const Catalogue& BuiltIn() {
     static const Catalogue catalogue;

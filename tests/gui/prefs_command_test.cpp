@@ -10,17 +10,12 @@
 #include "tests/gui/main_window_fixture.h"
 #include "res/resource_ids.h"
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 namespace {
 
 using namespace res;
 class PreferencesCommandTest : public MainWindowTest {
 protected:
-    void TearDown() override {
-        platform::SetMessageBoxHook(nullptr);
-        platform::SetBeepHook(nullptr);
-        MainWindowTest::TearDown();
-    }
     // Opens Options > Preferences and runs `steps` on the sheet while it is up.
     void RunSheet(const std::function<void(QWidget* sheet)>& steps) {
         QTimer::singleShot(0, window(), [steps] {
@@ -123,8 +118,8 @@ TEST_F(PreferencesCommandTest, OnceTheListHadTheFocusEveryLaterOkRebuildsTheCate
 
 TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     Start();
-    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::IDOK; });
-    platform::SetBeepHook([](platform::UINT) {});
+    const platform::ScopedMessageBoxHook confirm([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    const platform::ScopedBeepHook silence([](platform::UINT) {});
     // A category added and the sheet cancelled: it stays listed.
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
@@ -164,4 +159,4 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
 }
 
 } // namespace
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

@@ -4,7 +4,7 @@
 #include "tests/gui/prefs_fixture.h"
 #include "res/resource_ids.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
 using namespace res;
@@ -357,4 +357,4 @@ TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

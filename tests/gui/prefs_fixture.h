@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -32,8 +31,9 @@
 #include "platform/winapp.h"
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
+#include "tests/support/temp_folder.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 
 // Records every catalogue notification, freeing a removed category's row as the real
 // main window does, so that the page's later steps see what they would see there.
@@ -87,7 +87,6 @@ struct AskedBox {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         store = std::make_unique<ProfileStore>(SettingsPath());
         app = std::make_unique<platform::CWinApp>(*store);
         mainWindow = std::make_unique<RecordingMainWindow>(state);
@@ -98,21 +97,14 @@ protected:
         // activation lands on the sheet the test has opened meanwhile.
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->GetSafeHwnd()));
         app->m_pMainWnd = mainWindow.get();
-        platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
-            boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});
-            return answer;
-        });
-        platform::SetBeepHook([this](platform::UINT type) { beeps.push_back(type); });
     }
     void TearDown() override {
-        platform::SetMessageBoxHook(nullptr);
-        platform::SetBeepHook(nullptr);
         sheet.reset();
         app->m_pMainWnd = nullptr;
         mainWindow.reset();
     }
 
-    std::string SettingsPath() const { return dir.filePath("UnitConverter.INI").toStdString(); }
+    std::string SettingsPath() const { return (dir / "UnitConverter.INI").string(); }
     // The file as a fresh reader sees it.
     std::string Stored(std::string_view section, std::string_view key, std::string_view fallback = "(none)") const {
         return ProfileStore(SettingsPath()).GetProfileString(section, key, fallback);
@@ -173,7 +165,7 @@ protected:
         return entries;
     }
 
-    QTemporaryDir dir;
+    TempFolder dir;
     std::unique_ptr<ProfileStore> store;
     std::unique_ptr<platform::CWinApp> app;
     SharedState state;
@@ -182,6 +174,12 @@ protected:
     std::vector<AskedBox> boxes;
     std::vector<platform::UINT> beeps;
     int answer = platform::IDOK;
+    // Every message box is answered with `answer` and noted, every sound noted, for the whole case.
+    platform::ScopedMessageBoxHook boxHook{[this](const platform::MessageBoxRequest& box) {
+        boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});
+        return answer;
+    }};
+    platform::ScopedBeepHook beepHook{[this](platform::UINT type) { beeps.push_back(type); }};
 };
 
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

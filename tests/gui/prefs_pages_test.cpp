@@ -11,7 +11,7 @@
 #include "tests/gui/prefs_fixture.h"
 #include "res/resource_ids.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
 using namespace res;
@@ -349,4 +349,4 @@ TEST_F(PrefsTest, ASheetRunWithoutTheVisiblePageLeavesVisibilityAlone) {
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

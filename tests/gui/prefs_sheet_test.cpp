@@ -3,7 +3,7 @@
 #include "tests/gui/prefs_fixture.h"
 #include "res/resource_ids.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
 using namespace res;
@@ -190,4 +190,4 @@ TEST_F(PrefsTest, CancelRunsNoPage) {
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "settings/profile_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace ambrel {
 namespace {
@@ -29,19 +30,14 @@ constexpr int kVelocity = 30;
 // A settings file in a fresh temp folder, and a catalogue with the built-in content.
 class CustomDataTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ambrel-custom-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        path_ = dir_ / "UnitConverter.INI";
-        store_ = std::make_unique<ProfileStore>(path_);
-        catalogue_ = std::make_unique<Catalogue>();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { Fresh(); }
     // A new folder and fresh tables for the next case of a table.
     void Fresh() {
-        TearDown();
-        SetUp();
+        store_.reset();
+        dir_ = std::make_unique<test_support::TempFolder>();
+        path_ = *dir_ / "UnitConverter.INI";
+        store_ = std::make_unique<ProfileStore>(path_);
+        catalogue_ = std::make_unique<Catalogue>();
     }
 
     Catalogue& cat() { return *catalogue_; }
@@ -100,7 +96,7 @@ protected:
         EXPECT_EQ(cat().UnitFactors, tablesBefore.UnitFactors) << label;
     }
 
-    fs::path dir_;
+    std::unique_ptr<test_support::TempFolder> dir_;
     fs::path path_;
     std::unique_ptr<ProfileStore> store_;
     std::unique_ptr<Catalogue> catalogue_;

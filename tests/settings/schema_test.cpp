@@ -14,9 +14,9 @@
 namespace ambrel::settings {
 namespace {
 
-using ambrel::testing::ReadBytes;
-using ambrel::testing::TempFolder;
-using ambrel::testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 // A settings file holding `text`, read by a fresh store.
 class SchemaTest : public ::testing::Test {
