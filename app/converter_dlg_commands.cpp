@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "app/converter_dlg.h"
-#include "app/web_addresses.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "platform/accelerators.h"
 #include "platform/services.h"
-#include "res/main_window.h"
-
 #include "preferences/run_preferences.h"
+#include "program_identity.h"
+#include "res/main_window.h"
 
 namespace ambrel {
 

@@ -2,9 +2,9 @@
 
 #include <QPalette>
 
-#include "app/web_addresses.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
+#include "program_identity.h"
 #include "res/hand_cursor.h"
 #include "res/info_windows.h"
 #include "res/resource_ids.h"

@@ -1,6 +1,7 @@
 // The About and Help windows.
 #include "res/info_windows.h"
 
+#include "program_identity.h"
 #include "res/images.h"
 #include "res/resource_ids.h"
 
@@ -20,7 +21,7 @@ const DialogTemplate kAboutDialog{
         {kNoControlId, ControlKind::Label, "Ambrel team", 64, 17, 46, 8},
         {IDC_BANNER, ControlKind::Bitmap, "", 7, 66, 305, 41, kNotify | kCenterImage, kBannerBitmap},
         {kNoControlId, ControlKind::Label, "For more information and complete terms of use visit :", 7, 155, 167, 8},
-        {IDC_PRODUCT_LINK, ControlKind::Label, AMBREL_PRODUCT_PAGE, 7, 164, 168, 8, kNotify | kNoPrefix},
+        {IDC_PRODUCT_LINK, ControlKind::Label, kProductPageAddress, 7, 164, 168, 8, kNotify | kNoPrefix},
         {IDC_TERMS, ControlKind::Edit, "", 7, 113, 305, 33, kMultiline | kReadOnly | kAutoVScroll | kTabStop},
     }};
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "shared/catalogue_change.h"
-#include "app/web_addresses.h"
+#include "program_identity.h"
 #include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "platform/services.h"

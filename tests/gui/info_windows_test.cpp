@@ -6,7 +6,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "app/web_addresses.h"
+#include "program_identity.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "main_window_fixture.h"
