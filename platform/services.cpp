@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
-#include <utility>
 
 #include "platform/cp1252.h"
 #include "platform/window_frame.h"
@@ -67,12 +66,9 @@ void MessageBeep(UINT type) {
     QApplication::beep();
 }
 
-ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook)
-    : previous_(std::exchange(MessageBoxHookSlot(), std::move(hook))) {}
-ScopedMessageBoxHook::~ScopedMessageBoxHook() { MessageBoxHookSlot() = std::move(previous_); }
+ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(MessageBoxHookSlot(), std::move(hook)) {}
 
-ScopedBeepHook::ScopedBeepHook(BeepHook hook) : previous_(std::exchange(BeepHookSlot(), std::move(hook))) {}
-ScopedBeepHook::~ScopedBeepHook() { BeepHookSlot() = std::move(previous_); }
+ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
 
 std::optional<QString> FindProgram(const QString& name) {
     const QString path = QStandardPaths::findExecutable(name);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/win_types.h"
 
@@ -35,26 +36,29 @@ struct MessageBoxRequest {
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 using BeepHook = std::function<void(UINT)>;
 
-class ScopedMessageBoxHook {
+template <class Hook>
+class ScopedHook {
 public:
-    explicit ScopedMessageBoxHook(MessageBoxHook hook);
-    ~ScopedMessageBoxHook();
-    ScopedMessageBoxHook(const ScopedMessageBoxHook&) = delete;
-    ScopedMessageBoxHook& operator=(const ScopedMessageBoxHook&) = delete;
+    ScopedHook(const ScopedHook&) = delete;
+    ScopedHook& operator=(const ScopedHook&) = delete;
+
+protected:
+    ScopedHook(Hook& slot, Hook hook) : slot_(slot), previous_(std::exchange(slot, std::move(hook))) {}
+    ~ScopedHook() { slot_ = std::move(previous_); }
 
 private:
-    MessageBoxHook previous_;
+    Hook& slot_;
+    Hook previous_;
 };
 
-class ScopedBeepHook {
+class ScopedMessageBoxHook : ScopedHook<MessageBoxHook> {
+public:
+    explicit ScopedMessageBoxHook(MessageBoxHook hook);
+};
+
+class ScopedBeepHook : ScopedHook<BeepHook> {
 public:
     explicit ScopedBeepHook(BeepHook hook);
-    ~ScopedBeepHook();
-    ScopedBeepHook(const ScopedBeepHook&) = delete;
-    ScopedBeepHook& operator=(const ScopedBeepHook&) = delete;
-
-private:
-    BeepHook previous_;
 };
 
 // The program's full path when `name` is found on the search path.

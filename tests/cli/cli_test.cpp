@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_child.h"
 
@@ -558,15 +559,8 @@ TEST_F(CliTest, ASettingsFileOver16MiBIsReadUpToThereWithAWarning) {
 
 TEST_F(CliTest, WithoutSettingsOptionReadsTheConverterSettingsFile) {
     WriteSettings("[Settings]\r\nCustom_1=Mine\r\n");
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string previous = saved != nullptr ? saved : "";
-    setenv("XDG_CONFIG_HOME", dir_.path().c_str(), 1);
+    const test_support::ScopedEnv configHome("XDG_CONFIG_HOME", dir_.path().string());
     const Outcome run = RunWith({"--list"});
-    if (saved != nullptr) {
-        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
     EXPECT_EQ(Lines(run.out).back(), "Mine");
 }
 

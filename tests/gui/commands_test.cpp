@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "url_recorder.h"
 #include "res/resource_ids.h"
+#include "tests/support/scoped_env.h"
 
 namespace ambrel {
 namespace {
@@ -107,8 +108,7 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     };
     install("kcalc");
     install("xcalc");
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8());
+    const test_support::ScopedEnv onlyTheScripts("PATH", bin.path().toStdString());
     Start();
     QTest::keyClick(input(), Qt::Key_L, Qt::AltModifier);
     const auto started = [&] {
@@ -119,15 +119,14 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     EXPECT_EQ(started(), "kcalc\n");
 
     // No calculator at all: nothing happens, nothing is shown.
-    qputenv("PATH", QTemporaryDir().path().toUtf8());
     int boxes = 0;
     {
+        const test_support::ScopedEnv noCalculator("PATH", QTemporaryDir().path().toStdString());
         const platform::ScopedMessageBoxHook countBoxes([&](const platform::MessageBoxRequest&) {
             return ++boxes, platform::IDOK;
         });
         MenuAction("&Options", "Calculator\tAlt+L")->trigger();
     }
-    qputenv("PATH", path);
     EXPECT_EQ(boxes, 0);
     EXPECT_TRUE(window()->isVisible());
 }
