@@ -35,8 +35,6 @@ Catalogue::Catalogue()
         UnitNames[row][0] = kFreeRowName;
 }
 
-int RowOrFirst(int row) { return IsRow(row) ? row : 0; }
-
 int UnitCount(const Catalogue& catalogue, int row)
 {
     if (!IsRow(row))
@@ -68,15 +66,6 @@ std::optional<int> FindUnitByName(const Catalogue& catalogue, int row, std::stri
         if (catalogue.UnitNames[row][slot] == name)
             found = slot;
     return found;
-}
-
-ConversionRule RuleOfCategory(std::string_view name)
-{
-    if (name == kTemperatureCategory)
-        return ConversionRule::Temperature;
-    if (name == kConductanceCategory)
-        return ConversionRule::ThermalConductance;
-    return ConversionRule::Factors;
 }
 
 bool IsBuiltInCategory(const Catalogue& catalogue, std::string_view name)

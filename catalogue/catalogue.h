@@ -33,7 +33,7 @@ struct Catalogue {
 };
 
 // Wherever a row number is used, one outside the table stands for row 0.
-int RowOrFirst(int row);
+constexpr int RowOrFirst(int row) { return row >= 0 && row < kCategoryRows ? row : 0; }
 
 // The whole part of UnitFactors[row][0].
 int UnitCount(const Catalogue& catalogue, int row);
@@ -41,7 +41,11 @@ int UnitCount(const Catalogue& catalogue, int row);
 // How the units of a category convert: through their factors, or by one of the two formulas.
 enum class ConversionRule { Factors, Temperature, ThermalConductance };
 // Decided by the category's name, exactly.
-ConversionRule RuleOfCategory(std::string_view name);
+constexpr ConversionRule RuleOfCategory(std::string_view name) {
+    if (name == kTemperatureCategory) return ConversionRule::Temperature;
+    if (name == kConductanceCategory) return ConversionRule::ThermalConductance;
+    return ConversionRule::Factors;
+}
 
 // A built-in category's name (rows 0..34), exactly; a built-in unit of `row` (slots 1 to the
 // row's built-in count), exactly. Custom categories and units are the ones that can be removed.
