@@ -7,7 +7,8 @@ PACKAGES="build-essential cmake ninja-build pkg-config
 qt6-base-dev qt6-base-dev-tools libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev locales
-xvfb xauth fonts-dejavu-core fonts-liberation"
+xvfb xauth fonts-dejavu-core fonts-liberation
+openbox xdotool wmctrl xclip x11-utils python3" # tests on an X server with a window manager
 
 missing=""
 for p in $PACKAGES; do
