@@ -16,14 +16,15 @@ for tool in Xvfb openbox xprop; do
   fi
 done
 
-STARTUP_TIMEOUT=${X_SESSION_TIMEOUT:-20}
+STARTUP_TIMEOUT=20  # seconds, for the server and for the window manager
 work=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
+command_pid=""
 
 stop() {
   set +e
-  for pid in $wm_pid $xvfb_pid; do
+  for pid in $command_pid $wm_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
   done
@@ -65,6 +66,10 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   sleep 0.05
 done
 
+# In the background, so that a stop signal ends the command and the session at once.
+"$@" &
+command_pid=$!
 status=0
-"$@" || status=$?
+wait "$command_pid" || status=$?
+command_pid=""
 exit "$status"
