@@ -143,8 +143,8 @@ class ConverterOnTheDesktop(unittest.TestCase):
         stored = b"[Settings]\r\nOnTop=TRUE\r\n" if case.stored_on_top else None
         with self.converter(stored) as (run, main):
             self.wait_band(run, main, case.stored_on_top, "the main window at start")
-            placed = x_desktop.geometry(main)
             sheet = self.open_preferences(run)
+            placed = x_desktop.geometry(main)  # wherever the start placed it
             # A click on the General tab puts the focus on the tabs; Tab moves it to the page's
             # first control, "Always on top".
             sheet_x, sheet_y, _, _ = x_desktop.geometry(sheet)
@@ -156,6 +156,7 @@ class ConverterOnTheDesktop(unittest.TestCase):
                 x_desktop.keys("space")
                 run.wait_settings(f"OnTop={flag_text(on_top)}",
                                   lambda entries: ("Settings/OnTop", flag_text(on_top)) in entries)
+                self.click_input_units_beside_the_sheet(main, sheet)
                 self.check_sheet_in_front(run, main, sheet, placed, on_top)
 
             x_desktop.keys(case.closing_key)
@@ -174,6 +175,17 @@ class ConverterOnTheDesktop(unittest.TestCase):
                                    STEP_SECONDS, check=run.check_running)
         run.wait_active(sheet, "the Preferences sheet")
         return sheet
+
+    def click_input_units_beside_the_sheet(self, main, sheet):
+        """Clicks the input-unit list where the sheet leaves it uncovered. While the sheet is
+        modal the click changes nothing, so the close still stores the first input unit."""
+        x, y, width, height = x_desktop.geometry(main)
+        # A point of the list in the template's units (314 x 234 for the whole window).
+        point = (x + width * 20 // 314, y + height * 140 // 234)
+        sheet_x, sheet_y, sheet_width, sheet_height = x_desktop.frame(sheet)
+        self.assertFalse(sheet_x <= point[0] < sheet_x + sheet_width and sheet_y <= point[1] < sheet_y + sheet_height,
+                         f"the sheet covers the input-unit list at {point}")
+        x_desktop.click(*point)
 
     def check_sheet_in_front(self, run, main, sheet, placed, on_top):
         """Only the band changed: the same main window stays mapped where it was, below the modal

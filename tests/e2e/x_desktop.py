@@ -44,10 +44,10 @@ def prop(window, name):
     line = result.stdout.strip()
     if result.returncode != 0 or "not found" in line or "no such atom" in line or not line:
         return []
-    for separator in (" = ", ": window id # ", ":\t"):
+    # "NAME = a, b" for most kinds, "NAME: window id # 0x1, 0x2" for windows.
+    for separator in (" = ", ": window id # "):
         if separator in line:
-            values = line.split(separator, 1)[1]
-            return [value.strip().strip('"') for value in values.replace("window id # ", "").split(",")]
+            return [value.strip().strip('"') for value in line.split(separator, 1)[1].split(",")]
     return []
 
 
