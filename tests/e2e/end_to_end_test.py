@@ -156,6 +156,7 @@ class ConverterOnTheDesktop(unittest.TestCase):
                 x_desktop.keys("space")
                 run.wait_settings(f"OnTop={flag_text(on_top)}",
                                   lambda entries: ("Settings/OnTop", flag_text(on_top)) in entries)
+                self.check_sheet_in_front(run, main, sheet, placed, on_top)
                 self.click_input_units_beside_the_sheet(main, sheet)
                 self.check_sheet_in_front(run, main, sheet, placed, on_top)
 
@@ -163,7 +164,7 @@ class ConverterOnTheDesktop(unittest.TestCase):
             x_desktop.wait_for("the Preferences sheet to close", lambda: not run.windows_titled(SHEET_TITLE),
                                STEP_SECONDS, check=run.check_running)
             run.wait_active(main, "the main window, once the sheet has closed")
-            self.assertEqual(run.windows_titled(MAIN_TITLE), [main], "one main window, the one from the start")
+            self.check_one_main_window(run, main)
             self.assertEqual(ABOVE in x_desktop.window_states(main), on_top)
             self.assertEqual(self.close_and_read(run, main), [("Settings/OnTop", flag_text(on_top))] + CLOSE_KEYS)
 
@@ -187,11 +188,15 @@ class ConverterOnTheDesktop(unittest.TestCase):
                          f"the sheet covers the input-unit list at {point}")
         x_desktop.click(*point)
 
+    def check_one_main_window(self, run, main):
+        self.assertEqual([hex(w) for w in run.windows_titled(MAIN_TITLE)], [hex(main)],
+                         "one main window mapped, the one from the start")
+
     def check_sheet_in_front(self, run, main, sheet, placed, on_top):
         """Only the band changed: the same main window stays mapped where it was, below the modal
         sheet, which keeps the focus."""
         run.check_running()
-        self.assertEqual(run.windows_titled(MAIN_TITLE), [main], "one main window, the one from the start")
+        self.check_one_main_window(run, main)
         self.wait_band(run, main, on_top, "the main window")
         self.assertEqual(x_desktop.geometry(main), placed, "the main window stays where it was")
         self.assertEqual(run.windows_titled(SHEET_TITLE), [sheet], "the sheet stays open")
