@@ -48,7 +48,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work
 xvfb_pid=$!
 number=$(timeout "$STARTUP_TIMEOUT" head -n 1 "$work/display" || true)
 case "$number" in
-  ''|*[!0-9]*) fail "Xvfb did not report a display within ${STARTUP_TIMEOUT}s" ;;
+  ''|*[!0-9]*) fail "Xvfb reported no display number (waited up to ${STARTUP_TIMEOUT}s)" ;;
 esac
 DISPLAY=":$number"
 export DISPLAY
