@@ -11,7 +11,8 @@ fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
 TEST="$PACKAGE libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
 xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
-bash-completion python3"
+bash-completion python3
+openbox xdotool wmctrl xclip x11-utils" # tests on an X server with a window manager
 
 case "${1:-}" in
   run) PACKAGES=$RUN ;;

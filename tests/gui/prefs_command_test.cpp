@@ -8,6 +8,7 @@
 
 #include "platform/services.h"
 #include "tests/gui/main_window_fixture.h"
+#include "tests/gui/window_focus.h"
 
 namespace ambrel::testing_support {
 namespace {
@@ -24,11 +25,7 @@ protected:
         QTimer::singleShot(0, window(), [steps] {
             QWidget* sheet = QApplication::activeModalWidget();
             ASSERT_NE(sheet, nullptr);
-            // Under a real X server the focus events of a sheet closed just before may still
-            // be on their way: let them arrive, then make sure this sheet is the active window.
-            QTest::qWait(20);
-            sheet->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+            ASSERT_TRUE(ActivateAndWait(sheet));
             steps(sheet);
         });
         MenuAction("&Options", "Preferences              ")->trigger();

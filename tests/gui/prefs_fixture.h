@@ -32,6 +32,7 @@
 #include "platform/winapp.h"
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
+#include "tests/gui/window_focus.h"
 
 namespace ambrel::testing {
 
@@ -132,8 +133,7 @@ protected:
         QWidget* window = sheet->GetSafeHwnd();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(testing_support::ActivateAndWait(window));
         return *sheet;
     }
     QTabWidget* Tabs() const { return sheet->GetTabControl(); }
