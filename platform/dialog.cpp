@@ -1,7 +1,6 @@
 #include "platform/dialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,7 +16,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "platform/control_factory.h"
 #include "platform/cp1252.h"
@@ -60,20 +58,11 @@ protected:
     }
 
     void showEvent(QShowEvent* event) override {
-        // A window nobody placed is centred once the window manager has framed it.
-        centrePending_ = !parentWidget() && !testAttribute(Qt::WA_Moved) && !event->spontaneous();
+        if (!parentWidget() && !testAttribute(Qt::WA_Moved) && !event->spontaneous()) {
+            CentreOnceFramed(this);  // nobody placed it
+        }
         QDialog::showEvent(event);
         owner_.RouteFirstShow();
-    }
-
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::Paint && centrePending_) {
-            // The first paint follows the mapping, when the frame's size is known; Qt's
-            // own centring guessed it. Moving is left until the paint is over.
-            centrePending_ = false;
-            QMetaObject::invokeMethod(this, [this] { CentreOnScreen(); }, Qt::QueuedConnection);
-        }
-        return QDialog::event(event);
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -89,19 +78,7 @@ protected:
     }
 
 private:
-    // Frame included, on the screen's work area, as the original platform centres a window.
-    void CentreOnScreen() {
-        const QWidget* active = QApplication::activeWindow();
-        if (testAttribute(Qt::WA_Moved) || !screen() || (active && active != this)) {
-            return;  // placed in the meantime, or the user is in another window already
-        }
-        const QRect area = screen()->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-    }
-
     CDialog& owner_;
-    bool centrePending_ = false;
 };
 
 } // namespace

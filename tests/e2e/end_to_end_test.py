@@ -38,9 +38,9 @@ CLOSE_KEYS = RESULT_KEYS + LAST_USED_KEYS + VISIBILITY_KEYS
 EXIT_KEYS = RESULT_KEYS + VISIBILITY_KEYS
 
 ABOVE = "_NET_WM_STATE_ABOVE"
-# Without a stored "OnTop" the first window is centred with its frame: the window tests allow
-# 10 pixels across and 40 down for a frame that is not known yet.
-CENTRE_TOLERANCE = (10, 40)
+# Without a stored "OnTop" the first window is centred with the frame the window manager gave
+# it: to the pixel, give or take the rounding of an odd size.
+CENTRE_TOLERANCE = (1, 1)
 
 OnTopCase = namedtuple("OnTopCase", "what stored_on_top clicks closing_key")
 ON_TOP_CASES = [
