@@ -10,6 +10,7 @@
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
+#include "res/find_and_swap.h"
 #include "res/images.h"
 #include "res/templates.h"
 
@@ -57,6 +58,9 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(ID_HELP_HELP, &CConverterDlg::OnShowHelp),
         map::OnMessage(WM_CATALOGUECHANGED, &CConverterDlg::OnCatalogueChanged),
         map::OnNotify(STN_CLICKED, 1092, &CConverterDlg::OnBannerClicked),
+        map::OnCommand(res::ID_OPTIONS_FINDUNIT, &CConverterDlg::OnFindUnit),
+        map::OnCommand(res::ID_OPTIONS_SWAPUNITS, &CConverterDlg::OnSwapUnits),
+        map::OnNotify(STN_CLICKED, res::IDC_SWAP_PICTURE, &CConverterDlg::OnSwapUnits),
     };
     return kMessageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
 }
@@ -68,6 +72,7 @@ BOOL CConverterDlg::OnInitDialog() {
 
     m_banner.Attach(GetDlgItem(1092));
     m_banner.SetCursor(HandCursor());
+    InitSwapPicture();
     LoadCustomData(catalogue, app.Profile());
     for (int row = 0; row < kBuiltInCategories; ++row) {
         int& visible = catalogue.CategoryVisible[std::size_t(row)];

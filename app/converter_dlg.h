@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "app/shared_state.h"
+#include "catalogue/unit_matcher.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 
@@ -42,6 +43,15 @@ public:
     void OnBannerClicked();
     // Options > Preferences: the preferences sheet (RunPreferences).
     void OnPreferences();
+    // Options > Find Unit...: the Find Unit window over the listed categories; the unit it
+    // chooses is shown as ShowUnit does.
+    void OnFindUnit();
+    // Options > Swap Units and a click on the picture between the lists: the two lists
+    // exchange their selections (none gives none), then the conversion runs.
+    void OnSwapUnits();
+    // Shows `unit` as the input or output unit as if the user had picked it: the category
+    // first when another one is shown, then the unit in its list, then the conversion.
+    void ShowUnit(UnitHit unit, bool asOutput);
 
     // The category list's contents from the tables: visible built-in rows, then custom rows
     // in use (the list sorts them).
@@ -69,9 +79,13 @@ private:
     // The category list's entry showing exactly `name`, or -1.
     int CategoryEntry(std::string_view name) const;
     void WriteOptions();
+    // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
+    void InitSwapPicture();
 
     SharedState& state_;
     platform::CStatic m_banner;
+    platform::CStatic m_swapPicture;
+    platform::CToolTipCtrl m_swapTip;
 };
 
 // The pointing hand shown over the banners and the About window's link (cursor 165);

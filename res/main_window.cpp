@@ -1,4 +1,5 @@
 // Dialog 102, the converter's main window, with its menu 135 and accelerators 128.
+#include "res/find_and_swap.h"
 #include "res/images.h"
 #include "res/templates.h"
 
@@ -14,11 +15,21 @@ const MenuTemplate kMenu135{
          {{"Copy output\tAlt+C", 32775},
           {"Calculator\tAlt+L", 32776},
           {"", 0},
-          {"Preferences              ", 32782}}},
+          {"Preferences              ", 32782},
+          {"", 0},
+          {"Find Unit...\tCtrl+F", ID_OPTIONS_FINDUNIT},
+          {"Swap Units\tAlt+S", ID_OPTIONS_SWAPUNITS}}},
         {"&Help", {{"Help", 32785}, {"", 0}, {"&About", 32774}}},
     }};
 
-const AcceleratorTable kAccelerators128{128, {{'C', FALT, 32775}, {'L', FALT, 32776}}};
+const AcceleratorTable kAccelerators128{128,
+                                         {{'C', FALT, 32775},
+                                          {'L', FALT, 32776},
+                                          {'F', FCONTROL, ID_OPTIONS_FINDUNIT},
+                                          {'S', FALT, ID_OPTIONS_SWAPUNITS}}};
+
+const std::string_view kSwapPictureTip = "Click to swap the input and output units (Alt+S)";
+const std::string_view kSwapPictureName = "Swap Units";
 
 const std::string_view kString32785 =
     "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\n"
@@ -38,7 +49,7 @@ const DialogTemplate kDialog102{
         {1018, ControlKind::Label, "", 12, 208, 133, 8},
         {1017, ControlKind::Label, "", 169, 208, 133, 8},
         {kNoControlId, ControlKind::GroupBox, "Result ", 6, 173, 302, 50},
-        {kNoControlId, ControlKind::Icon, "", 149, 119, 20, 20, kCenterImage, kIcon149},
+        {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, kIcon149},
         {kNoControlId, ControlKind::Label, "(Select category)", 164, 56, 66, 8},
         {1029, ControlKind::PushButton, "Button2", 281, 50, 6, 6, kDefault | kHidden | kDisabled},
         {1092, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, kBitmap1082},

@@ -17,6 +17,7 @@ import x_desktop
 from converter_run import MAIN_TITLE, STEP_SECONDS, ConverterRun
 
 SHEET_TITLE = "Preferences"
+FIND_TITLE = "Find Unit"
 
 # The built-in categories in table order, each with its "Visibility" at first start.
 BUILT_IN_CATEGORIES = [
@@ -133,6 +134,31 @@ class ConverterOnTheDesktop(unittest.TestCase):
 
             self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
                                                 check=run.check_running), "0.25")
+
+    def test_find_unit_and_swap_units_by_keys_and_a_click(self):
+        with self.converter() as (run, main):
+            # Power's units in the sorted lists: "BTU/hour (international)" is third,
+            # "Pferdestärke (ps)" the 61st.
+            self.find_unit(run, main, ["p", "f", "e", "r", "d", "e", "s", "t", "a", "r", "k", "e"], "Return")
+            self.find_unit(run, main, ["b", "t", "u", "slash", "h"], "shift+Return")
+            x_desktop.keys("alt+s")  # input BTU/hour, output Pferdestärke
+            x, y, width, height = x_desktop.geometry(main)
+            # The middle of the hand between the unit lists, in the template's units (314 x 234).
+            x_desktop.click(x + width * 159 // 314, y + height * 129 // 234)  # back again
+            x_desktop.keys("alt+s")
+            self.assertEqual(self.close_and_read(run, main),
+                             RESULT_KEYS + [("Settings/LastCategory", "Power"), ("Settings/LastUnitTo", "60"),
+                                            ("Settings/LastUnitFrom", "2")] + VISIBILITY_KEYS)
+
+    def find_unit(self, run, main, typed, choosing_key):
+        x_desktop.keys("ctrl+f")
+        find = x_desktop.wait_for("the Find Unit window to be mapped", lambda: run.only_window(FIND_TITLE),
+                                  STEP_SECONDS, check=run.check_running)
+        run.wait_active(find, "the Find Unit window")
+        x_desktop.keys(*typed, choosing_key)
+        x_desktop.wait_for("the Find Unit window to close", lambda: not run.windows_titled(FIND_TITLE),
+                           STEP_SECONDS, check=run.check_running)
+        run.wait_active(main, "the main window, once Find Unit has closed")
 
     def test_always_on_top_with_the_preferences_sheet_open(self):
         for case in ON_TOP_CASES:
