@@ -46,9 +46,13 @@ QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRe
     return label;
 }
 
+// The box's text takes the face's text colour too, so it stays readable in any palette.
 void DrawOnWindowFace(QWidget* edit) {
     QPalette palette = edit->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::WindowText));
+    }
     edit->setPalette(palette);
 }
 
