@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "platform/accessibility.h"
 #include "platform/control_factory.h"
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
@@ -191,6 +192,7 @@ BOOL CDialog::CreateAsChild(QWidget* parent) {
 
 BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     UseDialogStyle();
+    InstallAccessibility();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
     const DialogUnits units(font);
     const QSize clientSize = units.ToPixels(0, 0, template_.cx, template_.cy).size();
@@ -290,6 +292,7 @@ void CDialog::BuildControls(QWidget* client) {
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
+    ExposeControls(template_, controls_);
 }
 
 void CDialog::AddControl(const ControlTemplate& control, QWidget* widget) {
