@@ -6,6 +6,7 @@
 
 #include "platform/accessible_client_area.h"
 #include "platform/accessible_menu_item.h"
+#include "platform/accessible_radio_button.h"
 #include "platform/control_labels.h"
 #include "platform/settled_text_announcer.h"
 
@@ -15,6 +16,9 @@ namespace {
 QAccessibleInterface* LayerInterface(const QString&, QObject* object) {
     if (QAccessibleInterface* item = MenuItemInterface(object)) {
         return item;
+    }
+    if (QAccessibleInterface* radio = RadioButtonInterface(object)) {
+        return radio;
     }
     return ClientAreaInterface(object);
 }

@@ -83,9 +83,32 @@ bool NeedsLabel(ControlKind kind) {
     }
 }
 
+bool IsPicture(const ControlTemplate& control) {
+    return control.kind == ControlKind::Icon || control.kind == ControlKind::Bitmap;
+}
+
+// A picture between a label and a control starts another part of the window (the About
+// window's banner stands between its text lines and its terms box).
+bool PictureBetween(const DialogTemplate& dialog, const Area& label, const Area& control) {
+    return std::any_of(dialog.controls.begin(), dialog.controls.end(), [&](const ControlTemplate& other) {
+        if (!IsPicture(other)) {
+            return false;
+        }
+        const Area picture = AreaOf(other);
+        const bool acrossLine = OnSameLine(picture, control) && picture.left >= label.right &&
+                                picture.right <= control.left;
+        const bool acrossColumn = InSameColumn(picture, control) && picture.top >= label.bottom &&
+                                  picture.bottom <= control.top;
+        return acrossLine || acrossColumn;
+    });
+}
+
 // The distance from a label to the control it may name, or nothing when it does not stand
 // where a reader meets it first (left on the line, or above in the column).
-std::optional<int> GapBefore(const Area& label, const Area& control) {
+std::optional<int> GapBefore(const DialogTemplate& dialog, const Area& label, const Area& control) {
+    if (PictureBetween(dialog, label, control)) {
+        return std::nullopt;
+    }
     if (OnSameLine(label, control) && label.right <= control.left) {
         return control.left - label.right;
     }
@@ -95,7 +118,7 @@ std::optional<int> GapBefore(const Area& label, const Area& control) {
     return std::nullopt;
 }
 
-std::optional<int> GapAfterOnLine(const Area& label, const Area& control) {
+std::optional<int> GapAfterOnLine(const DialogTemplate&, const Area& label, const Area& control) {
     if (OnSameLine(label, control) && label.left >= control.right) {
         return label.left - control.right;
     }
@@ -111,7 +134,7 @@ std::optional<std::size_t> NearestLabel(const DialogTemplate& dialog, std::size_
         if (i == index || !CanName(dialog.controls[i])) {
             continue;
         }
-        const std::optional<int> distance = gap(AreaOf(dialog.controls[i]), control);
+        const std::optional<int> distance = gap(dialog, AreaOf(dialog.controls[i]), control);
         if (distance && *distance < nearestGap) {
             nearest = i;
             nearestGap = *distance;
