@@ -170,7 +170,13 @@ int CDialog::DoModal() {
     if (modalResult_ < 0) {
         dialog->exec();
     }
+    // The owner takes the focus back, as on the original platform, also where no window
+    // manager hands it over: the keyboard, and a screen reader, return to where the user was.
+    const QPointer<QWidget> owner = dialog->parentWidget();
     DeleteWindow();
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
     return modalResult_;
 }
 
