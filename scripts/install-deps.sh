@@ -8,6 +8,9 @@ qt6-base-dev qt6-base-dev-tools libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 clang libclang-rt-14-dev locales
 xvfb xauth fonts-dejavu-core fonts-liberation"
+# The screen reader's view test: the desktop's accessibility bus, a D-Bus session to start it
+# in, and the Python bindings a screen reader reads the bus with.
+PACKAGES="$PACKAGES at-spi2-core dbus-daemon python3-pyatspi"
 
 missing=""
 for p in $PACKAGES; do
