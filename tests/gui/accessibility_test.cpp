@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
-#include <QMenu>
 
+#include <algorithm>
 #include <map>
 
 #include "every_window.h"
@@ -227,7 +227,8 @@ TEST_F(MainWindowTest, TheInputBoxIsDescribedByItsToolTipAndTheOutputBoxIsReadOn
     QAccessibleInterface* inputBox = QAccessible::queryAccessibleInterface(input());
     QAccessibleInterface* outputBox = QAccessible::queryAccessibleInterface(output());
     EXPECT_EQ(inputBox->text(QAccessible::Name), QStringLiteral("INPUT"));
-    EXPECT_TRUE(inputBox->text(QAccessible::Description).startsWith(QStringLiteral("Enter your value in the Input Box")));
+    const QString description = inputBox->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Enter your value in the Input Box")));
     EXPECT_FALSE(inputBox->state().readOnly);
     EXPECT_EQ(outputBox->text(QAccessible::Name), QStringLiteral("OUTPUT"));
     EXPECT_TRUE(outputBox->state().readOnly);
@@ -263,7 +264,8 @@ TEST_F(MainWindowTest, MenuItemsAreCalledByTheirTextWithTheirKeysAsShortcut) {
         EXPECT_EQ(entry->role(), QAccessible::MenuItem) << item.text;
         EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8(item.name));
         EXPECT_EQ(entry->text(QAccessible::Accelerator), QString::fromUtf8(item.shortcut)) << item.text;
-        const QStringList keys = entry->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        const QStringList keys =
+            entry->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
         EXPECT_EQ(keys.join(QString()), QString::fromUtf8(item.shortcut)) << item.text;
         // The menu reaches the item through its own interface.
         QAccessibleInterface* menu = entry->parent();

@@ -142,18 +142,23 @@ TEST_F(MainWindowTest, EveryTextOfEveryWindowIsReadableInEachPalette) {
 TEST_F(MainWindowTest, TheLightPaletteKeepsTheColoursTheWindowsAskFor) {
     const testing_support::LookInUse inUse(testing_support::ColourLooks().front());
     Start();
-    ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
-        std::vector<DrawnText> texts;
-        CollectTexts(window.GetSafeHwnd(), texts);
-        for (const DrawnText& text : texts) {
-            if (text.what == AMBREL_PRODUCT_PAGE) {
-                EXPECT_EQ(text.text, QColor(0, 0, 255)) << name;
-            } else if (text.what.starts_with("Use") || text.what.starts_with("Preferences\n") ||
-                       text.what.starts_with("Customizations")) {
-                EXPECT_EQ(text.text, QColor(0, 51, 153)) << name << " " << text.what;
+    CAboutDlg about;
+    testing_support::ShowBuilt(about);
+    EXPECT_EQ(about.GetDlgItem(1103)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    CHelpDlg help;
+    testing_support::ShowBuilt(help);
+    std::vector<std::string> headings;
+    const auto* text = static_cast<QTextEdit*>(help.GetDlgItem(1106));
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto run = block.begin(); !run.atEnd(); ++run) {
+            const QTextCharFormat format = run.fragment().charFormat();
+            if (format.foreground().style() != Qt::NoBrush) {
+                headings.push_back(run.fragment().text().toStdString());
+                EXPECT_EQ(format.foreground().color(), QColor(0, 51, 153)) << headings.back();
             }
         }
-    });
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Use", "Preferences", "Customizations"}));
 }
 
 } // namespace

@@ -39,7 +39,8 @@ void CheckNothingCut(platform::CDialog& window, const std::string& where) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << where << " " << label->text().toStdString();
             if (label->font() == area->font()) {  // the Result Format preview has a larger font of its own
-                EXPECT_LE(label->fontMetrics().height(), label->height()) << where << " " << label->text().toStdString();
+                EXPECT_LE(label->fontMetrics().height(), label->height())
+                    << where << " " << label->text().toStdString();
             }
         }
     }
@@ -64,7 +65,8 @@ TEST_F(MainWindowTest, EveryWindowKeepsItsControlsWholeInEveryLook) {
     };
     for (const Look& look : looks) {
         const testing_support::LookInUse inUse(look);
-        WriteSettings("[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=6\r\nLastUnitTo=3\r\n");
+        WriteSettings(
+            "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=6\r\nLastUnitTo=3\r\n");
         Start();
         TypeInput("/8");
         ForEveryWindow(*dialog, state, [&](platform::CDialog& window, const std::string& name) {
