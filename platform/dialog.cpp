@@ -17,6 +17,7 @@
 #include <QShowEvent>
 #include <QRadioButton>
 
+#include "platform/accessibility.h"
 #include "platform/control_factory.h"
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
@@ -146,7 +147,13 @@ int CDialog::DoModal() {
     if (modalResult_ < 0) {
         dialog->exec();
     }
+    // The owner takes the focus back, as on the original platform, also where no window
+    // manager hands it over: the keyboard, and a screen reader, return to where the user was.
+    const QPointer<QWidget> owner = dialog->parentWidget();
     DeleteWindow();
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
     return modalResult_;
 }
 
@@ -168,6 +175,7 @@ BOOL CDialog::CreateAsChild(QWidget* parent) {
 
 BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     UseDialogStyle();
+    InstallAccessibility();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
     const DialogUnits units(font);
     const QSize clientSize = units.ToPixels(0, 0, template_.cx, template_.cy).size();
@@ -267,6 +275,7 @@ void CDialog::BuildControls(QWidget* client) {
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
+    ExposeControls(template_, controls_);
 }
 
 void CDialog::AddControl(const ControlTemplate& control, QWidget* widget) {
