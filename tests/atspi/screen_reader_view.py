@@ -142,8 +142,8 @@ def check_menus(main):
                 if item.getRole() == pyatspi.ROLE_MENU_ITEM:
                     action = item.queryAction()
                     items[item.name] = action.getKeyBinding(0) if action.nActions else ""
-    expected = {"Exit": "Alt+E", "Copy output": "Alt+C", "Calculator": "Alt+L", "Preferences": "", "Help": "",
-                "About": "Alt+A"}
+    expected = {"Exit": "Alt+E", "Copy output": "Alt+C", "Calculator": "Alt+L", "Preferences": "",
+                "Find Unit...": "Ctrl+F", "Swap Units": "Alt+S", "Help": "", "About": "Alt+A"}
     check(items == expected, "menu items and their shortcuts: %r" % items)
 
 
@@ -221,7 +221,7 @@ def main():
         check_window(help_window, "help", [(pyatspi.ROLE_PUSH_BUTTON, "OK"), (pyatspi.ROLE_TEXT, "Help")])
         close_window(app, "Help")
 
-        sheet = open_window(app, "Preferences", [(ord("o"), ALT), (UP, 0), (RETURN, 0)])
+        sheet = open_window(app, "Preferences", [(ord("o"), ALT), (UP, 0), (UP, 0), (UP, 0), (RETURN, 0)])
         pages = [
             ("General", [(pyatspi.ROLE_CHECK_BOX, "Always on top"),
                          (pyatspi.ROLE_CHECK_BOX, "Remember last used category and units on startup"),
