@@ -40,11 +40,13 @@ case "${1:-}" in
   test)
     sh scripts/install-deps.sh test
     configure_and_build build -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=ON
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$JOBS"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$JOBS" -LE xcb
+    # The window tests again and the end-to-end suite, on Xvfb with openbox as window manager.
+    ctest --test-dir build --output-on-failure -j "$JOBS" -L xcb
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DAMBREL_SANITIZE=ON \
       -DAMBREL_BUILD_BENCH=OFF
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$JOBS"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$JOBS" -LE xcb
     # Fuzz the file reader and the value parser for a bounded time.
     if [ -f tests/fuzz/CMakeLists.txt ]; then
       CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DAMBREL_FUZZ=ON \

@@ -53,6 +53,9 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(res::ID_HELP_HELP, &CConverterDlg::OnShowHelp),
         map::OnMessage(WM_CATALOGUECHANGED, &CConverterDlg::OnCatalogueChanged),
         map::OnNotify(STN_CLICKED, res::IDC_BANNER, &CConverterDlg::OnBannerClicked),
+        map::OnCommand(res::ID_OPTIONS_FINDUNIT, &CConverterDlg::OnFindUnit),
+        map::OnCommand(res::ID_OPTIONS_SWAPUNITS, &CConverterDlg::OnSwapUnits),
+        map::OnNotify(STN_CLICKED, res::IDC_SWAP_PICTURE, &CConverterDlg::OnSwapUnits),
     };
     return kMessageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
 }
@@ -64,6 +67,7 @@ BOOL CConverterDlg::OnInitDialog() {
 
     m_banner.Attach(GetDlgItem(res::IDC_BANNER));
     m_banner.SetCursor(res::HandCursor());
+    InitSwapPicture();
     LoadCustomData(catalogue, store);
     settings::ReadVisibility(store, catalogue);
     state_.resultStyle = settings::ReadUsableResultStyle(store, state_.resultStyle);

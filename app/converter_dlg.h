@@ -4,6 +4,7 @@
 
 #include <QIcon>
 
+#include "catalogue/unit_matcher.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "shared/shared_state.h"
@@ -41,6 +42,15 @@ public:
     void OnBannerClicked();
     // Options > Preferences: the preferences sheet (RunPreferences), then what OK confirmed.
     void OnPreferences();
+    // Options > Find Unit...: the Find Unit window over the listed categories; the unit it
+    // chooses is shown as ShowUnit does.
+    void OnFindUnit();
+    // Options > Swap Units and a click on the picture between the lists: the two lists
+    // exchange their selections (none gives none), then the conversion runs.
+    void OnSwapUnits();
+    // Shows `unit` as the input or output unit as if the user had picked it: the category
+    // first when another one is shown, then the unit in its list, then the conversion.
+    void ShowUnit(UnitHit unit, bool asOutput);
 
 private:
     void OnSelchangeTo() { DoConversion(); }
@@ -54,6 +64,8 @@ private:
     // After OK in the preferences: the category list rebuilt when the visible categories may
     // have been edited, and the value converted again in the result format now in effect.
     void ShowConfirmedPreferences();
+    // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
+    void InitSwapPicture();
 
     SharedState& state_;
     int m_nCategory = 0;
@@ -69,6 +81,8 @@ private:
     platform::CToolTipCtrl m_tooltip;
     QIcon m_hIcon;
     platform::CStatic m_banner;
+    platform::CStatic m_swapPicture;
+    platform::CToolTipCtrl m_swapTip;
 };
 
 } // namespace ambrel

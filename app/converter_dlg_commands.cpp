@@ -31,8 +31,12 @@ constexpr std::array<const char*, 9> kCalculators = {
 } // namespace
 
 BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
-    // The tool tip watches the mouse by itself; the accelerators come first.
-    TranslateAccelerator(*this, res::kMainAccelerators, msg);
+    // The tool tip watches the mouse by itself; the accelerators come first. A key that ran a
+    // command goes no further: no list takes Ctrl+F for an F typed to jump to an entry (an Alt
+    // key types nothing anyway).
+    if (TranslateAccelerator(*this, res::kMainAccelerators, msg)) {
+        return TRUE;
+    }
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
         kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos) {
         return TRUE;

@@ -11,8 +11,10 @@
 #include "catalogue/catalogue.h"
 #include "settings/custom_data.h"
 #include "cli/batch.h"
+#include "cli/category_of_units.h"
 #include "cli/converter.h"
 #include "cli/name_lookup.h"
+#include "cli/search_listing.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
@@ -28,7 +30,9 @@ constexpr std::string_view kProgramName = "UnitConverter";
 constexpr std::string_view kUsage =
     "Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed] [--precision 1-9] "
     "CATEGORY FROM TO VALUE\n"
+    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] FROM TO VALUE\n"
     "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
+    "       ambrel-convert [--settings FILE] --search TEXT\n"
     "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] --batch\n"
     "       ambrel-convert --help | --version\n";
 
@@ -36,7 +40,8 @@ std::string HelpText() {
     return std::string(kUsage) +
            "\n"
            "Converts VALUE from the unit FROM to the unit TO of CATEGORY and prints the result\n"
-           "exactly as the converter window's output box shows it.\n"
+           "exactly as the converter window's output box shows it. Without CATEGORY, the one\n"
+           "category that holds both units is taken; when several do, the error names them.\n"
            "\n"
            "VALUE is read as the window reads its input box: a decimal (1.75), a number with an\n"
            "exponent (1.2e-5), a fraction (7/8) or a mixed number (2+3/4). A negative VALUE such as\n"
@@ -44,8 +49,15 @@ std::string HelpText() {
            "\n"
            "Names are read and printed as UTF-8. A name is matched exactly first; otherwise the one\n"
            "name that equals it ignoring letter case and surrounding blanks is taken\n"
-           "(\"centimeters/sec\xC2\xB2\" finds \"Centimeters/sec\xC2\xB2 \"). An unknown or ambiguous name is\n"
-           "an error that names the candidates.\n"
+           "(\"centimeters/sec\xC2\xB2\" finds \"Centimeters/sec\xC2\xB2 \"). A unit may also be written as\n"
+           "its symbol, letter case included (km, mi, \xC2\xB5m or um, kg, lb, L, mL, \xC2\xB0""C or C, kWh,\n"
+           "MB; mm is not Mm), or as its name in the singular, in any case (mile, foot, inch,\n"
+           "pound). An unknown or ambiguous name is an error that names the candidates.\n"
+           "\n"
+           "Examples:\n"
+           "  ambrel-convert mi km 3                    3 miles in kilometers\n"
+           "  ambrel-convert Distance mile foot 2+3/4   the category named first\n"
+           "  ambrel-convert --search pferdestarke      find a unit and its category\n"
            "\n"
            "Options:\n"
            "  --settings FILE  read the custom categories and units, and the default format and\n"
@@ -63,16 +75,22 @@ std::string HelpText() {
            "                   a tab and the factor (how many base units one unit is worth), as\n"
            "                   the shortest decimal that reads back exactly. Temperature and\n"
            "                   Thermal Conductance (buildings) convert by formula: names only.\n"
+           "  --search TEXT    print the units whose name or symbol starts with TEXT, then those\n"
+           "                   with a word that starts with it, then those whose name contains\n"
+           "                   it, ignoring letter case and accents: the unit, a tab and its\n"
+           "                   category, one a line.\n"
            "  --batch          read lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]\n"
            "                   from standard input (FORMAT 0 auto, 1 scientific, 2 fixed;\n"
            "                   PRECISION 1 to 9) and print one line for each, in order: the\n"
-           "                   result, or \"error: \" and the reason.\n"
+           "                   result, or \"error: \" and the reason. Units may be symbols or\n"
+           "                   singular names here too.\n"
            "  --help           print this help.\n"
            "  --version        print the version.\n"
            "  --               end of the options: every argument after it is a name or the VALUE.\n"
            "\n"
            "Exit status: 0 done; 1 some batch line failed, or the output could not be written\n"
-           "(a batch then stops reading); 2 bad usage, or an unknown or ambiguous name.\n";
+           "(a batch then stops reading); 2 bad usage, an unknown or ambiguous name, or units\n"
+           "that no one category holds, or several do.\n";
 }
 
 constexpr int kDone = 0;
@@ -87,6 +105,7 @@ struct Options {
     bool batch = false;
     bool help = false;
     bool version = false;
+    std::optional<std::string_view> search;
     std::vector<std::string_view> names; // the arguments that are no options
 };
 
@@ -111,7 +130,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.names.push_back(argument);
             continue;
         }
-        const bool takesValue = argument == "--settings" || argument == "--format" || argument == "--precision";
+        const bool takesValue = argument == "--settings" || argument == "--format" || argument == "--precision" ||
+                                argument == "--search";
         if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
         if (argument == "--settings") {
             options.settings = argv[++i];
@@ -121,6 +141,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
         } else if (argument == "--precision") {
             options.precision = PrecisionNamed(argv[++i]);
             if (!options.precision) return "--precision takes a number from 1 to 9";
+        } else if (argument == "--search") {
+            options.search = argv[++i];
         } else if (argument == "--list") {
             options.list = true;
         } else if (argument == "--batch") {
@@ -141,7 +163,10 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
     if (options.list && options.batch) return "--list and --batch do not go together";
     if (options.list && options.names.size() > 1) return "--list takes at most one CATEGORY";
     if (options.batch && !options.names.empty()) return "--batch reads its conversions from standard input";
-    if (!options.list && !options.batch && options.names.size() != 4) return "expected CATEGORY FROM TO VALUE";
+    if (options.search && (options.list || options.batch)) return "--search goes with neither --list nor --batch";
+    if (options.search && !options.names.empty()) return "--search takes one TEXT";
+    const bool converts = !options.list && !options.batch && !options.search;
+    if (converts && options.names.size() != 3 && options.names.size() != 4) return "expected [CATEGORY] FROM TO VALUE";
     return std::nullopt;
 }
 
@@ -220,6 +245,10 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     const ResultStyle style = StyleFrom(store, options);
 
     if (options.batch) return RunBatch(*catalogue, style, in, out);
+    if (options.search) {
+        PrintSearch(*catalogue, *options.search, out);
+        return kDone;
+    }
     if (options.list && options.names.empty()) {
         ListCategories(*catalogue, out);
         return kDone;
@@ -231,6 +260,14 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         return kDone;
     }
 
+    // FROM TO VALUE: the category is the one that holds both units, named as its table has it.
+    std::string category;
+    if (options.names.size() == 3) {
+        const NameLookup found = LookUpCategoryOfUnits(*catalogue, options.names[0], options.names[1]);
+        if (!found.found()) return Fail(err, found.error);
+        category = Windows1252ToUtf8(catalogue->UnitNames[found.index][0]);
+        options.names.insert(options.names.begin(), category);
+    }
     Converter converter(*catalogue);
     std::string result;
     std::string error;

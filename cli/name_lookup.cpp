@@ -4,15 +4,11 @@
 #include <vector>
 
 #include "catalogue/custom_letter_case.h"
+#include "catalogue/unit_matcher.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {
-
-struct Entry {
-    int index;
-    std::string_view name;
-};
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -47,40 +43,35 @@ std::string Describe(std::string_view problem, std::string_view what, std::strin
     return text;
 }
 
-// `what` names the kind of entry ("category", "unit") and `context` follows the name in errors.
-NameLookup Resolve(const std::vector<Entry>& entries, std::string_view utf8Name, std::string_view what,
-                   std::string_view context) {
-    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
-    std::vector<Entry> matches;
-    std::vector<std::string_view> similar;
-    if (name) {
-        int exact = -1;
-        for (const Entry& entry : entries) {
-            if (entry.name == *name) exact = entry.index; // the last match wins, as in the catalogue
-        }
-        if (exact >= 0) return {exact, {}};
-
-        const std::string wanted = Folded(*name);
-        for (const Entry& entry : entries) {
-            const std::string folded = Folded(entry.name);
-            if (folded == wanted) {
-                matches.push_back(entry);
-            } else if (!wanted.empty() && folded.find(wanted) != std::string::npos) {
-                similar.push_back(entry.name);
-            }
-        }
-        if (matches.size() == 1) return {matches.front().index, {}};
+std::string_view NameOf(const std::vector<NamedEntry>& entries, int index) {
+    for (const NamedEntry& entry : entries) {
+        if (entry.index == index) return entry.name;
     }
+    return {};
+}
 
+// The matcher's answer as a lookup: the one entry found, or an error naming the candidates:
+// the ambiguous ones, else those whose name holds the text ignoring letter case, else all.
+// `what` names the kind of entry ("category", "unit") and `context` follows the name in errors.
+NameLookup Resolve(const std::vector<NamedEntry>& entries, const std::optional<std::string>& name,
+                   const NameMatch& match, std::string_view utf8Name, std::string_view what,
+                   std::string_view context) {
+    if (match.found()) return {match.indices.front(), {}};
     std::vector<std::string_view> candidates;
-    if (matches.size() > 1) {
-        for (const Entry& entry : matches) candidates.push_back(entry.name);
+    if (match.indices.size() > 1) {
+        for (const int index : match.indices) candidates.push_back(NameOf(entries, index));
         return {-1, Describe("ambiguous", what, utf8Name, context, candidates)};
     }
-    if (similar.empty()) {
-        for (const Entry& entry : entries) similar.push_back(entry.name);
+    const std::string wanted = name ? Folded(*name) : std::string();
+    if (!wanted.empty()) {
+        for (const NamedEntry& entry : entries) {
+            if (Folded(entry.name).find(wanted) != std::string::npos) candidates.push_back(entry.name);
+        }
     }
-    return {-1, Describe("unknown", what, utf8Name, context, similar)};
+    if (candidates.empty()) {
+        for (const NamedEntry& entry : entries) candidates.push_back(entry.name);
+    }
+    return {-1, Describe("unknown", what, utf8Name, context, candidates)};
 }
 
 } // namespace
@@ -89,22 +80,32 @@ bool IsCategoryInUse(const Catalogue& catalogue, int row) {
     return row < kFirstCustomRow || !IsFreeName(catalogue.UnitNames[row][0]);
 }
 
-NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name) {
-    std::vector<Entry> entries;
+std::vector<int> CategoriesInUse(const Catalogue& catalogue) {
+    std::vector<int> rows;
     for (int row = 0; row < kCategoryRows; ++row) {
-        if (IsCategoryInUse(catalogue, row)) entries.push_back({row, catalogue.UnitNames[row][0]});
+        if (IsCategoryInUse(catalogue, row)) rows.push_back(row);
     }
-    return Resolve(entries, utf8Name, "category", "");
+    return rows;
+}
+
+NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name) {
+    std::vector<NamedEntry> entries;
+    for (const int row : CategoriesInUse(catalogue)) entries.push_back({row, catalogue.UnitNames[row][0]});
+    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
+    const NameMatch match = name ? MatchName(entries, *name) : NameMatch();
+    return Resolve(entries, name, match, utf8Name, "category", "");
 }
 
 NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8Name) {
-    std::vector<Entry> entries;
+    std::vector<NamedEntry> entries;
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
         entries.push_back({slot, catalogue.UnitNames[row][slot]});
     }
+    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
+    const NameMatch match = name ? MatchUnitName(catalogue, row, *name) : NameMatch();
     std::string context = " in category ";
     AppendQuoted(context, Windows1252ToUtf8(catalogue.UnitNames[row][0]));
-    return Resolve(entries, utf8Name, "unit", context);
+    return Resolve(entries, name, match, utf8Name, "unit", context);
 }
 
 } // namespace ambrel::cli

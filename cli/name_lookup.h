@@ -1,9 +1,11 @@
-// Finding a category or a unit from a name given in UTF-8: an exact match first, else the one
-// name that equals it ignoring letter case and surrounding blanks.
+// Finding a category or a unit from a name given in UTF-8, with the catalogue's name matcher: an
+// exact match first, else the one name that equals it ignoring letter case and surrounding
+// blanks; for a unit then its symbol or the singular of its name.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "catalogue/catalogue.h"
 
@@ -21,5 +23,7 @@ NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name)
 NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8Name);
 
 bool IsCategoryInUse(const Catalogue& catalogue, int row);
+// The rows of the categories in use, in table order.
+std::vector<int> CategoriesInUse(const Catalogue& catalogue);
 
 } // namespace ambrel::cli

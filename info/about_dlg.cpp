@@ -2,6 +2,7 @@
 
 #include <QPalette>
 
+#include "platform/contrast.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "program_identity.h"
@@ -31,7 +32,8 @@ bool CAboutDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_terms.SetWindowText("");
-    // The pointing hand over the banner and the link only; the link is pure blue, not underlined.
+    // The pointing hand over the banner and the link only; the link is pure blue, not
+    // underlined, where blue can be read on the window's face (else the palette's link colour).
     m_banner.Attach(GetDlgItem(res::IDC_BANNER));
     m_link.Attach(GetDlgItem(res::IDC_PRODUCT_LINK));
     m_banner.SetCursor(res::HandCursor());
@@ -39,7 +41,9 @@ BOOL CAboutDlg::OnInitDialog() {
     QWidget* link = m_link.GetSafeHwnd();
     QPalette palette = link->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, QColor(0, 0, 255));
+        palette.setColor(group, QPalette::WindowText,
+                         ReadableTextColour(QColor(0, 0, 255), palette.color(group, QPalette::Window),
+                                            palette.color(group, QPalette::Link)));
     }
     link->setPalette(palette);
     return TRUE;

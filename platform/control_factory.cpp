@@ -17,6 +17,7 @@
 #include "platform/control_properties.h"
 #include "platform/radio_group.h"
 #include "platform/services.h"
+#include "platform/text_size.h"
 
 namespace ambrel::platform {
 namespace {
@@ -42,14 +43,23 @@ QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRe
     QSize size = control.kind == ControlKind::Icon ? QSize(32, 32)
                  : sizes.isEmpty()                  ? rect.size()
                                                     : sizes.first();
+    // A smaller text size makes the window smaller: the picture shrinks with it rather than
+    // cover its neighbours (a larger one leaves it at the size it was drawn).
+    if (DesktopTextScale() < 1) {
+        size = (QSizeF(size) * DesktopTextScale()).toSize();
+    }
     label->setPixmap(image.pixmap(size, parent->devicePixelRatioF()));
     label->setAlignment(control.style & kCenterImage ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
 
+// The box's text takes the face's text colour too, so it stays readable in any palette.
 void DrawOnWindowFace(QWidget* edit) {
     QPalette palette = edit->palette();
     palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setBrush(group, QPalette::Text, palette.brush(group, QPalette::WindowText));
+    }
     edit->setPalette(palette);
 }
 

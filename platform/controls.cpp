@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "platform/contrast.h"
 #include "platform/control_properties.h"
 #include "platform/cp1252.h"
 #include "platform/dialog_template.h"
@@ -357,8 +358,11 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
         applied.setFontUnderline((format.dwEffects & CFE_UNDERLINE) != 0);
     }
     if ((format.dwMask & CFM_COLOR) && !(format.dwEffects & CFE_AUTOCOLOR)) {
+        // The colour asked for where it can be read on the box, else the palette's highlight.
         const COLORREF c = format.crTextColor;
-        applied.setForeground(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        const QPalette& palette = edit->palette();
+        applied.setForeground(ReadableTextColour(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)),
+                                                 palette.color(QPalette::Base), palette.color(QPalette::Highlight)));
     }
     QTextCursor cursor = edit->textCursor();
     cursor.mergeCharFormat(applied);

@@ -1,7 +1,6 @@
 #include "platform/dialog.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -17,8 +16,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QRadioButton>
-#include <QScreen>
 
+#include "platform/accessibility.h"
 #include "platform/control_factory.h"
 #include "platform/control_properties.h"
 #include "platform/cp1252.h"
@@ -61,20 +60,11 @@ protected:
     }
 
     void showEvent(QShowEvent* event) override {
-        // A window nobody placed is centred once the window manager has framed it.
-        centrePending_ = !parentWidget() && !testAttribute(Qt::WA_Moved) && !event->spontaneous();
+        if (!parentWidget() && !testAttribute(Qt::WA_Moved) && !event->spontaneous()) {
+            CentreOnceFramed(this);  // nobody placed it
+        }
         QDialog::showEvent(event);
         owner_.RouteFirstShow();
-    }
-
-    bool event(QEvent* event) override {
-        if (event->type() == QEvent::Paint && centrePending_) {
-            // The first paint follows the mapping, when the frame's size is known; Qt's
-            // own centring guessed it. Moving is left until the paint is over.
-            centrePending_ = false;
-            QMetaObject::invokeMethod(this, [this] { CentreOnScreen(); }, Qt::QueuedConnection);
-        }
-        return QDialog::event(event);
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -90,19 +80,7 @@ protected:
     }
 
 private:
-    // Frame included, on the screen's work area, as the original platform centres a window.
-    void CentreOnScreen() {
-        const QWidget* active = QApplication::activeWindow();
-        if (testAttribute(Qt::WA_Moved) || !screen() || (active && active != this)) {
-            return;  // placed in the meantime, or the user is in another window already
-        }
-        const QRect area = screen()->availableGeometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
-    }
-
     CDialog& owner_;
-    bool centrePending_ = false;
 };
 
 } // namespace
@@ -170,7 +148,13 @@ int CDialog::DoModal() {
     if (modalResult_ < 0) {
         dialog->exec();
     }
+    // The owner takes the focus back, as on the original platform, also where no window
+    // manager hands it over: the keyboard, and a screen reader, return to where the user was.
+    const QPointer<QWidget> owner = dialog->parentWidget();
     DeleteWindow();
+    if (owner && owner->isVisible()) {
+        owner->activateWindow();
+    }
     return modalResult_;
 }
 
@@ -192,6 +176,7 @@ BOOL CDialog::CreateAsChild(QWidget* parent) {
 
 BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     UseDialogStyle();
+    InstallAccessibility();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
     const DialogUnits units(font);
     const QSize clientSize = units.ToPixels(0, 0, template_.cx, template_.cy).size();
@@ -291,6 +276,7 @@ void CDialog::BuildControls(QWidget* client) {
     for (QWidget* box : groupBoxes) {
         box->lower();
     }
+    ExposeControls(template_, controls_);
 }
 
 void CDialog::AddControl(const ControlTemplate& control, QWidget* widget) {

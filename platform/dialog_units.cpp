@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+#include "platform/text_size.h"
+
 namespace ambrel::platform {
 namespace {
 
@@ -40,7 +42,7 @@ QFont ResolveTemplateFont(std::string_view family, int pointSize) {
     const QString wanted = QString::fromUtf8(family.data(), qsizetype(family.size()));
     const bool installed = QFontDatabase::families().contains(wanted, Qt::CaseInsensitive);
     QFont font(installed ? wanted : FallbackFamily(wanted));
-    font.setPointSize(pointSize);
+    font.setPointSizeF(ScaledToTextSize(pointSize));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -7,7 +7,8 @@
 
 namespace ambrel::platform {
 
-// The named font where it is installed, else the nearest sans face at the same size.
+// The named font where it is installed, else the nearest sans face, at the template's size
+// scaled to the user's text size.
 QFont ResolveTemplateFont(std::string_view family, int pointSize);
 
 class DialogUnits {

@@ -16,4 +16,9 @@ Qt::WindowFlags FrameFlags(Qt::WindowType type, bool minimiseBox);
 // Undoes every minimising of `window` at once.
 void KeepFromMinimising(QWidget* window);
 
+// Centres `window`, frame included, on its screen's work area once it is painted and the
+// window manager has stopped moving it, that is once its frame is known, and again if the
+// manager then puts it elsewhere. Qt's own centring can only guess the frame.
+void CentreOnceFramed(QWidget* window);
+
 } // namespace ambrel::platform

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "platform/ddx.h"
+#include "platform/text_size.h"
 #include "platform/winapp.h"
 #include "preferences/result_preview.h"
 #include "res/resource_ids.h"
@@ -32,7 +33,8 @@ void CResults::CreatePreviewFont() {
     QWidget* page = GetSafeHwnd();
     m_previewFont = QFont(QStringLiteral("Arial"));
     m_previewFont.setStyleHint(QFont::SansSerif);  // the nearest installed face when Arial is not
-    m_previewFont.setPixelSize(-PreviewFontHeight(page->logicalDpiY()));
+    // Grows with the user's text size, as the page's own font does.
+    m_previewFont.setPixelSize(qRound(ScaledToTextSize(-PreviewFontHeight(page->logicalDpiY()))));
     m_previewFont.setWeight(QFont::Weight(kPreviewFontWeight));
 }
 

@@ -18,12 +18,22 @@ const MenuTemplate kMainMenu{
          {{"Copy output\tAlt+C", ID_OPTIONS_COPYOUTPUT},
           {"Calculator\tAlt+L", ID_OPTIONS_CALCULATOR},
           {"", 0},
-          {"Preferences              ", ID_OPTIONS_PREFERENCES}}},
+          {"Preferences              ", ID_OPTIONS_PREFERENCES},
+          {"", 0},
+          {"Find Unit...\tCtrl+F", ID_OPTIONS_FINDUNIT},
+          {"Swap Units\tAlt+S", ID_OPTIONS_SWAPUNITS}}},
         {"&Help", {{"Help", ID_HELP_HELP}, {"", 0}, {"&About", ID_HELP_ABOUT}}},
     }};
 
 const AcceleratorTable kMainAccelerators{
-    IDR_MAINFRAME, {{'C', FALT, ID_OPTIONS_COPYOUTPUT}, {'L', FALT, ID_OPTIONS_CALCULATOR}}};
+    IDR_MAINFRAME,
+    {{'C', FALT, ID_OPTIONS_COPYOUTPUT},
+     {'L', FALT, ID_OPTIONS_CALCULATOR},
+     {'F', FCONTROL, ID_OPTIONS_FINDUNIT},
+     {'S', FALT, ID_OPTIONS_SWAPUNITS}}};
+
+const std::string_view kSwapPictureTip = "Click to swap the input and output units (Alt+S)";
+const std::string_view kSwapPictureName = "Swap Units";
 
 const std::string_view kInputBoxTip =
     "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\n"
@@ -43,7 +53,7 @@ const DialogTemplate kConverterDialog{
         {IDC_LABEL_FROM, ControlKind::Label, "", 12, 208, 133, 8},
         {IDC_LABEL_TO, ControlKind::Label, "", 169, 208, 133, 8},
         {kNoControlId, ControlKind::GroupBox, "Result ", 6, 173, 302, 50},
-        {kNoControlId, ControlKind::Icon, "", 149, 119, 20, 20, kCenterImage, kHandRightIcon},
+        {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, kHandRightIcon},
         {kNoControlId, ControlKind::Label, "(Select category)", 164, 56, 66, 8},
         {IDC_HIDDEN_DEFAULT, ControlKind::PushButton, "Button2", 281, 50, 6, 6, kDefault | kHidden | kDisabled},
         {IDC_BANNER, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, kBannerBitmap},

@@ -1,5 +1,4 @@
-// The converter's main window: its dialog template, menu bar, accelerators and the input box's
-// tool tip.
+// The converter's main window: its dialog template, menu bar, accelerators and texts.
 #pragma once
 
 #include <string_view>
@@ -13,7 +12,10 @@ extern const platform::DialogTemplate kConverterDialog; // IDD_CONVERTER
 extern const platform::MenuTemplate kMainMenu;          // IDR_MAIN_MENU
 extern const platform::AcceleratorTable kMainAccelerators; // IDR_MAINFRAME
 
-// The input box's tool tip, Windows-1252.
+// Windows-1252 texts: the input box's tool tip; the tool tip and the name (for screen readers)
+// of the picture between the unit lists, which swaps the units.
 extern const std::string_view kInputBoxTip;
+extern const std::string_view kSwapPictureTip;
+extern const std::string_view kSwapPictureName;
 
 } // namespace ambrel::res

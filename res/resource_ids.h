@@ -14,6 +14,7 @@ inline constexpr int IDD_VISIBLE_CATEGORIES = 160;
 inline constexpr int IDD_CUSTOM = 161;
 inline constexpr int IDD_GENERAL = 162;
 inline constexpr int IDD_HELP = 179;
+inline constexpr int IDD_FIND_UNIT = 180;
 
 // --- The menu bar and the accelerators of the main window ---
 inline constexpr int IDR_MAINFRAME = 128; // the accelerator table (and the program's icon)
@@ -26,6 +27,8 @@ inline constexpr int ID_OPTIONS_COPYOUTPUT = 32775;
 inline constexpr int ID_OPTIONS_CALCULATOR = 32776;
 inline constexpr int ID_OPTIONS_PREFERENCES = 32782;
 inline constexpr int ID_HELP_HELP = 32785;
+inline constexpr int ID_OPTIONS_FINDUNIT = 32786;  // Ctrl+F
+inline constexpr int ID_OPTIONS_SWAPUNITS = 32787; // Alt+S
 
 // --- Controls of the main window (IDD_CONVERTER) ---
 inline constexpr int IDC_UNITS_FROM = 1006;     // list of the input units
@@ -36,6 +39,7 @@ inline constexpr int IDC_OUTPUT = 1016;         // the output box
 inline constexpr int IDC_LABEL_TO = 1017;       // the output unit's name under the output box
 inline constexpr int IDC_LABEL_FROM = 1018;     // the input unit's name under the input box
 inline constexpr int IDC_HIDDEN_DEFAULT = 1029; // the hidden, disabled default button
+inline constexpr int IDC_SWAP_PICTURE = 1030;   // the picture between the unit lists: a click swaps them
 inline constexpr int IDC_BANNER = 1092;         // the banner picture (also in About)
 
 // --- About (IDD_ABOUTBOX) ---
@@ -45,6 +49,11 @@ inline constexpr int IDC_TERMS = 1104;
 
 // --- Help (IDD_HELP) ---
 inline constexpr int IDC_HELP_TEXT = 1106;
+
+// --- Find Unit (IDD_FIND_UNIT) ---
+inline constexpr int IDC_FIND_TEXT = 1107;
+inline constexpr int IDC_FIND_MATCHES = 1108;
+inline constexpr int IDC_FIND_AS_OUTPUT = 1109;
 
 // --- Result Format page (IDD_RESULT_FORMAT) ---
 inline constexpr int IDC_AUTOFORMAT = 1036; // the radio group: AutoFormat, Scientific, Fixed

@@ -11,7 +11,9 @@ fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
 TEST="$PACKAGE libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
 xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
-bash-completion python3"
+bash-completion python3
+openbox xdotool wmctrl xclip x11-utils
+at-spi2-core dbus-daemon python3-pyatspi" # X server with a window manager; the screen reader's view
 
 case "${1:-}" in
   run) PACKAGES=$RUN ;;

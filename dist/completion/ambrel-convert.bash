@@ -1,6 +1,7 @@
 # bash completion for ambrel-convert: options, then category names, then the chosen category's
 # unit names, asked of the program itself (ambrel-convert --list) so that the custom categories
-# and units of the settings file are offered too.
+# and units of the settings file are offered too. The first word may also be a unit (the FROM
+# TO VALUE form): units are then found with ambrel-convert --search.
 
 # The text a shell word stands for: quotes removed and backslash escapes resolved, as the shell
 # reads it, with no expansion. A quote left open at the end counts as closed.
@@ -57,10 +58,20 @@ _ambrel_convert_offer() { # raw word, names (one a line)
     done
 }
 
+# The units of every category that the program's search finds for a raw word, each name once;
+# asked with the settings file of the command line being completed (the caller's locals).
+_ambrel_convert_units() { # raw word
+    "$program" "${settings[@]}" --search "$(_ambrel_convert_dequote "$1")" 2>/dev/null | cut -f1 | awk '!seen[$0]++'
+}
+
 _ambrel_convert() {
     local program=${1/#\~\//$HOME/} raw=${COMP_WORDS[COMP_CWORD]} prev=""
     ((COMP_CWORD > 1)) && prev=${COMP_WORDS[COMP_CWORD - 1]}
     case $prev in
+    --search)
+        COMPREPLY=()
+        return
+        ;;
     --settings)
         COMPREPLY=()
         local file
@@ -80,7 +91,7 @@ _ambrel_convert() {
 
     # Read the words before the one being completed: the options given, and the names so far.
     local -a settings=() names=()
-    local list="" batch="" ended="" word i
+    local list="" batch="" search="" ended="" word i
     for ((i = 1; i < COMP_CWORD; i++)); do
         word=${COMP_WORDS[i]}
         if [[ -z $ended ]]; then
@@ -92,6 +103,7 @@ _ambrel_convert() {
                 continue
                 ;;
             --format | --precision) ((i++)); continue ;;
+            --search) ((i++)); search=1; continue ;;
             --list) list=1; continue ;;
             --batch) batch=1; continue ;;
             --) ended=1; continue ;;
@@ -102,16 +114,26 @@ _ambrel_convert() {
     done
 
     if [[ -z $ended && $raw == -* ]]; then
-        COMPREPLY=($(compgen -W "--settings --format --precision --list --batch --help --version --" -- "$raw"))
+        COMPREPLY=($(compgen -W "--settings --format --precision --list --search --batch --help --version --" -- "$raw"))
         return
     fi
     COMPREPLY=()
-    [[ -n $batch ]] && return
+    [[ -n $batch || -n $search ]] && return
     case ${#names[@]} in
-    0) _ambrel_convert_offer "$raw" "$("$program" "${settings[@]}" --list 2>/dev/null)" ;;
+    0)
+        local categories
+        categories=$("$program" "${settings[@]}" --list 2>/dev/null)
+        [[ -z $list ]] && categories=$(printf '%s\n%s' "$categories" "$(_ambrel_convert_units "$raw")" | awk '!seen[$0]++')
+        _ambrel_convert_offer "$raw" "$categories"
+        ;;
     1 | 2)
         [[ -n $list ]] && return
-        _ambrel_convert_offer "$raw" "$("$program" "${settings[@]}" --list -- "${names[0]}" 2>/dev/null | cut -f1)"
+        local category_units
+        if category_units=$("$program" "${settings[@]}" --list -- "${names[0]}" 2>/dev/null); then
+            _ambrel_convert_offer "$raw" "$(cut -f1 <<<"$category_units")"
+        elif ((${#names[@]} == 1)); then # FROM TO VALUE: the first word is a unit
+            _ambrel_convert_offer "$raw" "$(_ambrel_convert_units "$raw")"
+        fi
         ;;
     esac
 }

@@ -134,8 +134,8 @@ TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
         std::vector<std::string> inError;
     } cases[] = {
         {{"Distanse", "Miles", "Meters", "1"}, {"unknown category \"Distanse\"", "\"Distance\"", "\"Volume (Dry)\""}},
-        {{"Distance", "mile", "Meters", "1"},
-         {"unknown unit \"mile\" in category \"Distance\"; candidates: \"Miles\", \"Nautical miles\""}},
+        {{"Distance", "iles", "Meters", "1"},
+         {"unknown unit \"iles\" in category \"Distance\"; candidates: \"Miles\", \"Nautical miles\""}},
         {{"Distance", "Miles", "Metres", "1"}, {"unknown unit \"Metres\"", "\"Angstrom\"", "\"Yards\""}},
         // Windows-1252 cannot hold the check mark, nor is the last text UTF-8: neither matches.
         {{"Distance", "Miles\xE2\x9C\x93", "Meters", "1"}, {"unknown unit \"Miles\xE2\x9C\x93\""}},
@@ -163,7 +163,7 @@ TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
 TEST_F(CliTest, BadUsagePrintsTheUsage) {
     const std::vector<std::string> cases[] = {
         {},
-        {"Distance", "Miles", "Meters"},
+        {"Miles", "Meters"},
         {"Distance", "Miles", "Meters", "1", "2"},
         {"--format", "engineering", "Distance", "Miles", "Meters", "1"},
         {"--format"},
@@ -180,6 +180,10 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         {"Distance", "Miles", "Meters", "--5"},
         {"--version", "--verbose"},
         {"--version", "--format"},
+        {"--search"},
+        {"--search", "m", "Distance"},
+        {"--list", "--search", "m"},
+        {"--batch", "--search", "m"},
     };
     for (const auto& arguments : cases) {
         const Outcome run = RunWith(arguments);
@@ -197,7 +201,8 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
     EXPECT_EQ(run.err, "");
     for (const char* part : {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY",
                              "--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ",
-                             "UnitConverter.INI", "Exit status", "-5", "  --  ", "--version"}) {
+                             "UnitConverter.INI", "Exit status", "-5", "  --  ", "--version",
+                             "--search TEXT", "] FROM TO VALUE", "ambrel-convert mi km 3"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

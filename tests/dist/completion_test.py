@@ -22,6 +22,9 @@ CASES = [
     ("ambrel-convert 'Concentration (M\t", "ambrel-convert 'Concentration (Molar)' "),
     ('ambrel-convert "Thermal\t', 'ambrel-convert "Thermal Conductance (buildings)" '),
     ("ambrel-convert distance naut\t", r"ambrel-convert distance Nautical\ miles "),
+    # FROM TO VALUE: the first word may be a unit, and then so is the second.
+    ("ambrel-convert nautical\t", r"ambrel-convert Nautical\ miles "),
+    ("ambrel-convert mi Nautic\t", r"ambrel-convert mi Nautical\ miles "),
     ("ambrel-convert Distance Miles 'Astro\t", "ambrel-convert Distance Miles 'Astronomical Unit (AU)' "),
     ("ambrel-convert --list 'Concentration (Liquid)' \t", "ambrel-convert --list 'Concentration (Liquid)' "),
     ("ambrel-convert --pre\t", "ambrel-convert --precision "),

@@ -141,7 +141,8 @@ TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
         }
     }
     EXPECT_EQ(texts, (QStringList{"&File", "&Exit", "&Options", "Copy output\tAlt+C", "Calculator\tAlt+L", "-",
-                                  "Preferences              ", "&Help", "Help", "-", "&About"}));
+                                  "Preferences              ", "-", "Find Unit...\tCtrl+F", "Swap Units\tAlt+S",
+                                  "&Help", "Help", "-", "&About"}));
     EXPECT_EQ(input()->toolTip(),
               QString::fromUtf8("Enter your value in the Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. "
                                 "1.2e-5\nas Partial Fraction, e.g. 7/8  or\nas Mixed Fraction, e.g. 2+3/4  (for 2¾). "));

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "tests/gui/main_window_fixture.h"
 #include "res/resource_ids.h"
+#include "tests/gui/window_focus.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -21,11 +22,7 @@ protected:
         QTimer::singleShot(0, window(), [steps] {
             QWidget* sheet = QApplication::activeModalWidget();
             ASSERT_NE(sheet, nullptr);
-            // Under a real X server the focus events of a sheet closed just before may still
-            // be on their way: let them arrive, then make sure this sheet is the active window.
-            QTest::qWait(20);
-            sheet->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+            ASSERT_TRUE(ActivateAndWait(sheet));
             steps(sheet);
         });
         MenuAction("&Options", "Preferences              ")->trigger();

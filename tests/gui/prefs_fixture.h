@@ -31,6 +31,7 @@
 #include "platform/winapp.h"
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
+#include "tests/gui/window_focus.h"
 #include "tests/support/temp_folder.h"
 
 namespace ambrel::test_support {
@@ -125,8 +126,7 @@ protected:
         QWidget* window = sheet->GetSafeHwnd();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(test_support::ActivateAndWait(window));
         return *sheet;
     }
     QTabWidget* Tabs() const { return sheet->GetTabControl(); }

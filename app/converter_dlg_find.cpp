@@ -1,0 +1,63 @@
+// The main window's unit commands: Find Unit (Ctrl+F) and Swap Units (Alt+S, or a click on the
+// picture between the unit lists).
+#include <vector>
+
+#include "app/converter_dlg.h"
+#include "app/find_unit_dlg.h"
+#include "platform/accessible_name.h"
+#include "res/hand_cursor.h"
+#include "res/main_window.h"
+#include "res/resource_ids.h"
+
+namespace ambrel {
+
+using namespace platform;
+
+void CConverterDlg::InitSwapPicture() {
+    m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE));
+    m_swapPicture.SetCursor(res::HandCursor());
+    m_swapTip.AddTool(m_swapPicture, res::kSwapPictureTip);
+    SetAccessibleName(m_swapPicture, res::kSwapPictureName);
+}
+
+void CConverterDlg::OnSwapUnits() {
+    // Both lists hold the same entries, so a position means the same unit in either.
+    const int from = m_listFrom.GetCurSel();
+    const int to = m_listTo.GetCurSel();
+    m_listFrom.SetCurSel(to);
+    m_listTo.SetCurSel(from);
+    DoConversion();
+}
+
+void CConverterDlg::OnFindUnit() {
+    std::vector<int> rows;
+    for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
+        if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_comboCategory.GetLBText(entry))) {
+            rows.push_back(*row);
+        }
+    }
+    CFindUnitDlg find(state_.catalogue, rows, this);
+    if (find.DoModal() == IDOK && find.Chosen()) {
+        ShowUnit(*find.Chosen(), find.ChosenAsOutput());
+    }
+}
+
+void CConverterDlg::ShowUnit(UnitHit unit, bool asOutput) {
+    const Catalogue& catalogue = state_.catalogue;
+    const std::string& category = catalogue.UnitNames[std::size_t(unit.row)][0];
+    // A unit of the category already shown keeps the other list's unit, as a pick in the list would.
+    if (unit.row != m_nCategory || m_comboCategory.GetWindowText() != category) {
+        m_comboCategory.SetCurSel(CategoryEntry(category));
+        OnSelchangeCategory();
+    }
+    CListBox& list = asOutput ? m_listTo : m_listFrom;
+    const std::string& name = catalogue.UnitNames[std::size_t(unit.row)][std::size_t(unit.slot)];
+    for (int entry = 0; entry < list.GetCount(); ++entry) {
+        if (list.GetText(entry) == name) {
+            list.SetCurSel(entry);
+        }
+    }
+    DoConversion();
+}
+
+} // namespace ambrel

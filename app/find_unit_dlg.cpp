@@ -1,0 +1,89 @@
+#include "app/find_unit_dlg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/accessible_name.h"
+#include "platform/ddx.h"
+#include "res/find_unit_window.h"
+#include "res/resource_ids.h"
+
+namespace ambrel {
+
+using namespace platform;
+
+namespace {
+constexpr UINT VK_UP = 0x26;
+constexpr UINT VK_DOWN = 0x28;
+} // namespace
+
+CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, CWnd* parent)
+    : CDialog(res::kFindUnitDialog, parent), catalogue_(catalogue), search_(catalogue, rows) {}
+
+void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, res::IDC_FIND_TEXT, m_editText);
+    DDX_Control(pDX, res::IDC_FIND_MATCHES, m_listMatches);
+}
+
+bool CFindUnitDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
+    static const MessageMap<CFindUnitDlg> kMessageMap = {
+        map::OnNotify(EN_UPDATE, res::IDC_FIND_TEXT, &CFindUnitDlg::OnTextChanged),
+        map::OnNotify(BN_CLICKED, res::IDC_FIND_AS_OUTPUT, &CFindUnitDlg::OnChooseOutput),
+    };
+    return kMessageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
+}
+
+BOOL CFindUnitDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetAccessibleName(m_editText, res::kFindTextName);
+    SetAccessibleName(m_listMatches, res::kFindMatchesName);
+    OnTextChanged();
+    return TRUE;
+}
+
+BOOL CFindUnitDlg::PreTranslateMessage(MSG* msg) {
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN && msg->modifiers == FSHIFT) {
+        Choose(true);
+        return TRUE;
+    }
+    // The text box keeps the focus while Up and Down go through the lines.
+    if (msg->message == WM_KEYDOWN && msg->hwnd == m_editText.GetSafeHwnd() && msg->modifiers == 0 &&
+        (msg->wParam == VK_UP || msg->wParam == VK_DOWN)) {
+        MoveSelection(msg->wParam == VK_UP ? -1 : 1);
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CFindUnitDlg::OnOK() { Choose(false); }
+
+void CFindUnitDlg::OnTextChanged() {
+    hits_ = search_.Find(m_editText.GetWindowText());
+    m_listMatches.ResetContent();
+    for (const UnitHit& hit : hits_) {
+        m_listMatches.AddString(catalogue_.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
+                                catalogue_.UnitNames[hit.row][0]);
+    }
+    m_listMatches.SetCurSel(hits_.empty() ? -1 : 0);
+}
+
+void CFindUnitDlg::MoveSelection(int step) {
+    if (hits_.empty()) {
+        return;
+    }
+    const int last = static_cast<int>(hits_.size()) - 1;
+    m_listMatches.SetCurSel(std::clamp(m_listMatches.GetCurSel() + step, 0, last));
+}
+
+void CFindUnitDlg::Choose(bool asOutput) {
+    const int line = m_listMatches.GetCurSel();
+    if (line < 0 || line >= static_cast<int>(hits_.size())) {
+        return;
+    }
+    chosen_ = hits_[static_cast<std::size_t>(line)];
+    asOutput_ = asOutput;
+    EndDialog(IDOK);
+}
+
+} // namespace ambrel

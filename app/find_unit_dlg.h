@@ -1,0 +1,51 @@
+// CFindUnitDlg: the Find Unit window (IDD_FIND_UNIT). A text box and the units that the ranked
+// search finds for it, as "unit — category" lines, updated at every keystroke. Enter (or
+// "Input Unit") chooses the selected line as the input unit, Shift+Enter (or "Output Unit")
+// as the output unit; Up and Down in the text box move through the lines; Escape closes the
+// window with nothing chosen.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "catalogue/unit_matcher.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+
+namespace ambrel {
+
+class CFindUnitDlg : public platform::CDialog {
+public:
+    // Searches the units of `rows` (the categories the main window lists).
+    CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, platform::CWnd* parent = nullptr);
+
+    platform::BOOL OnInitDialog() override;
+    platform::BOOL PreTranslateMessage(platform::MSG* msg) override;
+    void DoDataExchange(platform::CDataExchange* pDX) override;
+    bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
+    // Enter and "Input Unit".
+    void OnOK() override;
+
+    // Once the window has ended with IDOK: the unit chosen, and whether as the output unit.
+    std::optional<UnitHit> Chosen() const { return chosen_; }
+    bool ChosenAsOutput() const { return asOutput_; }
+
+    platform::CEdit m_editText;
+    platform::CListBox m_listMatches;
+
+private:
+    void OnTextChanged();
+    void OnChooseOutput() { Choose(true); }
+    // Ends the window with the selected line; without one, nothing happens.
+    void Choose(bool asOutput);
+    void MoveSelection(int step);
+
+    const Catalogue& catalogue_;
+    UnitSearch search_;
+    std::vector<UnitHit> hits_; // parallel to the list's lines
+    std::optional<UnitHit> chosen_;
+    bool asOutput_ = false;
+};
+
+} // namespace ambrel

@@ -1,0 +1,179 @@
+#include "catalogue/unit_matcher.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <numeric>
+#include <optional>
+
+#include "catalogue/custom_letter_case.h"
+#include "catalogue/search_folding.h"
+#include "catalogue/unit_symbols.h"
+
+namespace ambrel {
+namespace {
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
+
+// The aliases of a built-in row; none for a custom row.
+std::span<const UnitAlias> AliasesOf(const Catalogue& catalogue, int row) {
+    if (row < 0 || row >= kBuiltInCategories) return {};
+    for (const CategoryAliases& group : BuiltInUnitAliases()) {
+        if (group.category == catalogue.UnitNames[row][0]) return group.aliases;
+    }
+    return {};
+}
+
+bool IsWordCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Where the words after the first begin: a letter or digit after anything else.
+std::vector<std::size_t> WordStarts(std::string_view folded) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 1; i < folded.size(); ++i) {
+        if (IsWordCharacter(folded[i]) && !IsWordCharacter(folded[i - 1])) starts.push_back(i);
+    }
+    return starts;
+}
+
+// Ranks of a key that fits the text, best first; a name or symbol starts with the text in the
+// first four.
+enum Rank : int {
+    kWrittenAsTyped, // equal, letter case and accents included
+    kEqualIgnoringCase,
+    kNameStartsWith,
+    kSymbolStartsWith,
+    kWordStartsWith,
+    kContains,
+    kRanks,
+};
+
+std::optional<int> RankOf(std::string_view folded, std::string_view written, const std::vector<std::size_t>& wordStarts,
+                          bool isName, std::string_view text, std::string_view foldedText) {
+    if (folded.starts_with(foldedText)) {
+        if (written == text) return kWrittenAsTyped;
+        if (folded.size() == foldedText.size()) return kEqualIgnoringCase;
+        return isName ? kNameStartsWith : kSymbolStartsWith;
+    }
+    if (!isName) return std::nullopt;
+    for (const std::size_t start : wordStarts) {
+        if (folded.substr(start).starts_with(foldedText)) return kWordStartsWith;
+    }
+    if (folded.find(foldedText) != std::string_view::npos) return kContains;
+    return std::nullopt;
+}
+
+} // namespace
+
+NameMatch MatchName(std::span<const NamedEntry> entries, std::string_view name) {
+    std::optional<int> exact;
+    for (const NamedEntry& entry : entries) {
+        if (entry.name == name) exact = entry.index;
+    }
+    if (exact) return {{*exact}};
+    NameMatch match;
+    const std::string_view wanted = TrimBlanks(name);
+    for (const NamedEntry& entry : entries) {
+        if (EqualIgnoringCase(TrimBlanks(entry.name), wanted)) match.indices.push_back(entry.index);
+    }
+    return match;
+}
+
+NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view name) {
+    if (!IsRow(row)) return {};
+    std::vector<NamedEntry> units;
+    for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
+        units.push_back({slot, catalogue.UnitNames[row][slot]});
+    }
+    if (NameMatch byName = MatchName(units, name); !byName.indices.empty()) return byName;
+
+    const std::string_view wanted = TrimBlanks(name);
+    for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
+        NameMatch match;
+        for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
+            const bool fits = alias.kind == kind && (kind == UnitAliasKind::Symbol ? alias.text == wanted
+                                                                                   : EqualIgnoringCase(alias.text, wanted));
+            if (!fits) continue;
+            const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
+            if (slot && std::ranges::find(match.indices, *slot) == match.indices.end()) match.indices.push_back(*slot);
+        }
+        if (!match.indices.empty()) return match;
+    }
+    return {};
+}
+
+UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
+    std::vector<UnitHit> units;
+    for (const int row : rows) {
+        if (!IsRow(row)) continue;
+        const std::size_t first = units.size();
+        for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
+            units.push_back({row, slot});
+            const std::string& name = catalogue.UnitNames[row][slot];
+            std::string folded = FoldForSearch(name);
+            std::vector<std::size_t> starts = WordStarts(folded);
+            keys_.push_back({std::move(folded), name, std::move(starts), static_cast<int>(units.size() - 1), true});
+        }
+        for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
+            const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
+            if (!slot) continue;
+            const int unit = static_cast<int>(first) + *slot - 1;
+            const bool isName = alias.kind == UnitAliasKind::Singular;
+            std::string folded = FoldForSearch(alias.text);
+            std::vector<std::size_t> starts = isName ? WordStarts(folded) : std::vector<std::size_t>();
+            keys_.push_back({std::move(folded), std::string(alias.text), std::move(starts), unit, isName});
+        }
+    }
+
+    // Alphabetical order once, so that a search only sorts by rank.
+    struct SortKey {
+        std::string foldedName;
+        std::string_view name;
+        std::string foldedCategory;
+        auto operator<=>(const SortKey&) const = default;
+    };
+    std::vector<SortKey> sortKeys;
+    for (const UnitHit& unit : units) {
+        const std::string& name = catalogue.UnitNames[unit.row][unit.slot];
+        sortKeys.push_back({FoldForSearch(name), name, FoldForSearch(catalogue.UnitNames[unit.row][0])});
+    }
+    std::vector<int> order(units.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, [&](int a, int b) { return sortKeys[a] < sortKeys[b]; });
+    std::vector<int> position(units.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        units_.push_back(units[order[i]]);
+        position[order[i]] = static_cast<int>(i);
+    }
+    for (Key& key : keys_) key.unit = position[key.unit];
+}
+
+std::vector<UnitHit> UnitSearch::Find(std::string_view text) const {
+    const std::string_view typed = TrimBlanks(text);
+    const std::string folded = FoldForSearch(typed);
+    std::vector<int> best(units_.size(), kRanks);
+    for (const Key& key : keys_) {
+        int& rank = best[key.unit];
+        if (rank == kWrittenAsTyped) continue;
+        if (const std::optional<int> fit = RankOf(key.folded, key.written, key.wordStarts, key.isName, typed, folded)) {
+            rank = std::min(rank, *fit);
+        }
+    }
+    // Units are in alphabetical order: one pass per rank keeps it within each rank.
+    std::array<std::vector<UnitHit>, kRanks> byRank;
+    for (std::size_t unit = 0; unit < units_.size(); ++unit) {
+        if (best[unit] < kRanks) byRank[static_cast<std::size_t>(best[unit])].push_back(units_[unit]);
+    }
+    std::vector<UnitHit> hits;
+    for (const std::vector<UnitHit>& rank : byRank) hits.insert(hits.end(), rank.begin(), rank.end());
+    return hits;
+}
+
+} // namespace ambrel

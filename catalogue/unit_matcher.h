@@ -1,0 +1,67 @@
+// One name matcher for both programs. A typed name (Windows-1252) finds a unit of a category
+// by its exact name, else by the name ignoring letter case and surrounding blanks, else by a
+// conventional symbol (letter case counts: "mm" is not "Mm"), else by the singular of its name
+// (ignoring letter case). The ranked search finds units from partial text instead: first the
+// units whose name or symbol starts with it, then those with a word of the name that starts
+// with it, then those whose name contains it; letter case and accents do not count there.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalogue/catalogue.h"
+
+namespace ambrel {
+
+// What a name matched: nothing, one entry, or several that fit it equally well.
+struct NameMatch {
+    std::vector<int> indices; // rows or slots
+    bool found() const { return indices.size() == 1; }
+};
+
+struct NamedEntry {
+    int index;
+    std::string_view name;
+};
+
+// The exact name (the last one wins, as the catalogue's lookups), else every name equal to it
+// ignoring letter case and surrounding blanks.
+NameMatch MatchName(std::span<const NamedEntry> entries, std::string_view name);
+
+// A unit of `row`: exact name, name ignoring case, symbol, singular; the first that matches
+// decides. Indices are slots.
+NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view name);
+
+struct UnitHit {
+    int row;
+    int slot;
+    bool operator==(const UnitHit&) const = default;
+};
+
+// The ranked search over the units of the given rows, as the catalogue holds them when it is
+// built. Among the units whose name or symbol starts with the text, one equal to it comes
+// first (as written before ignoring case), then those whose name starts with it, then those
+// whose symbol does. Within a rank the units stand in alphabetical order, then by category.
+class UnitSearch {
+public:
+    UnitSearch(const Catalogue& catalogue, std::span<const int> rows);
+
+    // Every unit the text finds, best first; an empty text finds every unit.
+    std::vector<UnitHit> Find(std::string_view text) const;
+
+private:
+    struct Key {
+        std::string folded;                  // as FoldForSearch gives it
+        std::string written;                 // the name or symbol itself
+        std::vector<std::size_t> wordStarts; // names only: where a word after the first begins
+        int unit;                            // index into units_
+        bool isName;                         // a unit's name or its singular, not a symbol
+    };
+
+    std::vector<UnitHit> units_; // alphabetical order (folded name, name, category)
+    std::vector<Key> keys_;
+};
+
+} // namespace ambrel

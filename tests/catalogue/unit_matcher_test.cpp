@@ -1,0 +1,209 @@
+#include "catalogue/unit_matcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "catalogue/search_folding.h"
+
+namespace ambrel {
+namespace {
+
+const Catalogue& Fresh() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+int Row(std::string_view category) { return FindCategoryByName(Fresh(), category).value(); }
+
+std::string UnitNamed(const Catalogue& catalogue, int row, const NameMatch& match) {
+    std::string names;
+    for (const int slot : match.indices) names += (names.empty() ? "" : "|") + catalogue.UnitNames[row][slot];
+    return names;
+}
+
+struct LookupCase {
+    std::string_view category;
+    std::string_view typed;
+    std::string_view unit; // "" when nothing matches
+};
+
+// Each level of the matcher, the symbols every user expects, and where letter case counts.
+constexpr LookupCase kLookupCases[] = {
+    {"Distance", "Miles", "Miles"},
+    {"Distance", "  miles ", "Miles"},
+    {"Distance", "mile", "Miles"},
+    {"Distance", "MILE", "Miles"},
+    {"Distance", "foot", "Feet"},
+    {"Distance", "inch", "Inches"},
+    {"Mass", "pound", "Pounds"},
+    {"Distance", "km", "Kilometers"},
+    {"Distance", "m", "Meters"},
+    {"Distance", "cm", "Centimeters"},
+    {"Distance", "mm", "Millimeters"},
+    {"Distance", "Mm", ""},
+    {"Distance", "MI", ""},
+    {"Distance", "\xB5m", "Micron"},
+    {"Distance", "um", "Micron"},
+    {"Distance", "mi", "Miles"},
+    {"Distance", "nmi", "Nautical miles"},
+    {"Distance", "yd", "Yards"},
+    {"Distance", "ft", "Feet"},
+    {"Distance", "in", "Inches"},
+    {"Mass", "kg", "Kilograms"},
+    {"Mass", "g", "Grams"},
+    {"Mass", "mg", "Milligrams"},
+    {"Mass", "lb", "Pounds"},
+    {"Mass", "oz", "Ounces"},
+    {"Mass", "t", "Tons(metric)"},
+    {"Volume", "L", "Liters"},
+    {"Volume", "mL", "Milliliters"},
+    {"Volume", "gal", "Gallons"},
+    {"Volume", "qt", "Quarts"},
+    {"Volume", "pt", "Pints"},
+    {"Volume (Dry)", "L", "Liters"},
+    {"Time", "s", "Seconds"},
+    {"Time", "min", "Minutes"},
+    {"Time", "h", "Hours"},
+    {"Time", "d", "Days"},
+    {"Energy", "J", "Joules"},
+    {"Energy", "kJ", "Kilojoule"},
+    {"Energy", "cal", "Calorie (IT)"},
+    {"Energy", "kcal", "kilocalorie (IT)"},
+    {"Energy", "BTU", "BTU (IT)"},
+    {"Power", "W", "Watt"},
+    {"Power", "kW", "Kilowatt"},
+    {"Power", "hp", "Horsepower"},
+    {"Power", "PS", "Pferdest\xE4rke (ps)"},
+    {"Power", "pferdest\xC4rke (PS)", "Pferdest\xE4rke (ps)"},
+    {"Pressure", "Pa", "Pascals"},
+    {"Pressure", "kPa", "Kilopascals"},
+    {"Pressure", "bar", "Bars"},
+    {"Pressure", "atm", "Atmospheres"},
+    {"Pressure", "psi", "PSI"},
+    {"Force", "N", "Newtons"},
+    {"Force", "lbf", "Pound Force"},
+    {"Temperature", "\xB0" "C", "Celsius"},
+    {"Temperature", "C", "Celsius"},
+    {"Temperature", "c", ""},
+    {"Temperature", "\xB0" "F", "Fahrenheit"},
+    {"Temperature", "F", "Fahrenheit"},
+    {"Temperature", "K", "Kelvin"},
+    {"Data", "MB", "Megabytes"},
+    {"Data", "Mb", "Megabits"},
+    // A unit's own name comes before any symbol.
+    {"Velocity", "c", "C"},
+    {"Distance", "", ""},
+};
+
+TEST(UnitMatcher, FindsAUnitByNameSymbolOrSingular) {
+    for (const LookupCase& c : kLookupCases) {
+        const int row = Row(c.category);
+        const NameMatch match = MatchUnitName(Fresh(), row, c.typed);
+        EXPECT_EQ(UnitNamed(Fresh(), row, match), c.unit) << c.category << " / " << c.typed;
+    }
+}
+
+TEST(UnitMatcher, ANameIgnoringCaseComesBeforeASymbolAndSeveralAreAmbiguous) {
+    Catalogue catalogue;
+    const int row = Row("Distance");
+    const auto add = [&](const char* name) {
+        const int slot = UnitCount(catalogue, row) + 1;
+        catalogue.UnitNames[row][slot] = name;
+        catalogue.UnitFactors[row][slot] = 1;
+        catalogue.UnitFactors[row][0] = slot;
+        return slot;
+    };
+    const int custom = add("Km");
+    EXPECT_EQ(MatchUnitName(catalogue, row, "km").indices, std::vector<int>{custom});
+    const int first = add(" Span");
+    const int second = add("Span ");
+    EXPECT_EQ(MatchUnitName(catalogue, row, "span").indices, (std::vector<int>{first, second}));
+    EXPECT_EQ(MatchUnitName(catalogue, row, "Span ").indices, std::vector<int>{second});
+    EXPECT_TRUE(MatchUnitName(catalogue, -1, "km").indices.empty());
+    EXPECT_TRUE(MatchUnitName(catalogue, kCategoryRows, "km").indices.empty());
+}
+
+std::vector<std::string> Lines(const std::vector<UnitHit>& hits, std::size_t most = SIZE_MAX) {
+    std::vector<std::string> lines;
+    for (const UnitHit& hit : hits) {
+        if (lines.size() == most) break;
+        lines.push_back(Fresh().UnitNames[hit.row][hit.slot] + " - " + Fresh().UnitNames[hit.row][0]);
+    }
+    return lines;
+}
+
+std::vector<int> AllBuiltInRows() {
+    std::vector<int> rows(kBuiltInCategories);
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
+}
+
+std::ptrdiff_t Position(const std::vector<std::string>& lines, std::string_view line) {
+    return std::ranges::find(lines, line) - lines.begin();
+}
+
+TEST(UnitSearch, RanksPrefixesThenWordsThenContainedText) {
+    const UnitSearch search(Fresh(), AllBuiltInRows());
+    const std::vector<std::string> met = Lines(search.Find("met"));
+    const auto at = [&](std::string_view line) { return Position(met, line); };
+    EXPECT_LT(at("Meters - Distance"), at("Newton meter - Torque"));          // starts with it
+    EXPECT_LT(at("Newton meter - Torque"), at("Kilometers - Distance"));      // a word starts with it
+    EXPECT_LT(at("Kilometers - Distance"), static_cast<std::ptrdiff_t>(met.size())); // contains it
+    EXPECT_EQ(at("Liters - Volume"), static_cast<std::ptrdiff_t>(met.size()));
+}
+
+struct SearchCase {
+    std::string_view text;
+    std::vector<std::string> first; // the best hits, in order
+};
+
+TEST(UnitSearch, PutsTheUnitWrittenAsTypedFirst) {
+    const UnitSearch search(Fresh(), AllBuiltInRows());
+    const SearchCase cases[] = {
+        {"pferdestarke", {"Pferdest\xE4rke (ps) - Power"}},
+        {"PFERDEST\xC4RKE", {"Pferdest\xE4rke (ps) - Power"}},
+        {"km", {"Kilometers - Distance"}},
+        {"mi", {"Miles - Distance"}},
+        {"MB", {"Megabytes - Data", "Megabits - Data"}},
+        {"um", {"Micron - Distance"}},
+        {"of merc", {"Centimeters of Mercury - Pressure", "Inches of Mercury - Pressure",
+                     "Millimeters of Mercury - Pressure"}},
+        {"zzz", {}},
+    };
+    for (const SearchCase& c : cases) {
+        EXPECT_EQ(Lines(search.Find(c.text), c.first.size() + (c.first.empty() ? 1 : 0)), c.first) << c.text;
+    }
+}
+
+TEST(UnitSearch, OffersEachUnitOfTheGivenRowsOnceInAlphabeticalOrder) {
+    const std::vector<int> rows = {Row("Distance"), Row("Velocity")};
+    const UnitSearch search(Fresh(), rows);
+    const std::vector<UnitHit> all = search.Find("");
+    ASSERT_EQ(all.size(), std::size_t(UnitCount(Fresh(), rows[0]) + UnitCount(Fresh(), rows[1])));
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        EXPECT_LE(FoldForSearch(Fresh().UnitNames[all[i - 1].row][all[i - 1].slot]),
+                  FoldForSearch(Fresh().UnitNames[all[i].row][all[i].slot]));
+    }
+    const std::vector<UnitHit> m = search.Find(" m ");
+    for (const UnitHit& hit : m) {
+        EXPECT_EQ(std::ranges::count(m, hit), 1);
+        EXPECT_TRUE(hit.row == rows[0] || hit.row == rows[1]);
+    }
+}
+
+TEST(UnitSearch, FoldsLetterCaseAccentsAndSuperscripts) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Pferdest\xE4rke (ps)", "pferdestarke (ps)"},
+        {"Meter\xB3/sec", "meter3/sec"},
+        {"BTU (39 \xBA F)", "btu (39 o f)"},
+        {"\xC6\x8C\xDF\xB5m", "aeoessum"},
+    };
+    for (const auto& [text, folded] : cases) EXPECT_EQ(FoldForSearch(text), folded) << text;
+}
+
+} // namespace
+} // namespace ambrel

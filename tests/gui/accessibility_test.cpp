@@ -1,0 +1,313 @@
+// What a screen reader learns of the windows through the toolkit's accessibility
+// interfaces: names and roles from the templates, hidden controls left out, menu items by
+// their text, and the output box's settled result announced once per burst of typing.
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+
+#include <algorithm>
+#include <map>
+
+#include "every_window.h"
+#include "main_window_fixture.h"
+#include "platform/control_labels.h"
+#include "platform/settled_text_announcer.h"
+#include "res/custom_page.h"
+#include "res/info_windows.h"
+#include "res/main_window.h"
+#include "res/resource_ids.h"
+#include "res/result_format_page.h"
+#include "res/visible_categories_page.h"
+
+namespace ambrel {
+namespace {
+
+using platform::ControlKind;
+using platform::ControlTemplate;
+using platform::DialogTemplate;
+using test_support::ForEveryWindow;
+using test_support::MainWindowTest;
+
+// What reaches the desktop's accessibility bridge. Installed while the program starts, before
+// any window exists, so the layer's own filter sits in front of it.
+struct DeliveredText {
+    QObject* source;
+    QAccessible::Event type;
+    QString removed;
+    QString inserted;
+};
+std::vector<DeliveredText> gDelivered;
+
+void RecordDelivery(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        gDelivered.push_back({event->object(), event->type(), update->textRemoved(), update->textInserted()});
+    } else if (event->type() == QAccessible::TextInserted || event->type() == QAccessible::TextRemoved) {
+        gDelivered.push_back({event->object(), event->type(), {}, {}});
+    }
+}
+const bool gRecorderInstalled = (QAccessible::installUpdateHandler(&RecordDelivery), true);
+
+std::vector<DeliveredText> DeliveredFor(const QObject* box) {
+    std::vector<DeliveredText> found;
+    for (const DeliveredText& text : gDelivered) {
+        if (text.source == box) {
+            found.push_back(text);
+        }
+    }
+    return found;
+}
+
+// The role a control of each kind has for assistive technology.
+QAccessible::Role RoleOf(ControlKind kind) {
+    static const std::map<ControlKind, QAccessible::Role> kRoles = {
+        {ControlKind::Edit, QAccessible::EditableText},     {ControlKind::RichEdit, QAccessible::EditableText},
+        {ControlKind::ComboBox, QAccessible::ComboBox},     {ControlKind::ListBox, QAccessible::List},
+        {ControlKind::ListView, QAccessible::List},         {ControlKind::PushButton, QAccessible::Button},
+        {ControlKind::CheckBox, QAccessible::CheckBox},     {ControlKind::RadioButton, QAccessible::RadioButton},
+        {ControlKind::GroupBox, QAccessible::Grouping},     {ControlKind::Label, QAccessible::StaticText},
+    };
+    const auto found = kRoles.find(kind);
+    return found == kRoles.end() ? QAccessible::NoRole : found->second;
+}
+
+const ControlTemplate* TemplateOf(const platform::CDialog& window, const QObject* object) {
+    for (const ControlTemplate& control : window.GetTemplate().controls) {
+        if (control.id != platform::kNoControlId && window.GetDlgItem(control.id) == object) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// Every node under `node` as a screen reader walks it; the entries of lists, combo boxes and
+// menus are not controls of the window and are not walked into.
+void Walk(QAccessibleInterface* node, std::vector<QAccessibleInterface*>& nodes) {
+    nodes.push_back(node);
+    switch (node->role()) {
+    case QAccessible::List:
+    case QAccessible::ComboBox:
+    case QAccessible::MenuBar:
+    case QAccessible::PageTabList:
+        return;
+    default:
+        for (int i = 0; i < node->childCount(); ++i) {
+            if (QAccessibleInterface* child = node->child(i)) {
+                Walk(child, nodes);
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, EveryFocusableControlOfEveryWindowHasANameAndTheRoleOfItsKind) {
+    Start();
+    ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
+        std::vector<QAccessibleInterface*> nodes;
+        Walk(QAccessible::queryAccessibleInterface(window.GetSafeHwnd()), nodes);
+        int focusable = 0;
+        for (QAccessibleInterface* node : nodes) {
+            const ControlTemplate* control = TemplateOf(window, node->object());
+            if (!node->state().focusable || !control) {
+                continue;
+            }
+            ++focusable;
+            EXPECT_FALSE(node->text(QAccessible::Name).trimmed().isEmpty()) << name << " " << control->id;
+            EXPECT_EQ(node->role(), RoleOf(control->kind)) << name << " " << control->id;
+        }
+        EXPECT_GT(focusable, 0) << name;
+    });
+}
+
+// Hidden controls are not there at all; the parts a control keeps hidden inside itself (a
+// text box's unused scroll bars) are there only as invisible.
+TEST_F(MainWindowTest, NoHiddenControlIsExposed) {
+    Start();
+    ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
+        std::vector<QAccessibleInterface*> nodes;
+        Walk(QAccessible::queryAccessibleInterface(window.GetSafeHwnd()), nodes);
+        for (QAccessibleInterface* node : nodes) {
+            const auto* widget = qobject_cast<QWidget*>(node->object());
+            const bool hidden = widget && widget->isHidden();
+            EXPECT_FALSE(hidden && TemplateOf(window, widget)) << name << " " << platform::ControlIdOf(widget);
+            EXPECT_TRUE(!hidden || node->state().invisible) << name << " " << node->role();
+        }
+        for (const ControlTemplate& control : window.GetTemplate().controls) {
+            if (control.style & platform::kHidden) {
+                QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(window.GetDlgItem(control.id));
+                EXPECT_EQ(hidden->parent()->indexOfChild(hidden), -1) << name << " " << control.id;
+            }
+        }
+    });
+}
+
+TEST_F(MainWindowTest, CaptionsNameTheirControlsWithoutMnemonicsOrPadding) {
+    Start();
+    ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
+        for (QGroupBox* box : window.GetSafeHwnd()->findChildren<QGroupBox*>()) {
+            const QString caption = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+            EXPECT_EQ(caption, box->title().trimmed()) << name;
+            EXPECT_FALSE(caption.isEmpty()) << name;
+        }
+        for (const ControlTemplate& control : window.GetTemplate().controls) {
+            if (control.kind == ControlKind::PushButton || control.kind == ControlKind::CheckBox ||
+                control.kind == ControlKind::RadioButton) {
+                QString caption = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
+                caption.remove(QLatin1Char('&'));
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(window.GetDlgItem(control.id))->text(QAccessible::Name),
+                          caption.trimmed())
+                    << name << " " << control.id;
+            }
+        }
+    });
+}
+
+struct LabelCase {
+    const DialogTemplate* dialog;
+    int id;
+    const char* name;
+};
+
+// The label a reader meets first before a control without a caption names it; failing
+// that, the label after it on its line, the group box around it, the window's caption.
+TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
+    const LabelCase cases[] = {
+        {&res::kConverterDialog, res::IDC_CATEGORY, "(Select category)"},  // after it on its line: nothing before it
+        {&res::kConverterDialog, res::IDC_UNITS_FROM, "INPUT"},              // above it
+        {&res::kConverterDialog, res::IDC_UNITS_TO, "OUTPUT"},
+        {&res::kConverterDialog, res::IDC_INPUT, "INPUT"},               // above its column, past the list
+        {&res::kConverterDialog, res::IDC_OUTPUT, "OUTPUT"},
+        {&res::kCustomPage, res::IDC_UNIT_NAME, "UNIT"},                // above is nearer than "1" on its left
+        {&res::kCustomPage, res::IDC_FACTOR, "FACTOR"},
+        {&res::kCustomPage, res::IDC_REFERENCE_UNIT, "UNIT"},                // the drop-down's own line, not its list
+        {&res::kCustomPage, res::IDC_CUSTOM_CATEGORY, "Add units in existing category"},  // the group around it
+        {&res::kCustomPage, res::IDC_CATEGORY_NAME, "Add new category"},
+        {&res::kResultFormatPage, res::IDC_PRECISION, "Set decimal precision"},  // on its left, padding dropped
+        {&res::kVisibleCategoriesPage, res::IDC_VISIBLE_LIST, "Visible Categories"},     // the page's caption
+        {&res::kHelpDialog, res::IDC_HELP_TEXT, "Help"},
+        {&res::kAboutDialog, res::IDC_TERMS, "About Ambrel Unit Converter"},  // the banner stands between it and the text lines
+    };
+    for (const LabelCase& check : cases) {
+        const auto& controls = check.dialog->controls;
+        const auto control = std::find_if(controls.begin(), controls.end(),
+                                          [&](const ControlTemplate& c) { return c.id == check.id; });
+        ASSERT_NE(control, controls.end()) << check.id;
+        EXPECT_EQ(platform::NameOfControl(*check.dialog, std::size_t(control - controls.begin())).text,
+                  std::string(check.name))
+            << check.dialog->id << " " << check.id;
+    }
+}
+
+TEST(ControlLabelsTest, MnemonicsHiddenLabelsAndPicturesAsTheTemplateSays) {
+    using namespace platform;
+    const DialogTemplate dialog{
+        1, "Window", 200, 100, "MS Sans Serif", 8, nullptr, false,
+        {
+            {kNoControlId, ControlKind::Label, "&Name:", 5, 5, 30, 8},
+            {10, ControlKind::Edit, "", 40, 4, 60, 12, kTabStop},
+            {kNoControlId, ControlKind::Label, "Hidden", 5, 20, 30, 8, kHidden},
+            {11, ControlKind::Edit, "", 40, 20, 60, 12, kTabStop},
+            {kNoControlId, ControlKind::Label, "R&&D", 5, 40, 30, 8, kNoPrefix},
+            {12, ControlKind::ListBox, "", 40, 40, 60, 30, kTabStop},
+            {13, ControlKind::PushButton, " &Save  ", 110, 4, 40, 14, kTabStop},
+            {kNoControlId, ControlKind::Label, "Above", 110, 60, 40, 8},
+            {14, ControlKind::Icon, "", 110, 70, 20, 20},
+            {15, ControlKind::Edit, "", 110, 92, 40, 12, kTabStop},
+        }};
+    EXPECT_EQ(NameOfControl(dialog, 1).text, "Name:");
+    EXPECT_EQ(NameOfControl(dialog, 1).label, std::optional<std::size_t>(0));
+    EXPECT_EQ(NameOfControl(dialog, 3).text, "Window");  // the hidden label is not read
+    EXPECT_EQ(NameOfControl(dialog, 5).text, "R&&D");    // shown as written
+    EXPECT_EQ(NameOfControl(dialog, 6).text, "Save");
+    EXPECT_EQ(NameOfControl(dialog, 6).label, std::nullopt);
+    EXPECT_EQ(NameOfControl(dialog, 8).text, "");
+    EXPECT_EQ(NameOfControl(dialog, 9).text, "Window");  // the picture stands between it and "Above"
+}
+
+TEST_F(MainWindowTest, TheInputBoxIsDescribedByItsToolTipAndTheOutputBoxIsReadOnly) {
+    Start();
+    QAccessibleInterface* inputBox = QAccessible::queryAccessibleInterface(input());
+    QAccessibleInterface* outputBox = QAccessible::queryAccessibleInterface(output());
+    EXPECT_EQ(inputBox->text(QAccessible::Name), QStringLiteral("INPUT"));
+    const QString description = inputBox->text(QAccessible::Description);
+    EXPECT_TRUE(description.startsWith(QStringLiteral("Enter your value in the Input Box")));
+    EXPECT_FALSE(inputBox->state().readOnly);
+    EXPECT_EQ(outputBox->text(QAccessible::Name), QStringLiteral("OUTPUT"));
+    EXPECT_TRUE(outputBox->state().readOnly);
+    // Each box is tied to the label above it.
+    for (QAccessibleInterface* box : {inputBox, outputBox}) {
+        const auto labels = box->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << box->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(labels.first().first->text(QAccessible::Name), box->text(QAccessible::Name));
+    }
+}
+
+TEST_F(MainWindowTest, MenuItemsAreCalledByTheirTextWithTheirKeysAsShortcut) {
+    struct Item {
+        const char* menu;
+        const char* text;
+        const char* name;
+        const char* shortcut;
+    };
+    const Item items[] = {
+        {"&File", "&Exit", "Exit", "Alt+E"},
+        {"&Options", "Copy output\tAlt+C", "Copy output", "Alt+C"},
+        {"&Options", "Calculator\tAlt+L", "Calculator", "Alt+L"},
+        {"&Options", "Preferences              ", "Preferences", ""},
+        {"&Help", "Help", "Help", ""},
+        {"&Help", "&About", "About", "Alt+A"},
+    };
+    Start();
+    for (const Item& item : items) {
+        QAction* action = MenuAction(QString::fromUtf8(item.menu), QString::fromUtf8(item.text));
+        ASSERT_NE(action, nullptr) << item.text;
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(action);
+        ASSERT_NE(entry, nullptr) << item.text;
+        EXPECT_EQ(entry->role(), QAccessible::MenuItem) << item.text;
+        EXPECT_EQ(entry->text(QAccessible::Name), QString::fromUtf8(item.name));
+        EXPECT_EQ(entry->text(QAccessible::Accelerator), QString::fromUtf8(item.shortcut)) << item.text;
+        const QStringList keys =
+            entry->actionInterface()->keyBindingsForAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(keys.join(QString()), QString::fromUtf8(item.shortcut)) << item.text;
+        // The menu reaches the item through its own interface.
+        QAccessibleInterface* menu = entry->parent();
+        ASSERT_NE(menu, nullptr) << item.text;
+        EXPECT_EQ(menu->child(menu->indexOfChild(entry)), entry) << item.text;
+    }
+}
+
+TEST_F(MainWindowTest, PressingAMenuItemThroughItsInterfaceRunsItsCommand) {
+    Start();
+    TypeInput("/8");
+    QApplication::clipboard()->clear();
+    QAction* copy = MenuAction(QStringLiteral("&Options"), QStringLiteral("Copy output\tAlt+C"));
+    ASSERT_NE(copy, nullptr);
+    QAccessible::queryAccessibleInterface(copy)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(QApplication::clipboard()->text(), output()->text());
+}
+
+TEST_F(MainWindowTest, TypingAnnouncesTheSettledResultOnceFromTheLastAnnouncedOne) {
+    ASSERT_TRUE(gRecorderInstalled);
+    Start();
+    const QString shown = output()->text();
+    gDelivered.clear();
+    TypeInput("2345");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !DeliveredFor(output()).empty(); }, 10 * platform::kSettleMilliseconds));
+    std::vector<DeliveredText> delivered = DeliveredFor(output());
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0].type, QAccessible::TextUpdated);
+    EXPECT_EQ(delivered[0].removed, shown);
+    EXPECT_EQ(delivered[0].inserted, output()->text());
+    const QString first = output()->text();
+
+    TypeInput("/8");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DeliveredFor(output()).size() > 1; }, 10 * platform::kSettleMilliseconds));
+    delivered = DeliveredFor(output());
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[1].removed, first);
+    EXPECT_EQ(delivered[1].inserted, output()->text());
+    EXPECT_NE(delivered[1].inserted, first);
+}
+
+} // namespace
+} // namespace ambrel

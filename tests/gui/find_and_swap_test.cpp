@@ -1,0 +1,227 @@
+// The main window's unit commands driven as a user does: Find Unit (Ctrl+F) and its window,
+// Swap Units (Alt+S, the menu, a click on the picture between the unit lists).
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+#include "main_window_fixture.h"
+#include "res/resource_ids.h"
+
+namespace ambrel {
+namespace {
+
+using test_support::MainWindowTest;
+
+// Distance, Miles to Kilometers (their places in the sorted list), input "2".
+constexpr const char* kMilesToKilometers =
+    "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=9\r\n";
+
+class UnitCommandsTest : public MainWindowTest {
+protected:
+    QWidget* picture() const { return dialog->GetDlgItem(res::IDC_SWAP_PICTURE); }
+    void PressIn(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        control->setFocus();
+        QTest::keyClick(control, key, modifiers);
+    }
+};
+
+struct SwapWay {
+    const char* name;
+    std::function<void()> swap;
+};
+
+TEST_F(UnitCommandsTest, EveryWayToSwapExchangesTheUnitsAndKeepsTheInput) {
+    WriteSettings(kMilesToKilometers);
+    Start();
+    input()->selectAll();
+    TypeInput("2");
+    const SwapWay ways[] = {
+        {"Alt+S in the input box", [this] { PressIn(input(), Qt::Key_S, Qt::AltModifier); }},
+        {"Alt+S in the category list", [this] { PressIn(category(), Qt::Key_S, Qt::AltModifier); }},
+        {"Alt+S in the input unit list", [this] { PressIn(listFrom(), Qt::Key_S, Qt::AltModifier); }},
+        {"Alt+S in the output unit list", [this] { PressIn(listTo(), Qt::Key_S, Qt::AltModifier); }},
+        {"Alt+S in the output box", [this] { PressIn(output(), Qt::Key_S, Qt::AltModifier); }},
+        {"the menu", [this] { MenuAction("&Options", "Swap Units\tAlt+S")->trigger(); }},
+        {"a click on the picture", [this] { QTest::mouseClick(picture(), Qt::LeftButton); }},
+    };
+    for (const SwapWay& way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString from = SelectedText(listFrom());
+        const QString to = SelectedText(listTo());
+        way.swap();
+        EXPECT_EQ(SelectedText(listFrom()), to);
+        EXPECT_EQ(SelectedText(listTo()), from);
+        EXPECT_EQ(labelFrom(), to);
+        EXPECT_EQ(labelTo(), from);
+        EXPECT_EQ(input()->text(), "2");
+        EXPECT_EQ(output()->text(), to == "Miles" ? "3.218688" : "1.2427423844747");
+        EXPECT_EQ(category()->currentText(), "Distance");
+    }
+}
+
+TEST_F(UnitCommandsTest, AListWithoutSelectionGivesTheOtherNoneAndCloseWritesTheSwappedUnits) {
+    WriteSettings("[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n");
+    Start();
+    ASSERT_EQ(SelectedText(listTo()), "");
+    PressIn(listFrom(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(SelectedText(listFrom()), "");
+    EXPECT_EQ(SelectedText(listTo()), "Miles");
+    EXPECT_EQ(labelFrom(), "Angstrom"); // no selection converts from the list's first entry
+    EXPECT_EQ(labelTo(), "Miles");
+    window()->close();
+    EXPECT_NE(ReadSettings().find("LastCategory=Distance\r\nLastUnitFrom=-1\r\nLastUnitTo=13\r\n"), std::string::npos)
+        << ReadSettings();
+}
+
+TEST_F(UnitCommandsTest, ThePictureSaysWhatAClickDoes) {
+    Start();
+    EXPECT_EQ(picture()->toolTip(), "Click to swap the input and output units (Alt+S)");
+    EXPECT_EQ(picture()->accessibleName(), "Swap Units");
+    EXPECT_EQ(picture()->cursor().hotSpot(), QPoint(5, 2));
+    EXPECT_EQ(picture()->focusPolicy(), Qt::NoFocus) << "the picture joined the tab order";
+}
+
+// Runs `drive` on the Find Unit window from inside its modal run; `ran` tells that it did.
+void WhenFindOpens(std::function<void(QWidget*, QLineEdit*, QListWidget*)> drive, bool& ran) {
+    QTimer::singleShot(0, [drive = std::move(drive), &ran] {
+        QWidget* find = QApplication::activeModalWidget();
+        ASSERT_NE(find, nullptr);
+        ran = true;
+        EXPECT_EQ(find->windowTitle(), "Find Unit");
+        auto* text = find->findChild<QLineEdit*>();
+        auto* matches = find->findChild<QListWidget*>();
+        ASSERT_TRUE(text && matches);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return text->hasFocus(); }, 2000)) << "the text box has no focus";
+        drive(find, text, matches);
+    });
+}
+
+QPushButton* Button(QWidget* window, const QString& text) {
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == text) return button;
+    }
+    return nullptr;
+}
+
+struct FindStep {
+    const char* name;
+    std::function<void()> open;
+    const char* typed; // UTF-8
+    std::function<void(QWidget*, QLineEdit*, QListWidget*)> finish;
+    const char* category;
+    const char* from;
+    const char* to;
+};
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
+
+// One run of the window after another: each starts from what the one before left.
+TEST_F(UnitCommandsTest, FindUnitChoosesTheInputOrOutputUnitByKeys) {
+    Start();
+    const auto fromInputBox = [this] { PressIn(input(), Qt::Key_F, Qt::ControlModifier); };
+    const auto fromCategory = [this] { PressIn(category(), Qt::Key_F, Qt::ControlModifier); };
+    const auto fromOutputList = [this] { PressIn(listTo(), Qt::Key_F, Qt::ControlModifier); };
+    const auto fromMenu = [this] { MenuAction("&Options", "Find Unit...\tCtrl+F")->trigger(); };
+    const FindStep steps[] = {
+        {"Enter takes the input unit and its category", fromInputBox, "pferdestarke",
+         [](QWidget*, QLineEdit*, QListWidget*) { Press(Qt::Key_Return); }, "Power", "Pferdestärke (ps)",
+         "Attojoule/second"},
+        {"Shift+Enter in the same category keeps the input unit", fromOutputList, "BTU/h",
+         [](QWidget*, QLineEdit*, QListWidget*) { Press(Qt::Key_Return, Qt::ShiftModifier); }, "Power",
+         "Pferdestärke (ps)", "BTU/hour (international)"},
+        {"Up and Down move through the lines", fromCategory, "mi",
+         [](QWidget*, QLineEdit*, QListWidget* matches) {
+             Press(Qt::Key_Down);
+             Press(Qt::Key_Down);
+             EXPECT_EQ(matches->currentRow(), 2);
+             Press(Qt::Key_Up);
+             Press(Qt::Key_Up);
+             Press(Qt::Key_Up);
+             EXPECT_EQ(matches->currentRow(), 0);
+             Press(Qt::Key_Enter, Qt::ShiftModifier);
+         },
+         "Distance", "Angstrom", "Miles"},
+        {"Escape changes nothing", fromMenu, "kg",
+         [](QWidget*, QLineEdit*, QListWidget*) { Press(Qt::Key_Escape); }, "Distance", "Angstrom", "Miles"},
+        {"the Output Unit button", fromInputBox, "\xC2\xB0" "F",
+         [](QWidget* find, QLineEdit*, QListWidget*) { QTest::mouseClick(Button(find, "Output Unit"), Qt::LeftButton); },
+         "Temperature", "Celsius", "Fahrenheit"},
+        {"the Input Unit button", fromInputBox, "K",
+         [](QWidget* find, QLineEdit*, QListWidget*) { QTest::mouseClick(Button(find, "Input Unit"), Qt::LeftButton); },
+         "Temperature", "Kelvin", "Fahrenheit"},
+    };
+    for (const FindStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        bool ran = false;
+        WhenFindOpens(
+            [&](QWidget* find, QLineEdit* text, QListWidget* matches) {
+                QTest::keyClicks(text, QString::fromUtf8(step.typed));
+                step.finish(find, text, matches);
+            },
+            ran);
+        step.open();
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the window is still open";
+        EXPECT_EQ(category()->currentText(), QString::fromUtf8(step.category));
+        EXPECT_EQ(SelectedText(listFrom()), QString::fromUtf8(step.from));
+        EXPECT_EQ(SelectedText(listTo()), QString::fromUtf8(step.to));
+        EXPECT_EQ(labelFrom(), QString::fromUtf8(step.from));
+        EXPECT_EQ(labelTo(), QString::fromUtf8(step.to));
+        EXPECT_EQ(input()->text(), "1");
+    }
+    EXPECT_EQ(output()->text(), "-457.87");
+}
+
+TEST_F(UnitCommandsTest, TheFindWindowSearchesTheListedCategoriesAndNamesItsControls) {
+    WriteSettings("[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=1\r\nCustomUnit_1=Pferdeapfel\r\n"
+                  "CustomValue_1=1\r\n");
+    Start();
+    bool ran = false;
+    WhenFindOpens(
+        [](QWidget* find, QLineEdit* text, QListWidget* matches) {
+            EXPECT_EQ(text->accessibleName(), "Unit name or symbol");
+            EXPECT_EQ(matches->accessibleName(), "Matching units");
+            EXPECT_EQ(matches->count(), 341) << "every unit of the listed categories, before any typing";
+            QTest::keyClicks(text, "pferde");
+            ASSERT_EQ(matches->count(), 2);
+            EXPECT_EQ(matches->item(0)->text(), QString::fromUtf8("Pferdeapfel — Fruit"));
+            EXPECT_EQ(matches->item(1)->text(), QString::fromUtf8("Pferdestärke (ps) — Power"));
+            EXPECT_EQ(matches->currentRow(), 0);
+            // Flow is hidden by default: its units are not offered, and Enter then does nothing.
+            text->selectAll();
+            QTest::keyClicks(text, "cfm");
+            EXPECT_EQ(matches->count(), 0);
+            Press(Qt::Key_Return);
+            EXPECT_TRUE(find->isVisible());
+            // Every control stands inside the window, and no two overlap.
+            std::vector<QRect> placed;
+            for (QWidget* control : find->findChildren<QWidget*>()) {
+                if (!qobject_cast<QLabel*>(control) && !qobject_cast<QLineEdit*>(control) &&
+                    !qobject_cast<QListWidget*>(control) && !qobject_cast<QPushButton*>(control)) {
+                    continue;
+                }
+                const QRect area(control->mapTo(find, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(find->rect().contains(area));
+                for (const QRect& other : placed) EXPECT_FALSE(other.intersects(area));
+                placed.push_back(area);
+            }
+            text->selectAll();
+            QTest::keyClicks(text, "pferde");
+            if (const QString folder = qEnvironmentVariable("AMBREL_SCREENSHOT_DIR"); !folder.isEmpty()) {
+                find->grab().save(QDir(folder).filePath("find-unit.png"));
+            }
+            Press(Qt::Key_Escape);
+        },
+        ran);
+    PressIn(input(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(category()->currentText(), "Acceleration");
+    EXPECT_EQ(input()->text(), "1") << "Ctrl+F typed into the input box";
+}
+
+} // namespace
+} // namespace ambrel
