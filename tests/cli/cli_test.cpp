@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/companion_run.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_child.h"
@@ -27,20 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = test_support::CompanionRun;
 
 Outcome RunWith(std::vector<std::string> arguments, const std::string& input = "") {
-    arguments.insert(arguments.begin(), "ambrel-convert");
-    std::vector<const char*> argv;
-    for (const auto& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
+    return test_support::RunCompanion(std::move(arguments), input);
 }
 
 // What a run printed and returned, as one text: compared whole, so that nothing else may change.

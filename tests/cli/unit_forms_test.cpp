@@ -13,16 +13,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/companion_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace ambrel::cli {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using CliRun = test_support::CompanionRun;
 
 // A temp folder per test with the settings file every run reads, so the machine's own never is.
 class UnitFormsTest : public ::testing::Test {
@@ -31,13 +28,8 @@ protected:
     std::string Settings() const { return (dir_ / "UnitConverter.INI").string(); }
 
     CliRun Cli(std::vector<std::string> arguments, const std::string& input = "") {
-        arguments.insert(arguments.begin(), {"ambrel-convert", "--settings", Settings()});
-        std::vector<const char*> argv;
-        for (const auto& argument : arguments) argv.push_back(argument.c_str());
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-        return {status, out.str(), err.str()};
+        arguments.insert(arguments.begin(), {"--settings", Settings()});
+        return test_support::RunCompanion(std::move(arguments), input);
     }
 
     test_support::TempFolder dir_;
