@@ -1,16 +1,7 @@
 #include "text/windows1252.h"
 
-#include <array>
-
 namespace ambrel {
 namespace {
-
-// The characters of bytes 0x80..0x9F; the undefined ones keep their own number.
-constexpr std::array<char32_t, 32> kUpperControlRange = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -56,18 +47,6 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
 }
 
 } // namespace
-
-char32_t Windows1252ToCharacter(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kUpperControlRange[byte - 0x80] : char32_t{byte};
-}
-
-std::optional<char> CharacterToWindows1252(char32_t c) {
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-    for (std::size_t i = 0; i < kUpperControlRange.size(); ++i) {
-        if (kUpperControlRange[i] == c) return static_cast<char>(0x80 + i);
-    }
-    return std::nullopt;
-}
 
 std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
     std::string bytes;
