@@ -1,7 +1,8 @@
 #include "app/converter_app.h"
 
 #include "app/converter_dlg.h"
-#include "app/messages.h"
+#include "res/resource_ids.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
@@ -16,7 +17,7 @@ platform::BOOL CConverterApp::InitInstance() {
 }
 
 bool CConverterApp::OnCmdMsg(int command) {
-    if (command == ID_FILE_EXIT) {
+    if (command == res::ID_FILE_EXIT) {
         OnFileExit();
         return true;
     }
@@ -24,18 +25,9 @@ bool CConverterApp::OnCmdMsg(int command) {
 }
 
 void CConverterApp::OnFileExit() {
-    WriteResultAndVisibility(*this, state_);
+    settings::WriteResultStyleAndVisibility(Profile(), state_.resultStyle, state_.catalogue);
     if (m_pMainWnd) {
         m_pMainWnd->DestroyWindow();
-    }
-}
-
-void WriteResultAndVisibility(platform::CWinApp& app, const SharedState& state) {
-    app.WriteProfileInt("Settings", "Format", state.ResultFormat);
-    app.WriteProfileInt("Settings", "Precision", state.ResultPrecision);
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        app.WriteProfileInt(state.catalogue.UnitNames[std::size_t(row)][0], "Visibility",
-                            state.catalogue.CategoryVisible[std::size_t(row)]);
     }
 }
 

@@ -2,7 +2,7 @@
 // File > Exit.
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/winapp.h"
 
 namespace ambrel {
@@ -20,8 +20,5 @@ public:
 private:
     SharedState& state_;
 };
-
-// Writes "Format", "Precision" and the 35 "Visibility" keys, in that order.
-void WriteResultAndVisibility(platform::CWinApp& app, const SharedState& state);
 
 } // namespace ambrel

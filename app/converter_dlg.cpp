@@ -1,19 +1,20 @@
 #include "app/converter_dlg.h"
 
-#include "app/converter_app.h"
-#include "app/messages.h"
-#include "catalogue/custom_data.h"
-#include "conversion/format.h"
-#include "conversion/parse.h"
+#include "conversion/format_result.h"
+#include "conversion/parse_value.h"
 #include "conversion/rules.h"
 #include "platform/accelerators.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
-#include "res/find_and_swap.h"
+#include "res/hand_cursor.h"
 #include "res/images.h"
-#include "res/templates.h"
-
+#include "res/main_window.h"
+#include "res/resource_ids.h"
+#include "settings/custom_data.h"
+#include "settings/profile_store.h"
+#include "settings/schema.h"
+#include "shared/catalogue_change.h"
 
 namespace ambrel {
 
@@ -21,43 +22,37 @@ using namespace platform;
 
 namespace {
 constexpr int kLastRow = kCategoryRows - 1;
-const std::string_view kSettings = "Settings";
 } // namespace
 
-const QCursor& HandCursor() {
-    static const QCursor cursor = LoadCursorImage(res::kCursor165, res::kCursor165HotX, res::kCursor165HotY);
-    return cursor;
-}
-
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
-    : CDialog(res::kDialog102, parent), m_hIcon(LoadImageSet(res::kIcon128)), state_(state) {}
+    : CDialog(res::kConverterDialog, parent), state_(state), m_hIcon(LoadImageSet(res::kAppIcon)) {}
 
 void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1017, m_labelTo);
-    DDX_Control(pDX, 1018, m_labelFrom);
-    DDX_Control(pDX, 1016, m_editOutput);
-    DDX_Control(pDX, 1010, m_editInput);
-    DDX_Control(pDX, 1012, m_comboCategory);
-    DDX_Control(pDX, 1007, m_listTo);
-    DDX_Control(pDX, 1006, m_listFrom);
-    DDX_Text(pDX, 1010, m_strInput);
-    DDX_Text(pDX, 1016, m_strOutput);
+    DDX_Control(pDX, res::IDC_LABEL_TO, m_labelTo);
+    DDX_Control(pDX, res::IDC_LABEL_FROM, m_labelFrom);
+    DDX_Control(pDX, res::IDC_OUTPUT, m_editOutput);
+    DDX_Control(pDX, res::IDC_INPUT, m_editInput);
+    DDX_Control(pDX, res::IDC_CATEGORY, m_comboCategory);
+    DDX_Control(pDX, res::IDC_UNITS_TO, m_listTo);
+    DDX_Control(pDX, res::IDC_UNITS_FROM, m_listFrom);
+    DDX_Text(pDX, res::IDC_INPUT, m_strInput);
+    DDX_Text(pDX, res::IDC_OUTPUT, m_strOutput);
 }
 
 bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CConverterDlg> kMessageMap = {
-        map::OnNotify(CBN_SELCHANGE, 1012, &CConverterDlg::OnSelchangeCategory),
-        map::OnNotify(LBN_SELCHANGE, 1006, &CConverterDlg::DoConversion),
-        map::OnNotify(LBN_SELCHANGE, 1007, &CConverterDlg::OnSelchangeTo),
-        map::OnNotify(EN_UPDATE, 1010, &CConverterDlg::OnUpdateInput),
-        map::OnCommand(ID_HELP_ABOUT, &CConverterDlg::OnAbout),
-        map::OnCommand(ID_OPTIONS_COPYOUTPUT, &CConverterDlg::OnCopyOutput),
-        map::OnCommand(ID_OPTIONS_CALCULATOR, &CConverterDlg::OnCalculator),
-        map::OnCommand(ID_OPTIONS_PREFERENCES, &CConverterDlg::OnPreferences),
-        map::OnCommand(ID_HELP_HELP, &CConverterDlg::OnShowHelp),
+        map::OnNotify(CBN_SELCHANGE, res::IDC_CATEGORY, &CConverterDlg::OnSelchangeCategory),
+        map::OnNotify(LBN_SELCHANGE, res::IDC_UNITS_FROM, &CConverterDlg::DoConversion),
+        map::OnNotify(LBN_SELCHANGE, res::IDC_UNITS_TO, &CConverterDlg::OnSelchangeTo),
+        map::OnNotify(EN_UPDATE, res::IDC_INPUT, &CConverterDlg::OnUpdateInput),
+        map::OnCommand(res::ID_HELP_ABOUT, &CConverterDlg::OnAbout),
+        map::OnCommand(res::ID_OPTIONS_COPYOUTPUT, &CConverterDlg::OnCopyOutput),
+        map::OnCommand(res::ID_OPTIONS_CALCULATOR, &CConverterDlg::OnCalculator),
+        map::OnCommand(res::ID_OPTIONS_PREFERENCES, &CConverterDlg::OnPreferences),
+        map::OnCommand(res::ID_HELP_HELP, &CConverterDlg::OnShowHelp),
         map::OnMessage(WM_CATALOGUECHANGED, &CConverterDlg::OnCatalogueChanged),
-        map::OnNotify(STN_CLICKED, 1092, &CConverterDlg::OnBannerClicked),
+        map::OnNotify(STN_CLICKED, res::IDC_BANNER, &CConverterDlg::OnBannerClicked),
         map::OnCommand(res::ID_OPTIONS_FINDUNIT, &CConverterDlg::OnFindUnit),
         map::OnCommand(res::ID_OPTIONS_SWAPUNITS, &CConverterDlg::OnSwapUnits),
         map::OnNotify(STN_CLICKED, res::IDC_SWAP_PICTURE, &CConverterDlg::OnSwapUnits),
@@ -67,40 +62,21 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 
 BOOL CConverterDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    CWinApp& app = *AfxGetApp();
+    ProfileStore& store = AfxGetApp()->Profile();
     Catalogue& catalogue = state_.catalogue;
 
-    m_banner.Attach(GetDlgItem(1092));
-    m_banner.SetCursor(HandCursor());
+    m_banner.Attach(GetDlgItem(res::IDC_BANNER));
+    m_banner.SetCursor(res::HandCursor());
     InitSwapPicture();
-    LoadCustomData(catalogue, app.Profile());
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        int& visible = catalogue.CategoryVisible[std::size_t(row)];
-        visible = app.GetProfileInt(catalogue.UnitNames[std::size_t(row)][0], "Visibility", visible);
-    }
-    const int format = app.GetProfileInt(kSettings, "Format", kAutoFormat);
-    if (format >= kAutoFormat && format <= kFixed) {
-        state_.ResultFormat = format;
-    }
-    const int precision = app.GetProfileInt(kSettings, "Precision", kDefaultPrecision);
-    if (precision >= 1 && precision <= 9) {
-        state_.ResultPrecision = precision;
-    }
+    LoadCustomData(catalogue, store);
+    settings::ReadVisibility(store, catalogue);
+    state_.resultStyle = settings::ReadUsableResultStyle(store, state_.resultStyle);
 
     FillCategoryList();
     m_comboCategory.SetCurSel(0);
 
-    CString name = "NONE";
-    int from = 0;
-    int to = 0;
-    if (app.GetProfileString(kSettings, "RememberCategory", "FALSE") == "TRUE") {
-        name = app.GetProfileString(kSettings, "LastCategory", "NONE");
-        to = app.GetProfileInt(kSettings, "LastUnitTo", 0);
-        from = app.GetProfileInt(kSettings, "LastUnitFrom", 0);
-    }
-    if (name == "NONE") {
-        name = m_comboCategory.GetWindowText();
-    }
+    const settings::LastChoice last = settings::ReadLastChoice(store);
+    const CString name = last.category.value_or(m_comboCategory.GetWindowText());
     int row = 0;
     for (int candidate = 0; candidate <= kLastRow; ++candidate) {
         if (catalogue.UnitNames[std::size_t(candidate)][0] != name) {
@@ -112,21 +88,17 @@ BOOL CConverterDlg::OnInitDialog() {
         }
     }
     FillUnitLists(row);
-    if (from < 0 || to < 0) {
-        from = 0;
-        to = 0;
-    }
-    m_listFrom.SetCurSel(from);
-    m_listTo.SetCurSel(to);
+    m_listFrom.SetCurSel(last.unitFrom);
+    m_listTo.SetCurSel(last.unitTo);
     m_nCategory = row;
     DoConversion();
 
     GetSafeHwnd()->setWindowIcon(m_hIcon);
-    if (app.GetProfileString(kSettings, "OnTop", "FALSE") == "TRUE") {
+    if (settings::ReadWindowOptions(store).onTop) {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_tooltip.AddTool(m_editInput, res::kString32785);
+    m_tooltip.AddTool(m_editInput, res::kInputBoxTip);
     return TRUE;
 }
 
@@ -166,9 +138,7 @@ void CConverterDlg::FillUnitLists(int row) {
 
 void CConverterDlg::DoConversion() {
     const Catalogue& catalogue = state_.catalogue;
-    if (m_nCategory < 0 || m_nCategory > kLastRow) {
-        m_nCategory = 0;
-    }
+    m_nCategory = RowOrFirst(m_nCategory);
     const int row = m_nCategory;
     const int count = UnitCount(catalogue, row);
     const auto position = [count](int selected) { return selected < 0 || selected > count ? 0 : selected; };
@@ -188,7 +158,7 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput = FormatResult(result, state_.ResultFormat, state_.ResultPrecision).value_or(CString());
+        m_strOutput = FormatResult(result, state_.resultStyle.format, state_.resultStyle.precision).value_or(CString());
         m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
         m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
     }
@@ -199,9 +169,7 @@ void CConverterDlg::OnSelchangeCategory() {
     if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_comboCategory.GetWindowText())) {
         m_nCategory = *row;
     }
-    if (m_nCategory < 0 || m_nCategory > kLastRow) {
-        m_nCategory = 0;
-    }
+    m_nCategory = RowOrFirst(m_nCategory);
     // Both lists always hold the same entries: empty them both.
     m_listFrom.ResetContent();
     m_listTo.ResetContent();
@@ -217,17 +185,17 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     const std::string name = state_.catalogue.UnitNames[std::size_t(row)][0];
-    switch (lParam) {
-    case 1:
+    switch (static_cast<CatalogueChange>(lParam)) {
+    case CatalogueChange::CategoryAdded:
         m_comboCategory.AddString(name);
         break;
-    case -1: {
+    case CatalogueChange::CategoryRemoved: {
         const int entry = CategoryEntry(name);
         FreeCustomRow(state_.catalogue, row);
         m_comboCategory.DeleteString(entry);
         break;
     }
-    case -2:
+    case CatalogueChange::UnitRemoved:
         // A category that is not listed (hidden) keeps the selection as it is; the unit lists
         // are rebuilt from the tables either way.
         if (const int entry = CategoryEntry(name); entry >= 0) {
@@ -235,7 +203,7 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
         }
         OnSelchangeCategory();
         break;
-    case 2:
+    case CatalogueChange::UnitAdded:
         m_comboCategory.SetCurSel(m_comboCategory.GetCurSel());
         OnSelchangeCategory();
         break;
@@ -246,11 +214,9 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
 }
 
 void CConverterDlg::OnClose() {
-    CWinApp& app = *AfxGetApp();
-    WriteResultAndVisibility(app, state_);
-    app.WriteProfileString(kSettings, "LastCategory", m_comboCategory.GetWindowText());
-    app.WriteProfileInt(kSettings, "LastUnitTo", m_listTo.GetCurSel());
-    app.WriteProfileInt(kSettings, "LastUnitFrom", m_listFrom.GetCurSel());
+    ProfileStore& store = AfxGetApp()->Profile();
+    settings::WriteResultStyleAndVisibility(store, state_.resultStyle, state_.catalogue);
+    settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
     CDialog::OnClose();
 }
 

@@ -1,14 +1,13 @@
-// CConverterDlg: the converter's main window (dialog 102). It holds the category list, the
+// CConverterDlg: the converter's main window (IDD_CONVERTER). It holds the category list, the
 // two unit lists, the input and output boxes, and converts at every change.
 #pragma once
 
-#include <QCursor>
 #include <QIcon>
 
-#include "app/shared_state.h"
 #include "catalogue/unit_matcher.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "shared/shared_state.h"
 
 namespace ambrel {
 
@@ -33,7 +32,7 @@ public:
     void DoConversion();
     // Refills the unit lists from the category chosen in the category list, then converts.
     void OnSelchangeCategory();
-    // The Custom page's notification: wParam the row, lParam 1, -1, 2 or -2.
+    // The Custom page's notification (WM_CATALOGUECHANGED): wParam the row, lParam a CatalogueChange.
     LRESULT OnCatalogueChanged(WPARAM wParam, LPARAM lParam);
 
     void OnCopyOutput();
@@ -41,7 +40,7 @@ public:
     void OnAbout();
     void OnShowHelp();
     void OnBannerClicked();
-    // Options > Preferences: the preferences sheet (RunPreferences).
+    // Options > Preferences: the preferences sheet (RunPreferences), then what OK confirmed.
     void OnPreferences();
     // Options > Find Unit...: the Find Unit window over the listed categories; the unit it
     // chooses is shown as ShowUnit does.
@@ -53,12 +52,22 @@ public:
     // first when another one is shown, then the unit in its list, then the conversion.
     void ShowUnit(UnitHit unit, bool asOutput);
 
+private:
+    void OnSelchangeTo() { DoConversion(); }
+    void OnUpdateInput() { DoConversion(); }
     // The category list's contents from the tables: visible built-in rows, then custom rows
     // in use (the list sorts them).
     void FillCategoryList();
+    void FillUnitLists(int row);
+    // The category list's entry showing exactly `name`, or -1.
+    int CategoryEntry(std::string_view name) const;
+    // After OK in the preferences: the category list rebuilt when the visible categories may
+    // have been edited, and the value converted again in the result format now in effect.
+    void ShowConfirmedPreferences();
+    // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
+    void InitSwapPicture();
 
-    SharedState& State() { return state_; }
-
+    SharedState& state_;
     int m_nCategory = 0;
     platform::CStatic m_labelTo;
     platform::CStatic m_labelFrom;
@@ -71,25 +80,9 @@ public:
     CString m_strOutput = "1";
     platform::CToolTipCtrl m_tooltip;
     QIcon m_hIcon;
-
-private:
-    void OnSelchangeTo() { DoConversion(); }
-    void OnUpdateInput() { DoConversion(); }
-    void FillUnitLists(int row);
-    // The category list's entry showing exactly `name`, or -1.
-    int CategoryEntry(std::string_view name) const;
-    void WriteOptions();
-    // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
-    void InitSwapPicture();
-
-    SharedState& state_;
     platform::CStatic m_banner;
     platform::CStatic m_swapPicture;
     platform::CToolTipCtrl m_swapTip;
 };
-
-// The pointing hand shown over the banners and the About window's link (cursor 165);
-// loaded once by the main window's initialisation.
-const QCursor& HandCursor();
 
 } // namespace ambrel

@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "app/converter_dlg.h"
-#include "app/web_addresses.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "platform/accelerators.h"
 #include "platform/services.h"
-#include "res/templates.h"
-
 #include "preferences/run_preferences.h"
+#include "program_identity.h"
+#include "res/main_window.h"
 
 namespace ambrel {
 
@@ -35,7 +34,7 @@ BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // The tool tip watches the mouse by itself; the accelerators come first. A key that ran a
     // command goes no further: no list takes Ctrl+F for an F typed to jump to an entry (an Alt
     // key types nothing anyway).
-    if (TranslateAccelerator(*this, res::kAccelerators128, msg)) {
+    if (TranslateAccelerator(*this, res::kMainAccelerators, msg)) {
         return TRUE;
     }
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
@@ -71,6 +70,20 @@ void CConverterDlg::OnShowHelp() {
 
 void CConverterDlg::OnBannerClicked() { OpenAddress(kMakerSiteAddress); }
 
-void CConverterDlg::OnPreferences() { RunPreferences(*this, state_); }
+void CConverterDlg::OnPreferences() {
+    if (RunPreferences(*this, state_)) {
+        ShowConfirmedPreferences();
+    }
+}
+
+void CConverterDlg::ShowConfirmedPreferences() {
+    if (state_.VisibilityTouched == 1) {
+        m_comboCategory.ResetContent();
+        FillCategoryList();
+        m_comboCategory.SetCurSel(0);
+        OnSelchangeCategory();
+    }
+    DoConversion();
+}
 
 } // namespace ambrel

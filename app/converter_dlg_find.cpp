@@ -5,7 +5,9 @@
 #include "app/converter_dlg.h"
 #include "app/find_unit_dlg.h"
 #include "platform/accessible_name.h"
-#include "res/find_and_swap.h"
+#include "res/hand_cursor.h"
+#include "res/main_window.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 
@@ -13,7 +15,7 @@ using namespace platform;
 
 void CConverterDlg::InitSwapPicture() {
     m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE));
-    m_swapPicture.SetCursor(HandCursor());
+    m_swapPicture.SetCursor(res::HandCursor());
     m_swapTip.AddTool(m_swapPicture, res::kSwapPictureTip);
     SetAccessibleName(m_swapPicture, res::kSwapPictureName);
 }

@@ -5,7 +5,8 @@
 
 #include "platform/accessible_name.h"
 #include "platform/ddx.h"
-#include "res/find_and_swap.h"
+#include "res/find_unit_window.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 
@@ -17,7 +18,7 @@ constexpr UINT VK_DOWN = 0x28;
 } // namespace
 
 CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, CWnd* parent)
-    : CDialog(res::kDialog180, parent), catalogue_(catalogue), search_(catalogue, rows) {}
+    : CDialog(res::kFindUnitDialog, parent), catalogue_(catalogue), search_(catalogue, rows) {}
 
 void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);

@@ -1,4 +1,4 @@
-// CFindUnitDlg: the Find Unit window (dialog 180). A text box and the units that the ranked
+// CFindUnitDlg: the Find Unit window (IDD_FIND_UNIT). A text box and the units that the ranked
 // search finds for it, as "unit — category" lines, updated at every keystroke. Enter (or
 // "Input Unit") chooses the selected line as the input unit, Shift+Enter (or "Output Unit")
 // as the output unit; Up and Down in the text box move through the lines; Escape closes the

@@ -10,6 +10,7 @@
 #include "app/converter_app.h"
 #include "app/settings_write_warning.h"
 #include "program_identity.h"
+#include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
 
 namespace {

@@ -3,23 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "settings/profile_store.h"
+#include "settings/schema.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace ambrel::settings;
 
-constexpr int kBuiltInCategories = 35;
-constexpr int kCategories = 40;
+using ambrel::kBuiltInCategories;
+constexpr int kCategories = ambrel::kCategoryRows;
 
-// prefix + decimal number ("Custom_" and 2 give "Custom_2").
+// prefix + decimal number ("Unit " and 2 give "Unit 2").
 std::string Numbered(std::string_view prefix, int number) {
     std::string text(prefix);
     text += std::to_string(number);
@@ -31,19 +32,27 @@ std::string SectionName(int row) { return Numbered(row < kBuiltInCategories ? "C
 // A file as a well-used copy of the program leaves it: the options, two custom
 // categories with three units each, three built-in categories with two custom
 // units each, and a visibility flag for every built-in category.
+// "key=value" and the line's end.
+std::string Line(std::string_view key, std::string_view value) {
+    return std::string(key) + "=" + std::string(value) + "\r\n";
+}
+
 std::string OrdinaryFile() {
-    std::string file = "[Settings]\r\nFormat=2\r\nPrecision=7\r\nRememberCategory=TRUE\r\nLastCategory=Category 3\r\n"
-                       "LastUnitTo=4\r\nLastUnitFrom=2\r\nOnTop=FALSE\r\n";
-    for (int k = 1; k <= 5; ++k) file.append(Numbered("Custom_", k)).append("=").append(k <= 2 ? SectionName(34 + k) : "Custom").append("\r\n");
+    std::string file = "[";
+    file.append(kSettingsSection).append("]\r\n");
+    file += Line(kFormatKey, "2") + Line(kPrecisionKey, "7") + Line(kRememberCategoryKey, "TRUE") +
+            Line(kLastCategoryKey, "Category 3") + Line(kLastUnitToKey, "4") + Line(kLastUnitFromKey, "2") +
+            Line(kOnTopKey, "FALSE");
+    for (int k = 1; k <= kCategoryKeys; ++k) file += Line(CategoryKey(k), k <= 2 ? SectionName(34 + k) : "Custom");
     for (int row = 0; row < kCategories; ++row) {
         if (row >= kBuiltInCategories + 2) break;
         file.append("[").append(SectionName(row)).append("]\r\n");
-        if (row < kBuiltInCategories) file += "Visibility=1\r\n";
+        if (row < kBuiltInCategories) file += Line(kVisibilityKey, "1");
         int units = row >= kBuiltInCategories ? 3 : (row % 12 == 0 ? 2 : 0);
-        if (units > 0) file.append(Numbered("CustomUnits=", units)).append("\r\n");
+        if (units > 0) file += Line(kUnitCountKey, std::to_string(units));
         for (int r = 1; r <= units; ++r) {
-            file.append(Numbered("CustomUnit_", r)).append(Numbered("=Unit ", r)).append("\r\n");
-            file.append(Numbered("CustomValue_", r)).append("=10.16000000000000\r\n");
+            file += Line(UnitKey(r), Numbered("Unit ", r));
+            file += Line(ValueKey(r), "10.16000000000000");
         }
     }
     return file;
@@ -54,44 +63,38 @@ std::string OrdinaryFile() {
 class BenchFile {
 public:
     BenchFile() {
-        std::string pattern = (fs::temp_directory_path() / "ambrel-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-        std::ofstream(path(), std::ios::binary) << OrdinaryFile();
+        ambrel::test_support::WriteBytes(path(), OrdinaryFile());
         std::this_thread::sleep_for(std::chrono::seconds(3));
-    }
-    ~BenchFile() {
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
     }
     fs::path path() const { return folder_ / "UnitConverter.INI"; }
 
 private:
-    fs::path folder_;
+    ambrel::test_support::TempFolder folder_;
 };
 
 // Every read of the main window's start-up: the custom data (`allUnitKeys`: all ten
 // unit keys of each section, as the load that skips freed keys does), the visibility
 // flags, and the options.
 void StartupReads(const ambrel::ProfileStore& store, bool allUnitKeys) {
-    for (int k = 1; k <= 5; ++k) benchmark::DoNotOptimize(store.GetProfileString("Settings", Numbered("Custom_", k), "Custom"));
+    for (int k = 1; k <= kCategoryKeys; ++k) benchmark::DoNotOptimize(store.GetProfileString(kSettingsSection, CategoryKey(k), "Custom"));
     for (int row = 0; row < kCategories; ++row) {
         const std::string section = SectionName(row);
-        int units = store.GetProfileInt(section, "CustomUnits", 0);
-        int keys = allUnitKeys && units >= 0 && units <= 10 ? 10 : units;
+        int units = store.GetProfileInt(section, kUnitCountKey, 0);
+        int keys = allUnitKeys && units >= 0 && units <= kUnitKeys ? kUnitKeys : units;
         for (int r = 1; r <= keys; ++r) {
-            benchmark::DoNotOptimize(store.GetProfileString(section, Numbered("CustomUnit_", r), "Custom"));
-            if (r <= units) benchmark::DoNotOptimize(store.GetProfileString(section, Numbered("CustomValue_", r)));
+            benchmark::DoNotOptimize(store.GetProfileString(section, UnitKey(r), "Custom"));
+            if (r <= units) benchmark::DoNotOptimize(store.GetProfileString(section, ValueKey(r)));
         }
     }
-    for (int row = 0; row < kBuiltInCategories; ++row) benchmark::DoNotOptimize(store.GetProfileInt(SectionName(row), "Visibility", 1));
-    benchmark::DoNotOptimize(store.GetProfileInt("Settings", "Format", 0));
-    benchmark::DoNotOptimize(store.GetProfileInt("Settings", "Precision", 5));
-    if (store.GetProfileString("Settings", "RememberCategory", "FALSE") == "TRUE") {
-        benchmark::DoNotOptimize(store.GetProfileString("Settings", "LastCategory", "NONE"));
-        benchmark::DoNotOptimize(store.GetProfileInt("Settings", "LastUnitTo", 0));
-        benchmark::DoNotOptimize(store.GetProfileInt("Settings", "LastUnitFrom", 0));
+    for (int row = 0; row < kBuiltInCategories; ++row) benchmark::DoNotOptimize(store.GetProfileInt(SectionName(row), kVisibilityKey, 1));
+    benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, kFormatKey, 0));
+    benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, kPrecisionKey, 5));
+    if (store.GetProfileString(kSettingsSection, kRememberCategoryKey, "FALSE") == "TRUE") {
+        benchmark::DoNotOptimize(store.GetProfileString(kSettingsSection, kLastCategoryKey, "NONE"));
+        benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, kLastUnitToKey, 0));
+        benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, kLastUnitFromKey, 0));
     }
-    benchmark::DoNotOptimize(store.GetProfileString("Settings", "OnTop", "FALSE"));
+    benchmark::DoNotOptimize(store.GetProfileString(kSettingsSection, kOnTopKey, "FALSE"));
 }
 
 // A fresh store each time: the process has just started.
@@ -111,7 +114,7 @@ void BM_StartupReadsOfAJustWrittenFile(benchmark::State& state) {
     ambrel::ProfileStore store(file.path());
     for (auto _ : state) {
         state.PauseTiming();
-        store.WriteProfileInt("Settings", "Format", 1);
+        store.WriteProfileInt(kSettingsSection, kFormatKey, 1);
         state.ResumeTiming();
         StartupReads(store, false);
     }
@@ -123,7 +126,7 @@ void BM_OneWrite(benchmark::State& state) {
     BenchFile file;
     ambrel::ProfileStore store(file.path());
     int value = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(store.WriteProfileInt("Category 7", "Visibility", ++value % 2));
+    for (auto _ : state) benchmark::DoNotOptimize(store.WriteProfileInt("Category 7", kVisibilityKey, ++value % 2));
 }
 BENCHMARK(BM_OneWrite)->Unit(benchmark::kMicrosecond);
 

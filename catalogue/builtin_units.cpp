@@ -14,6 +14,9 @@
 namespace ambrel {
 namespace {
 
+// One unit a line, as the tables are read and checked.
+// clang-format off
+
 constexpr BuiltInUnit kAcceleration[] = {
     {"Centimeters/sec\xB2 ", 1.0},
     {"Feet/sec\xB2", 30.48},
@@ -685,8 +688,8 @@ constexpr BuiltInCategory kCategories[] = {
     {"Radiation Exposure", false, kRadiationExposure},
     {"SI Prefix", true, kSIPrefix},
     {"Surface Tension", false, kSurfaceTension},
-    {"Temperature", true, kTemperature},
-    {"Thermal Conductance (buildings)", true, kThermalConductanceBuildings},
+    {kTemperatureCategory, true, kTemperature},
+    {kConductanceCategory, true, kThermalConductanceBuildings},
     {"Time", true, kTime},
     {"Torque", false, kTorque},
     {"Velocity", true, kVelocity},
@@ -695,6 +698,7 @@ constexpr BuiltInCategory kCategories[] = {
     {"Volume", true, kVolume},
     {"Volume (Dry)", true, kVolumeDry},
 };
+// clang-format on
 static_assert(std::size(kCategories) == kBuiltInCategories);
 
 } // namespace

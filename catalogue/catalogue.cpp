@@ -1,5 +1,6 @@
 #include "catalogue/catalogue.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "catalogue/builtin_units.h"
@@ -9,6 +10,8 @@ namespace ambrel {
 namespace {
 
 bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
+
+bool IsCustomRow(int row) { return row >= kFirstCustomRow && row < kCategoryRows; }
 
 } // namespace
 
@@ -63,6 +66,39 @@ std::optional<int> FindUnitByName(const Catalogue& catalogue, int row, std::stri
         if (catalogue.UnitNames[row][slot] == name)
             found = slot;
     return found;
+}
+
+bool IsBuiltInCategory(const Catalogue& catalogue, std::string_view name)
+{
+    for (int row = 0; row < kBuiltInCategories; ++row)
+        if (catalogue.UnitNames[row][0] == name)
+            return true;
+    return false;
+}
+
+bool IsBuiltInUnit(const Catalogue& catalogue, int row, std::string_view name)
+{
+    if (row < 0 || row >= kBuiltInCategories)
+        return false;
+    for (int slot = 1; slot <= catalogue.BuiltInUnitCounts[row]; ++slot)
+        if (catalogue.UnitNames[row][slot] == name)
+            return true;
+    return false;
+}
+
+bool IsFreeName(std::string_view text) { return text == kFreeRowName || text.size() < 2; }
+
+void FreeCustomRow(Catalogue& catalogue, int row)
+{
+    if (!IsCustomRow(row))
+        return;
+    const int count = std::clamp(UnitCount(catalogue, row), 0, kSlotsPerRow - 1);
+    for (int slot = 1; slot <= count; ++slot) {
+        catalogue.UnitNames[row][slot].clear();
+        catalogue.UnitFactors[row][slot] = 0;
+    }
+    catalogue.UnitNames[row][0] = kFreeRowName;
+    catalogue.UnitFactors[row][0] = 0;
 }
 
 } // namespace ambrel

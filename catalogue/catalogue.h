@@ -16,6 +16,9 @@ inline constexpr int kFirstCustomRow = 35;    // rows 35..39 hold custom categor
 inline constexpr int kTemperatureRow = 26;
 inline constexpr int kThermalConductanceRow = 27;
 inline constexpr std::string_view kFreeRowName = "Custom";
+// The two categories that convert by formula, not by factors.
+inline constexpr std::string_view kTemperatureCategory = "Temperature";
+inline constexpr std::string_view kConductanceCategory = "Thermal Conductance (buildings)";
 
 struct Catalogue {
     // Slot 0: category name; slots 1..n: unit names; later slots empty.
@@ -29,8 +32,31 @@ struct Catalogue {
     Catalogue();
 };
 
+// Wherever a row number is used, one outside the table stands for row 0.
+constexpr int RowOrFirst(int row) { return row >= 0 && row < kCategoryRows ? row : 0; }
+
 // The whole part of UnitFactors[row][0].
 int UnitCount(const Catalogue& catalogue, int row);
+
+// How the units of a category convert: through their factors, or by one of the two formulas.
+enum class ConversionRule { Factors, Temperature, ThermalConductance };
+// Decided by the category's name, exactly.
+constexpr ConversionRule RuleOfCategory(std::string_view name) {
+    if (name == kTemperatureCategory) return ConversionRule::Temperature;
+    if (name == kConductanceCategory) return ConversionRule::ThermalConductance;
+    return ConversionRule::Factors;
+}
+
+// A built-in category's name (rows 0..34), exactly; a built-in unit of `row` (slots 1 to the
+// row's built-in count), exactly. Custom categories and units are the ones that can be removed.
+bool IsBuiltInCategory(const Catalogue& catalogue, std::string_view name);
+bool IsBuiltInUnit(const Catalogue& catalogue, int row, std::string_view name);
+
+// "Custom" exactly, or fewer than two characters: the name of a free custom row, never a
+// category's or a unit's.
+bool IsFreeName(std::string_view text);
+// Turns a custom row back into a free one: name "Custom", no units. Other rows stay.
+void FreeCustomRow(Catalogue& catalogue, int row);
 
 // Exact, case-sensitive, byte-for-byte lookups over rows 0..39 / slots 1..n; the last match wins.
 std::optional<int> FindCategoryByName(const Catalogue& catalogue, std::string_view name);

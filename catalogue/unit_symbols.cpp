@@ -6,6 +6,8 @@
 // that a hex digit follows.
 #include "catalogue/unit_symbols.h"
 
+#include "catalogue/catalogue.h"
+
 namespace ambrel {
 namespace {
 
@@ -677,8 +679,8 @@ constexpr CategoryAliases kCategories[] = {
     {"Radiation Exposure", kRadiationExposure},
     {"SI Prefix", kSIPrefix},
     {"Surface Tension", kSurfaceTension},
-    {"Temperature", kTemperature},
-    {"Thermal Conductance (buildings)", kThermalConductance},
+    {kTemperatureCategory, kTemperature},
+    {kConductanceCategory, kThermalConductance},
     {"Time", kTime},
     {"Torque", kTorque},
     {"Velocity", kVelocity},

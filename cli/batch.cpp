@@ -50,7 +50,7 @@ public:
         if (count == 6) {
             const std::optional<int> format = ReadSmallNumber(fields[4], kAutoFormat, kFixed);
             if (!format) return Fail("FORMAT must be 0, 1 or 2", out);
-            const std::optional<int> precision = ReadSmallNumber(fields[5], 1, 9);
+            const std::optional<int> precision = ReadSmallNumber(fields[5], 1, kOfferedPrecisions);
             if (!precision) return Fail("PRECISION must be 1 to 9", out);
             style = {*format, *precision};
         }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalogue/unit_matcher.h"
-#include "cli/windows1252.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {

@@ -9,15 +9,17 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 #include "cli/batch.h"
 #include "cli/category_of_units.h"
 #include "cli/converter.h"
 #include "cli/name_lookup.h"
 #include "cli/search_listing.h"
-#include "cli/windows1252.h"
 #include "program_identity.h"
+#include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
+#include "settings/schema.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {
@@ -59,7 +61,9 @@ std::string HelpText() {
            "\n"
            "Options:\n"
            "  --settings FILE  read the custom categories and units, and the default format and\n"
-           "                   precision (keys \"Format\" and \"Precision\" of section \"Settings\"),\n"
+           "                   precision (keys \"" + std::string(settings::kFormatKey) + "\" and \"" +
+           std::string(settings::kPrecisionKey) + "\" of section \"" + std::string(settings::kSettingsSection) +
+           "\"),\n"
            "                   from FILE instead of the converter's own settings file,\n"
            "                   " + DefaultProfilePath(kProgramName).string() + "\n"
            "                   The file is only read; a missing file means no custom data. One that\n"
@@ -168,18 +172,10 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
 
 // The format and precision the converter window starts with, unless the command line says otherwise.
 ResultStyle StyleFrom(const ProfileStore& store, const Options& options) {
-    ResultStyle style;
-    const int format = store.GetProfileInt("Settings", "Format", kAutoFormat);
-    if (format >= kAutoFormat && format <= kFixed) style.format = format;
-    const int precision = store.GetProfileInt("Settings", "Precision", kDefaultPrecision);
-    if (precision >= 1 && precision <= 9) style.precision = precision;
+    ResultStyle style = settings::ReadUsableResultStyle(store, ResultStyle());
     if (options.format) style.format = *options.format;
     if (options.precision) style.precision = *options.precision;
     return style;
-}
-
-bool IsFormulaCategory(std::string_view name) {
-    return name == "Temperature" || name == "Thermal Conductance (buildings)";
 }
 
 void ListCategories(const Catalogue& catalogue, std::ostream& out) {
@@ -193,7 +189,7 @@ void ListCategories(const Catalogue& catalogue, std::ostream& out) {
 }
 
 void ListUnits(const Catalogue& catalogue, int row, std::ostream& out) {
-    const bool byFormula = IsFormulaCategory(catalogue.UnitNames[row][0]);
+    const bool byFormula = RuleOfCategory(catalogue.UnitNames[row][0]) != ConversionRule::Factors;
     std::string text;
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
         AppendWindows1252AsUtf8(text, catalogue.UnitNames[row][slot]);

@@ -1,6 +1,6 @@
 #include "cli/converter.h"
 
-#include "conversion/parse.h"
+#include "conversion/parse_value.h"
 #include "conversion/rules.h"
 
 namespace ambrel::cli {

@@ -10,14 +10,9 @@
 
 #include "catalogue/catalogue.h"
 #include "cli/name_lookup.h"
-#include "conversion/format.h"
+#include "conversion/format_result.h"
 
 namespace ambrel::cli {
-
-struct ResultStyle {
-    int format = kAutoFormat;
-    int precision = kDefaultPrecision;
-};
 
 class Converter {
 public:

@@ -3,10 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/custom_data.h"
 #include "catalogue/custom_letter_case.h"
 #include "catalogue/unit_matcher.h"
-#include "cli/windows1252.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {

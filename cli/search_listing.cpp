@@ -5,7 +5,7 @@
 
 #include "catalogue/unit_matcher.h"
 #include "cli/name_lookup.h"
-#include "cli/windows1252.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 

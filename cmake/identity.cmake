@@ -1,6 +1,6 @@
 # What the program says about itself, defined once: the version (from project()), the maker's
-# site and the reverse-DNS application id built from that site. The programs read them from one
-# generated header; the desktop entry and the metainfo are named after the id.
+# site, the program's page and the reverse-DNS application id built from the site. The programs
+# read them from one generated header; the desktop entry and the metainfo are named after the id.
 set(AMBREL_MAKER_SITE "https://ambrel.example/" CACHE STRING
     "Address the banner pictures open in the default browser; its host names the application id")
 set(AMBREL_PRODUCT_PAGE "https://ambrel.example/unit-converter/" CACHE STRING

@@ -1,7 +1,7 @@
 // The output box's text: "%1.14g", "%1.*e" or "%1.*f" as the original program's C library wrote
 // them: digits from the 17-digit decimal string, half-up rounding on that string, exponents
 // with at least three digits, and no length bound in Fixed.
-#include "conversion/format.h"
+#include "conversion/format_result.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,7 +95,7 @@ int EffectivePrecision(int precision) {
 } // namespace
 
 std::optional<std::string> FormatResult(double value, int format, int precision) {
-    if (format != kAutoFormat && format != kScientific && format != kFixed) return std::nullopt;
+    if (!IsResultFormat(format)) return std::nullopt;
     if (!std::isfinite(value)) return FormatNonFinite(value);
     const DecimalDigits decimal = SeventeenDigits(value);
     switch (format) {

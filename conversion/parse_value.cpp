@@ -1,8 +1,10 @@
 // The input box's text to a number: a decimal, a fraction "7/8" or a mixed number "2+3/4".
 // Every text gives a number; the order of the steps decides the odd inputs ("1+2+3" is 3).
-#include "conversion/parse.h"
+#include "conversion/parse_value.h"
 
 #include <string>
+
+#include "text/read_number.h"
 
 namespace ambrel {
 namespace {

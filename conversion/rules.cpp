@@ -12,9 +12,6 @@ constexpr double kFahrenheitOffset = 32;
 enum TemperatureUnit { kCelsius, kFahrenheit, kKelvin, kRankine, kReaumur };
 enum ConductanceUnit { kRValueImperial, kRValueMetric, kUValueImperial, kUValueMetric };
 
-constexpr std::string_view kTemperatureName = "Temperature";
-constexpr std::string_view kConductanceName = "Thermal Conductance (buildings)";
-
 // A table slot index for a unit position; positions the row cannot hold count as the first unit.
 int SlotOf(int position) {
     return position >= 0 && position + 1 < kSlotsPerRow ? position + 1 : 1;
@@ -65,10 +62,12 @@ double FromUValueMetric(int position, double x) {
 }
 
 double ConvertValue(const Catalogue& catalogue, int row, int from, int to, double v) {
-    if (row < 0 || row >= kCategoryRows) row = 0;
-    const std::string& name = catalogue.UnitNames[row][0];
-    if (name == kTemperatureName) return FromCelsius(to, ToCelsius(from, v));
-    if (name == kConductanceName) return FromUValueMetric(to, ToUValueMetric(from, v));
+    row = RowOrFirst(row);
+    switch (RuleOfCategory(catalogue.UnitNames[row][0])) {
+    case ConversionRule::Temperature: return FromCelsius(to, ToCelsius(from, v));
+    case ConversionRule::ThermalConductance: return FromUValueMetric(to, ToUValueMetric(from, v));
+    case ConversionRule::Factors: break;
+    }
     const auto& factors = catalogue.UnitFactors[row];
     return (v * factors[SlotOf(from)]) / factors[SlotOf(to)];
 }

@@ -13,8 +13,8 @@ double FromCelsius(int position, double x);
 double ToUValueMetric(int position, double x);
 double FromUValueMetric(int position, double x);
 
-// Converts v from unit position `from` to position `to` of `row`, choosing the rule by the
-// category's name. Positions are slot - 1 and must already be within 0..n (or 0).
+// Converts v from unit position `from` to position `to` of `row` by the row's ConversionRule.
+// Positions are slot - 1 and must already be within 0..n (or 0).
 double ConvertValue(const Catalogue& catalogue, int row, int from, int to, double v);
 
 } // namespace ambrel

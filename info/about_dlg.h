@@ -1,4 +1,4 @@
-// CAboutDlg: the About window (dialog 100): name, version, banner, terms and the link.
+// CAboutDlg: the About window (IDD_ABOUTBOX): name, version, banner, terms and the link.
 #pragma once
 
 #include "platform/controls.h"

@@ -5,7 +5,8 @@
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
 #include "platform/winapp.h"
-#include "res/templates.h"
+#include "res/info_windows.h"
+#include "res/resource_ids.h"
 #include "settings/profile_store.h"
 
 namespace ambrel {
@@ -49,11 +50,11 @@ CString SettingsFileSentence() {
            " is written to the folder " + bytes(file.parent_path()) + " on your computer. ";
 }
 
-CHelpDlg::CHelpDlg() : CDialog(res::kDialog179) {}
+CHelpDlg::CHelpDlg() : CDialog(res::kHelpDialog) {}
 
 void CHelpDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, 1106, m_helpText);
+    DDX_Control(pDX, res::IDC_HELP_TEXT, m_helpText);
 }
 
 BOOL CHelpDlg::OnInitDialog() {

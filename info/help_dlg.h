@@ -1,4 +1,4 @@
-// CHelpDlg: the Help window (dialog 179), a read-only rich text of three headed paragraphs.
+// CHelpDlg: the Help window (IDD_HELP), a read-only rich text of three headed paragraphs.
 #pragma once
 
 #include "platform/controls.h"

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QTextEdit>
 
+#include "platform/control_properties.h"
 #include "platform/radio_group.h"
 #include "platform/services.h"
 #include "platform/text_size.h"
@@ -164,8 +165,8 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
 
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
     QWidget* widget = CreateByKind(control, parent, rect);
-    widget->setProperty("ambrelControlId", control.id);
-    widget->setProperty("ambrelStyle", control.style);
+    widget->setProperty(kControlIdProperty, control.id);
+    widget->setProperty(kStyleProperty, control.style);
     widget->setFocusPolicy(FocusPolicyOf(control));
     if (control.kind == ControlKind::ComboBox) {
         const int height = widget->sizeHint().height();

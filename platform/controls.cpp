@@ -13,6 +13,7 @@
 #include <QTextEdit>
 
 #include "platform/contrast.h"
+#include "platform/control_properties.h"
 #include "platform/cp1252.h"
 #include "platform/dialog_template.h"
 #include "platform/sorted_text.h"
@@ -35,7 +36,7 @@ private:
 };
 
 bool IsSorted(const QWidget* widget) {
-    return (widget->property("ambrelStyle").toUInt() & kSorted) != 0;
+    return (widget->property(kStyleProperty).toUInt() & kSorted) != 0;
 }
 
 // The entries of either kind of list, behind one face.

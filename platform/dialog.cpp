@@ -19,6 +19,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/control_factory.h"
+#include "platform/control_properties.h"
 #include "platform/cp1252.h"
 #include "platform/ddx.h"
 #include "platform/dialog_style.h"
@@ -440,7 +441,7 @@ void CDialog::RouteEnter() {
         return;
     }
     for (QWidget* widget : controls_) {
-        if (widget->property("ambrelStyle").toUInt() & kDefault) {
+        if (widget->property(kStyleProperty).toUInt() & kDefault) {
             // A disabled default button takes no Enter.
             if (widget->isEnabled()) {
                 SendMessage(WM_COMMAND, WPARAM(ControlIdOf(widget)));

@@ -5,6 +5,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "platform/control_properties.h"
 #include "platform/dialog_units.h"
 
 namespace ambrel::platform {
@@ -107,8 +108,8 @@ BOOL CPropertySheet::OnInitDialog() {
         button->setAutoDefault(false);
         button->setDefault(control->style & kDefault);
         button->setEnabled(!(control->style & kDisabled));
-        button->setProperty("ambrelControlId", control->id);
-        button->setProperty("ambrelStyle", control->style);
+        button->setProperty(kControlIdProperty, control->id);
+        button->setProperty(kStyleProperty, control->style);
         AddControl(*control, button);
         buttons_.push_back(button);
     }

@@ -66,8 +66,9 @@ void MessageBeep(UINT type) {
     QApplication::beep();
 }
 
-void SetMessageBoxHook(MessageBoxHook hook) { MessageBoxHookSlot() = std::move(hook); }
-void SetBeepHook(BeepHook hook) { BeepHookSlot() = std::move(hook); }
+ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(MessageBoxHookSlot(), std::move(hook)) {}
+
+ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
 
 std::optional<QString> FindProgram(const QString& name) {
     const QString path = QStandardPaths::findExecutable(name);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/win_types.h"
 
@@ -24,8 +25,9 @@ int AfxMessageBox(std::string_view text, UINT type = MB_OK);
 // The system's sound for the kind of message (MB_ICONEXCLAMATION ...).
 void MessageBeep(UINT type);
 
-// Tests answer message boxes and count sounds without a window: while a hook is set it
-// replaces the box (its result is the answer) or the sound.
+// Tests and benchmarks answer message boxes and count sounds without a window: while a hook
+// is in place it replaces the box (its result is the answer) or the sound. Each guard puts its
+// hook in place for its own lifetime and gives back the one before it when it ends.
 struct MessageBoxRequest {
     QString text;
     QString caption;
@@ -33,8 +35,31 @@ struct MessageBoxRequest {
 };
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 using BeepHook = std::function<void(UINT)>;
-void SetMessageBoxHook(MessageBoxHook hook);
-void SetBeepHook(BeepHook hook);
+
+template <class Hook>
+class ScopedHook {
+public:
+    ScopedHook(const ScopedHook&) = delete;
+    ScopedHook& operator=(const ScopedHook&) = delete;
+
+protected:
+    ScopedHook(Hook& slot, Hook hook) : slot_(slot), previous_(std::exchange(slot, std::move(hook))) {}
+    ~ScopedHook() { slot_ = std::move(previous_); }
+
+private:
+    Hook& slot_;
+    Hook previous_;
+};
+
+class ScopedMessageBoxHook : ScopedHook<MessageBoxHook> {
+public:
+    explicit ScopedMessageBoxHook(MessageBoxHook hook);
+};
+
+class ScopedBeepHook : ScopedHook<BeepHook> {
+public:
+    explicit ScopedBeepHook(BeepHook hook);
+};
 
 // The program's full path when `name` is found on the search path.
 std::optional<QString> FindProgram(const QString& name);

@@ -1,8 +1,6 @@
-// The application object: the main-window pointer, the settings file's profile operations
-// and the commands no window handles (they reach OnCmdMsg).
+// The application object: the main-window pointer, the settings file and the commands no
+// window handles (they reach OnCmdMsg).
 #pragma once
-
-#include <string_view>
 
 #include "platform/win_types.h"
 
@@ -26,10 +24,7 @@ public:
     // Commands routed from the main window's menu; true when handled.
     virtual bool OnCmdMsg(int command) { (void)command; return false; }
 
-    int GetProfileInt(std::string_view section, std::string_view key, int fallback) const;
-    CString GetProfileString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
-    BOOL WriteProfileInt(std::string_view section, std::string_view key, int value);
-    BOOL WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+    // The settings file; settings/schema.h reads and writes its keys.
     ProfileStore& Profile() { return profile_; }
 
     CWnd* m_pMainWnd = nullptr;

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include "platform/control_properties.h"
 #include "platform/cp1252.h"
 #include "platform/dialog_template.h"
 
@@ -18,7 +19,7 @@ const CWnd CWnd::wndTopMost;
 const CWnd CWnd::wndNoTopMost;
 
 int ControlIdOf(const QWidget* widget) {
-    const QVariant id = widget ? widget->property("ambrelControlId") : QVariant();
+    const QVariant id = widget ? widget->property(kControlIdProperty) : QVariant();
     return id.isValid() ? id.toInt() : kNoControlId;
 }
 

@@ -2,34 +2,18 @@
 
 #include <algorithm>
 
-#include "app/messages.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
 #include "preferences/custom_texts.h"
-#include "res/dialog_161.h"
+#include "res/custom_page.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 
 using namespace platform;
 
 namespace {
-constexpr int kCategoryList = 1078;
-constexpr int kAddCategoryMode = 1079;
-constexpr int kExistingCategoryMode = 1080;
-constexpr int kAddCategoryButton = 1082;
-constexpr int kRemoveCategoryButton = 1083;
-constexpr int kCategoryNameEdit = 1084;
-constexpr int kUnitList = 1085;
-constexpr int kFactorEdit = 1086;
-constexpr int kUnitNameEdit = 1087;
-constexpr int kAddUnitButton = 1054;
-constexpr int kRemoveUnitButton = 1089;
-
-constexpr LPARAM kCategoryAdded = 1;
-constexpr LPARAM kCategoryRemoved = -1;
-constexpr LPARAM kUnitAdded = 2;
-constexpr LPARAM kUnitRemoved = -2;
 
 constexpr UINT kInformation = MB_OK | MB_ICONINFORMATION;
 
@@ -38,54 +22,23 @@ void ShowRefusal(CustomRefusal refusal) {
     MessageBox(message.text, message.caption, kInformation);
 }
 
-// The first row, 0 to 39, whose name is exactly `name`.
-std::optional<int> FirstRowNamed(const Catalogue& catalogue, std::string_view name) {
-    for (int row = 0; row < kCategoryRows; ++row) {
-        if (catalogue.UnitNames[row][0] == name) {
-            return row;
-        }
-    }
-    return std::nullopt;
-}
-
-bool IsBuiltInCategory(const Catalogue& catalogue, std::string_view name) {
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        if (catalogue.UnitNames[row][0] == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool IsBuiltInUnit(const Catalogue& catalogue, int row, std::string_view name) {
-    if (row < 0 || row >= kBuiltInCategories) {
-        return false;
-    }
-    for (int slot = 1; slot <= catalogue.BuiltInUnitCounts[row]; ++slot) {
-        if (catalogue.UnitNames[row][slot] == name) {
-            return true;
-        }
-    }
-    return false;
-}
-
 ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
-CCustom::CCustom(SharedState& state) : CPropertyPage(res::kDialog161), state_(state) {}
+CCustom::CCustom(SharedState& state) : CPropertyPage(res::kCustomPage), state_(state) {}
 
 void CCustom::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, kRemoveUnitButton, m_removeUnitButton);
-    DDX_Control(pDX, kFactorEdit, m_factorEdit);
-    DDX_Control(pDX, kAddUnitButton, m_addUnitButton);
-    DDX_Control(pDX, kUnitNameEdit, m_unitNameEdit);
-    DDX_Control(pDX, kUnitList, m_unitCombo);
-    DDX_Control(pDX, kCategoryNameEdit, m_categoryNameEdit);
-    DDX_Control(pDX, kCategoryList, m_categoryCombo);
-    DDX_Control(pDX, kRemoveCategoryButton, m_removeCategoryButton);
-    DDX_Control(pDX, kAddCategoryButton, m_addCategoryButton);
-    DDX_Text(pDX, kCategoryNameEdit, m_newCategoryName);
-    DDX_Radio(pDX, kAddCategoryMode, m_mode);
+    DDX_Control(pDX, res::IDC_REMOVE_UNIT, m_removeUnitButton);
+    DDX_Control(pDX, res::IDC_FACTOR, m_factorEdit);
+    DDX_Control(pDX, res::IDC_ADD_UNIT, m_addUnitButton);
+    DDX_Control(pDX, res::IDC_UNIT_NAME, m_unitNameEdit);
+    DDX_Control(pDX, res::IDC_REFERENCE_UNIT, m_unitCombo);
+    DDX_Control(pDX, res::IDC_CATEGORY_NAME, m_categoryNameEdit);
+    DDX_Control(pDX, res::IDC_CUSTOM_CATEGORY, m_categoryCombo);
+    DDX_Control(pDX, res::IDC_REMOVE_CATEGORY, m_removeCategoryButton);
+    DDX_Control(pDX, res::IDC_ADD_CATEGORY, m_addCategoryButton);
+    DDX_Text(pDX, res::IDC_CATEGORY_NAME, m_newCategoryName);
+    DDX_Radio(pDX, res::IDC_ADD_CATEGORY_MODE, m_mode);
 }
 
 BOOL CCustom::PreTranslateMessage(MSG* msg) {
@@ -104,21 +57,20 @@ BOOL CCustom::OnInitDialog() {
         m_categoryCombo.AddString(name);
     }
     m_categoryCombo.SetCurSel(0);
-    const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText());
-    m_category = row && *row >= 0 && *row < kCategoryRows ? *row : 0;
+    m_category = RowOrFirst(FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
     FillUnitList();
-    OnMode(kAddCategoryMode);
+    OnMode(res::IDC_ADD_CATEGORY_MODE);
     return TRUE;
 }
 
 bool CCustom::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CCustom> messageMap = {
-        map::OnNotify(BN_CLICKED, kAddCategoryButton, &CCustom::OnAddCategory),
-        map::OnNotify(CBN_SELCHANGE, kCategoryList, &CCustom::OnSelectCategory),
-        map::OnNotify(BN_CLICKED, kAddUnitButton, &CCustom::OnAddUnit),
-        map::OnNotify(BN_CLICKED, kRemoveCategoryButton, &CCustom::OnRemoveCategory),
-        map::OnNotify(BN_CLICKED, kRemoveUnitButton, &CCustom::OnRemoveUnit),
-        map::OnNotifyRange(BN_CLICKED, kAddCategoryMode, kExistingCategoryMode, &CCustom::OnMode),
+        map::OnNotify(BN_CLICKED, res::IDC_ADD_CATEGORY, &CCustom::OnAddCategory),
+        map::OnNotify(CBN_SELCHANGE, res::IDC_CUSTOM_CATEGORY, &CCustom::OnSelectCategory),
+        map::OnNotify(BN_CLICKED, res::IDC_ADD_UNIT, &CCustom::OnAddUnit),
+        map::OnNotify(BN_CLICKED, res::IDC_REMOVE_CATEGORY, &CCustom::OnRemoveCategory),
+        map::OnNotify(BN_CLICKED, res::IDC_REMOVE_UNIT, &CCustom::OnRemoveUnit),
+        map::OnNotifyRange(BN_CLICKED, res::IDC_ADD_CATEGORY_MODE, res::IDC_EXISTING_CATEGORY_MODE, &CCustom::OnMode),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
@@ -139,10 +91,10 @@ void CCustom::EnableUnitControls(BOOL enable) {
 }
 
 void CCustom::OnMode(UINT id) {
-    if (id != kAddCategoryMode && id != kExistingCategoryMode) {
+    if (id != res::IDC_ADD_CATEGORY_MODE && id != res::IDC_EXISTING_CATEGORY_MODE) {
         return;
     }
-    const BOOL existing = id == kExistingCategoryMode ? TRUE : FALSE;
+    const BOOL existing = id == res::IDC_EXISTING_CATEGORY_MODE ? TRUE : FALSE;
     m_categoryNameEdit.EnableWindow(!existing);
     m_addCategoryButton.EnableWindow(!existing);
     m_categoryCombo.EnableWindow(existing);
@@ -160,16 +112,14 @@ void CCustom::OnSelectCategory() {
     if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText())) {
         m_category = *row;
     }
-    if (m_category < 0 || m_category >= kCategoryRows) {
-        m_category = 0;
-    }
+    m_category = RowOrFirst(m_category);
     FillUnitList();
     EnableUnitControls(UnitCount(state_.catalogue, m_category) > 0 ? TRUE : FALSE);
 }
 
-void CCustom::NotifyMainWindow(int row, int code) {
+void CCustom::NotifyMainWindow(int row, CatalogueChange change) {
     if (CWnd* mainWindow = AfxGetMainWnd()) {
-        mainWindow->SendMessage(WM_CATALOGUECHANGED, static_cast<WPARAM>(row), code);
+        mainWindow->SendMessage(WM_CATALOGUECHANGED, static_cast<WPARAM>(row), static_cast<LPARAM>(change));
     }
 }
 
@@ -181,7 +131,7 @@ void CCustom::OnAddCategory() {
         return;
     }
     const int row = outcome.index;
-    NotifyMainWindow(row, kCategoryAdded);
+    NotifyMainWindow(row, CatalogueChange::CategoryAdded);
     m_categoryCombo.AddString(state_.catalogue.UnitNames[row][0]);
     MessageBeep(MB_ICONEXCLAMATION);
     m_categoryNameEdit.SetWindowText("");
@@ -190,14 +140,14 @@ void CCustom::OnAddCategory() {
 
 void CCustom::OnRemoveCategory() {
     const CString name = m_categoryCombo.GetWindowText();
-    if (IsBuiltInCategory(state_.catalogue, name)) {
+    if (CategoryRemovalRefusal(state_.catalogue, name)) {
         MessageBox(BuiltInCategoryNotice(name), kCustomPageCaption, kInformation);
         return;
     }
     if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
-        if (const std::optional<int> row = FirstRowNamed(state_.catalogue, name)) {
+        if (const std::optional<int> row = FindCategoryByName(state_.catalogue, name)) {
             // The main window drops the category from its list and frees the row.
-            NotifyMainWindow(*row, kCategoryRemoved);
+            NotifyMainWindow(*row, CatalogueChange::CategoryRemoved);
             RemoveCustomCategory(state_.catalogue, Settings(), name);
             m_categoryCombo.DeleteString(m_categoryCombo.GetCurSel());
             m_categoryCombo.SetCurSel(0);
@@ -224,12 +174,12 @@ void CCustom::OnAddUnit() {
         m_factorEdit.SetWindowText("");
     }
     MessageBeep(MB_ICONEXCLAMATION);
-    NotifyMainWindow(m_category, kUnitAdded);
+    NotifyMainWindow(m_category, CatalogueChange::UnitAdded);
 }
 
 void CCustom::OnRemoveUnit() {
     const CString name = m_unitCombo.GetWindowText();
-    if (IsBuiltInUnit(state_.catalogue, m_category, name)) {
+    if (UnitRemovalRefusal(state_.catalogue, m_category, name)) {
         MessageBox(BuiltInUnitNotice(name), kCustomPageCaption, kInformation);
         return;
     }
@@ -250,7 +200,7 @@ void CCustom::OnRemoveUnit() {
     // One notification per stored key freed; a unit that held no key (a hand-edited file with
     // all ten keys taken) still leaves the row, so the main window hears of it once.
     for (int key = 0; key < std::max(outcome.keysFreed, 1); ++key) {
-        NotifyMainWindow(m_category, kUnitRemoved);
+        NotifyMainWindow(m_category, CatalogueChange::UnitRemoved);
     }
 }
 

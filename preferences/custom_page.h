@@ -3,7 +3,8 @@
 // once, and the main window is told of it synchronously (WM_CATALOGUECHANGED).
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/catalogue_change.h"
+#include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/property_sheet.h"
 
@@ -13,18 +14,18 @@ class CCustom : public platform::CPropertyPage {
 public:
     explicit CCustom(SharedState& state);
 
-    platform::CButton m_removeUnitButton;      // 1089
-    platform::CEdit m_factorEdit;              // 1086
-    platform::CButton m_addUnitButton;         // 1054
-    platform::CEdit m_unitNameEdit;            // 1087
-    platform::CComboBox m_unitCombo;           // 1085: the selected unit is the reference
-    platform::CEdit m_categoryNameEdit;        // 1084
-    platform::CComboBox m_categoryCombo;       // 1078
-    platform::CButton m_removeCategoryButton;  // 1083
-    platform::CButton m_addCategoryButton;     // 1082
-    platform::CString m_newCategoryName;       // text of 1084
-    int m_mode = -1;                           // 0 "Add category", 1 "Existing category"
-    int m_category = 0;                        // row of the category selected in 1078
+    platform::CButton m_removeUnitButton;     // IDC_REMOVE_UNIT
+    platform::CEdit m_factorEdit;             // IDC_FACTOR
+    platform::CButton m_addUnitButton;        // IDC_ADD_UNIT
+    platform::CEdit m_unitNameEdit;           // IDC_UNIT_NAME
+    platform::CComboBox m_unitCombo;          // IDC_REFERENCE_UNIT: the selected unit is the reference
+    platform::CEdit m_categoryNameEdit;       // IDC_CATEGORY_NAME
+    platform::CComboBox m_categoryCombo;      // IDC_CUSTOM_CATEGORY
+    platform::CButton m_removeCategoryButton; // IDC_REMOVE_CATEGORY
+    platform::CButton m_addCategoryButton;    // IDC_ADD_CATEGORY
+    platform::CString m_newCategoryName;      // text of IDC_CATEGORY_NAME
+    int m_mode = -1;                          // 0 "Add category", 1 "Existing category"
+    int m_category = 0;                       // row of the category selected in IDC_CUSTOM_CATEGORY
 
     void DoDataExchange(platform::CDataExchange* pDX) override;
     platform::BOOL PreTranslateMessage(platform::MSG* msg) override;
@@ -41,7 +42,7 @@ public:
 private:
     void FillUnitList();
     void EnableUnitControls(platform::BOOL enable);
-    void NotifyMainWindow(int row, int code);
+    void NotifyMainWindow(int row, CatalogueChange change);
 
     SharedState& state_;
 };

@@ -60,7 +60,7 @@ std::vector<std::string> CategoriesTakingUnits(const Catalogue& catalogue) {
     std::vector<std::string> names;
     for (int row = 0; row < kBuiltInCategories; ++row) {
         const std::string& name = catalogue.UnitNames[row][0];
-        if (name != "Temperature" && name != "Thermal Conductance (buildings)")
+        if (RuleOfCategory(name) == ConversionRule::Factors)
             names.push_back(name);
     }
     for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "catalogue/catalogue.h"
-#include "catalogue/custom_data.h"
+#include "settings/custom_data.h"
 
 namespace ambrel {
 

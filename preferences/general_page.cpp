@@ -2,44 +2,38 @@
 
 #include "platform/ddx.h"
 #include "platform/winapp.h"
-#include "res/dialog_162.h"
+#include "res/general_page.h"
+#include "res/resource_ids.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
 using namespace platform;
 
 namespace {
-constexpr int kAlwaysOnTopBox = 1088;
-constexpr int kRememberLastBox = 1090;
-constexpr std::string_view kSettings = "Settings";
-
-// Only the exact text "TRUE" counts as set.
-int StoredFlag(std::string_view key) {
-    return AfxGetApp()->GetProfileString(kSettings, key, "FALSE") == "TRUE" ? 1 : 0;
-}
-
-std::string_view FlagText(int checked) { return checked == 1 ? "TRUE" : "FALSE"; }
+ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
-CGeneral::CGeneral() : CPropertyPage(res::kDialog162) {}
+CGeneral::CGeneral() : CPropertyPage(res::kGeneralPage) {}
 
 void CGeneral::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, kAlwaysOnTopBox, m_alwaysOnTop);
-    DDX_Check(pDX, kRememberLastBox, m_rememberLast);
+    DDX_Check(pDX, res::IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
+    DDX_Check(pDX, res::IDC_REMEMBER_LAST, m_rememberLast);
 }
 
 BOOL CGeneral::OnInitDialog() {
     CPropertyPage::OnInitDialog();
-    m_alwaysOnTop = StoredFlag("OnTop");
-    m_rememberLast = StoredFlag("RememberCategory");
+    const settings::WindowOptions options = settings::ReadWindowOptions(Settings());
+    m_alwaysOnTop = options.onTop ? 1 : 0;
+    m_rememberLast = options.rememberLast ? 1 : 0;
     UpdateData(FALSE);
     return TRUE;
 }
 
 bool CGeneral::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CGeneral> messageMap = {
-        map::OnNotify(BN_CLICKED, kAlwaysOnTopBox, &CGeneral::OnAlwaysOnTop),
-        map::OnNotify(BN_CLICKED, kRememberLastBox, &CGeneral::OnRememberLast),
+        map::OnNotify(BN_CLICKED, res::IDC_ALWAYS_ON_TOP, &CGeneral::OnAlwaysOnTop),
+        map::OnNotify(BN_CLICKED, res::IDC_REMEMBER_LAST, &CGeneral::OnRememberLast),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
@@ -50,12 +44,12 @@ void CGeneral::OnAlwaysOnTop() {
         const CWnd* band = m_alwaysOnTop == 1 ? &CWnd::wndTopMost : &CWnd::wndNoTopMost;
         mainWindow->SetWindowPos(band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     }
-    AfxGetApp()->WriteProfileString(kSettings, "OnTop", FlagText(m_alwaysOnTop));
+    settings::WriteOnTop(Settings(), m_alwaysOnTop == 1);
 }
 
 void CGeneral::OnRememberLast() {
     UpdateData(TRUE);
-    AfxGetApp()->WriteProfileString(kSettings, "RememberCategory", FlagText(m_rememberLast));
+    settings::WriteRememberLast(Settings(), m_rememberLast == 1);
 }
 
 } // namespace ambrel

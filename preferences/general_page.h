@@ -11,8 +11,8 @@ class CGeneral : public platform::CPropertyPage {
 public:
     CGeneral();
 
-    int m_alwaysOnTop = 0;   // check box 1088
-    int m_rememberLast = 0;  // check box 1090
+    int m_alwaysOnTop = 0;  // check box IDC_ALWAYS_ON_TOP
+    int m_rememberLast = 0; // check box IDC_REMEMBER_LAST
 
     void DoDataExchange(platform::CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;

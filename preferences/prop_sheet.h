@@ -2,7 +2,7 @@
 // order of tabs. It owns its four pages; they live exactly as long as it.
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/property_sheet.h"
 #include "preferences/custom_page.h"
 #include "preferences/general_page.h"

@@ -1,6 +1,6 @@
 #include "preferences/result_preview.h"
 
-#include "conversion/format.h"
+#include "conversion/format_result.h"
 
 namespace ambrel {
 

@@ -6,33 +6,27 @@
 #include "platform/text_size.h"
 #include "platform/winapp.h"
 #include "preferences/result_preview.h"
-#include "res/dialog_155.h"
+#include "res/resource_ids.h"
+#include "res/result_format_page.h"
+#include "settings/schema.h"
 
 namespace ambrel {
 
 using namespace platform;
 
 namespace {
-constexpr int kAutoFormatButton = 1036;
-constexpr int kScientificButton = 1037;
-constexpr int kFixedButton = 1038;
-constexpr int kPrecisionList = 1049;
-constexpr int kPreviewText = 1050;
-constexpr std::string_view kSettings = "Settings";
-constexpr int kOfferedPrecisions = 9;
-
 // Precision from a list index, and back, without overflow for hand-edited extremes.
 int PrecisionOfIndex(int index) { return index == INT_MAX ? INT_MAX : index + 1; }
 int IndexOfPrecision(int precision) { return precision == INT_MIN ? INT_MIN : precision - 1; }
 } // namespace
 
-CResults::CResults(SharedState& state) : CPropertyPage(res::kDialog155), state_(state) {}
+CResults::CResults(SharedState& state) : CPropertyPage(res::kResultFormatPage), state_(state) {}
 
 void CResults::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, kPreviewText, m_preview);
-    DDX_Control(pDX, kPrecisionList, m_precisionList);
-    DDX_CBIndex(pDX, kPrecisionList, m_precisionIndex);
-    DDX_Radio(pDX, kAutoFormatButton, m_format);
+    DDX_Control(pDX, res::IDC_PREVIEW, m_preview);
+    DDX_Control(pDX, res::IDC_PRECISION, m_precisionList);
+    DDX_CBIndex(pDX, res::IDC_PRECISION, m_precisionIndex);
+    DDX_Radio(pDX, res::IDC_AUTOFORMAT, m_format);
 }
 
 void CResults::CreatePreviewFont() {
@@ -52,11 +46,9 @@ BOOL CResults::OnInitDialog() {
     }
     m_preview.GetSafeHwnd()->setFont(m_previewFont);
 
-    m_format = AfxGetApp()->GetProfileInt(kSettings, "Format", kAutoFormat);
-    state_.ResultFormat = m_format;
-    const int precision = AfxGetApp()->GetProfileInt(kSettings, "Precision", kDefaultPrecision);
-    state_.ResultPrecision = precision;
-    m_precisionIndex = IndexOfPrecision(precision);
+    state_.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
+    m_format = state_.resultStyle.format;
+    m_precisionIndex = IndexOfPrecision(state_.resultStyle.precision);
 
     if (m_format == kAutoFormat) {
         m_precisionList.EnableWindow(FALSE);
@@ -68,15 +60,15 @@ BOOL CResults::OnInitDialog() {
 
 bool CResults::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CResults> messageMap = {
-        map::OnNotifyRange(BN_CLICKED, kAutoFormatButton, kFixedButton, &CResults::OnFormatButton),
-        map::OnNotify(CBN_SELCHANGE, kPrecisionList, &CResults::OnPrecisionChange),
+        map::OnNotifyRange(BN_CLICKED, res::IDC_AUTOFORMAT, res::IDC_FIXED, &CResults::OnFormatButton),
+        map::OnNotify(CBN_SELCHANGE, res::IDC_PRECISION, &CResults::OnPrecisionChange),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
 
 void CResults::OnFormatButton(UINT id) {
     const int precision = m_precisionList.GetCurSel() + 1;  // no selection: 0
-    const int format = static_cast<int>(id) - kAutoFormatButton;
+    const int format = static_cast<int>(id) - res::IDC_AUTOFORMAT;
     if (format == kAutoFormat) {
         m_precisionList.EnableWindow(FALSE);
     } else if (format == kScientific || format == kFixed) {
@@ -87,13 +79,14 @@ void CResults::OnFormatButton(UINT id) {
 
 void CResults::OnPrecisionChange() {
     UpdateData(TRUE);
-    OnFormatButton(static_cast<UINT>(kAutoFormatButton + m_format));
+    OnFormatButton(static_cast<UINT>(res::IDC_AUTOFORMAT + m_format));
 }
 
 void CResults::OnOK() {
     UpdateData(TRUE);
-    AfxGetApp()->WriteProfileInt(kSettings, "Precision", PrecisionOfIndex(m_precisionIndex));
-    AfxGetApp()->WriteProfileInt(kSettings, "Format", m_format);
+    ProfileStore& store = AfxGetApp()->Profile();
+    settings::WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
+    settings::WriteFormat(store, m_format);
 }
 
 } // namespace ambrel

@@ -5,7 +5,7 @@
 
 #include <QFont>
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/property_sheet.h"
 
@@ -15,11 +15,11 @@ class CResults : public platform::CPropertyPage {
 public:
     explicit CResults(SharedState& state);
 
-    QFont m_previewFont;                  // bold 10-point face of the preview, made at initialisation
-    platform::CStatic m_preview;          // 1050
-    platform::CComboBox m_precisionList;  // 1049, entries "1" to "9"
-    int m_precisionIndex = -1;            // selected entry, -1 for none; the precision is this + 1
-    int m_format = -1;                    // checked button 1036..1038 as 0..2, -1 for none
+    QFont m_previewFont;                 // bold 10-point face of the preview, made at initialisation
+    platform::CStatic m_preview;         // IDC_PREVIEW
+    platform::CComboBox m_precisionList; // IDC_PRECISION, entries "1" to "9"
+    int m_precisionIndex = -1;           // selected entry, -1 for none; the precision is this + 1
+    int m_format = -1;                   // checked button IDC_AUTOFORMAT..IDC_FIXED as 0..2, -1 for none
 
     void DoDataExchange(platform::CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;

@@ -1,36 +1,21 @@
 #include "preferences/run_preferences.h"
 
-#include "app/converter_dlg.h"
 #include "preferences/prop_sheet.h"
 
 namespace ambrel {
 
-namespace {
-// After OK: the format and precision only when the Result Format page was brought up.
-void ApplyConfirmedPreferences(CConverterDlg& mainWindow, SharedState& state, bool resultFormatBroughtUp,
-                               int format, int precisionIndex) {
-    if (resultFormatBroughtUp) {
-        state.ResultFormat = format >= kAutoFormat && format <= kFixed ? format : kAutoFormat;
-        state.ResultPrecision = precisionIndex + 1;
-    }
-    if (state.VisibilityTouched == 1) {
-        mainWindow.m_comboCategory.ResetContent();
-        mainWindow.FillCategoryList();
-        mainWindow.m_comboCategory.SetCurSel(0);
-        mainWindow.OnSelchangeCategory();
-    }
-    mainWindow.DoConversion();
-}
-} // namespace
-
-void RunPreferences(CConverterDlg& mainWindow, SharedState& state) {
-    CPropSheet sheet("Preferences", &mainWindow, 0, state);
+bool RunPreferences(platform::CWnd& owner, SharedState& state) {
+    CPropSheet sheet("Preferences", &owner, 0, state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     if (sheet.DoModal() != platform::IDOK) {
-        return;  // what the General and Custom pages did stays
+        return false;
     }
-    ApplyConfirmedPreferences(mainWindow, state, sheet.m_results.WasCreated(), sheet.m_results.m_format,
-                              sheet.m_results.m_precisionIndex);
+    // The format and precision only when the Result Format page was brought up.
+    if (sheet.m_results.WasCreated()) {
+        const int format = sheet.m_results.m_format;
+        state.resultStyle = {IsResultFormat(format) ? format : kAutoFormat, sheet.m_results.m_precisionIndex + 1};
+    }
+    return true;
 }
 
 } // namespace ambrel

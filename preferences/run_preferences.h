@@ -1,14 +1,14 @@
-// The Preferences command of the main window: runs the preferences sheet and, after OK,
-// puts the chosen result format into effect, rebuilds the category list when the visible
-// categories may have been edited, and converts again.
+// The preferences sheet as the main window's Preferences command runs it: modally over
+// `owner`. After OK it puts the chosen result format into `state` (when the Result Format page
+// was brought up) and returns true; the caller then shows the confirmed preferences. After
+// Cancel it returns false: what the General and Custom pages did stays.
 #pragma once
 
-#include "app/shared_state.h"
+#include "platform/wnd.h"
+#include "shared/shared_state.h"
 
 namespace ambrel {
 
-class CConverterDlg;
-
-void RunPreferences(CConverterDlg& mainWindow, SharedState& state);
+bool RunPreferences(platform::CWnd& owner, SharedState& state);
 
 } // namespace ambrel

@@ -1,23 +1,22 @@
 #include "preferences/visible_page.h"
 
 #include "platform/ddx.h"
-#include "res/dialog_160.h"
+#include "res/resource_ids.h"
+#include "res/visible_categories_page.h"
 
 namespace ambrel {
 
 using namespace platform;
 
 namespace {
-constexpr int kCategoryList = 1073;
-constexpr int kDisplayAllBox = 1074;
 constexpr int kNameColumnWidth = 157;
 } // namespace
 
-CVisible::CVisible(SharedState& state) : CPropertyPage(res::kDialog160), state_(state) {}
+CVisible::CVisible(SharedState& state) : CPropertyPage(res::kVisibleCategoriesPage), state_(state) {}
 
 void CVisible::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, kCategoryList, m_categoryList);
-    DDX_Check(pDX, kDisplayAllBox, m_displayAll);
+    DDX_Control(pDX, res::IDC_VISIBLE_LIST, m_categoryList);
+    DDX_Check(pDX, res::IDC_DISPLAY_ALL, m_displayAll);
 }
 
 BOOL CVisible::OnInitDialog() {
@@ -38,8 +37,8 @@ BOOL CVisible::OnInitDialog() {
 
 bool CVisible::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CVisible> messageMap = {
-        map::OnNotify(NM_SETFOCUS, kCategoryList, &CVisible::OnCategoryListFocus),
-        map::OnNotify(BN_CLICKED, kDisplayAllBox, &CVisible::OnDisplayAll),
+        map::OnNotify(NM_SETFOCUS, res::IDC_VISIBLE_LIST, &CVisible::OnCategoryListFocus),
+        map::OnNotify(BN_CLICKED, res::IDC_DISPLAY_ALL, &CVisible::OnDisplayAll),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }

@@ -3,7 +3,7 @@
 // confirmed, but only once the list has had the input focus in this run of the program.
 #pragma once
 
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/property_sheet.h"
 
@@ -13,8 +13,8 @@ class CVisible : public platform::CPropertyPage {
 public:
     explicit CVisible(SharedState& state);
 
-    platform::CListCtrl m_categoryList;  // 1073: item i stands for built-in row i
-    int m_displayAll = 0;                // check box 1074
+    platform::CListCtrl m_categoryList; // IDC_VISIBLE_LIST: item i stands for built-in row i
+    int m_displayAll = 0;               // check box IDC_DISPLAY_ALL
 
     void DoDataExchange(platform::CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;

@@ -1,12 +1,16 @@
-// Dialog 180, the Find Unit window: a text box and the ranked list of matching units.
-#include "res/find_and_swap.h"
+// The Find Unit window: a text box and the ranked list of matching units.
+#include "res/find_unit_window.h"
+
+#include "res/resource_ids.h"
 
 namespace ambrel::res {
 
 using namespace platform;
 
-const DialogTemplate kDialog180{
-    180, "Find Unit", 230, 171, "MS Sans Serif", 8, nullptr, false,
+// One control a line, as the templates are read and checked.
+// clang-format off
+const DialogTemplate kFindUnitDialog{
+    IDD_FIND_UNIT, "Find Unit", 230, 171, "MS Sans Serif", 8, nullptr, false,
     {
         {kNoControlId, ControlKind::Label, "Unit name or symbol:", 7, 7, 180, 8},
         {IDC_FIND_TEXT, ControlKind::Edit, "", 7, 17, 216, 14, kAutoHScroll | kBorder | kGroup | kTabStop},
@@ -17,6 +21,7 @@ const DialogTemplate kDialog180{
         {IDC_FIND_AS_OUTPUT, ControlKind::PushButton, "Output Unit", 119, 150, 50, 14, kTabStop},
         {IDCANCEL, ControlKind::PushButton, "Cancel", 173, 150, 50, 14, kTabStop},
     }};
+// clang-format on
 
 const std::string_view kFindTextName = "Unit name or symbol";
 const std::string_view kFindMatchesName = "Matching units";

@@ -1,58 +1,63 @@
-// Dialog 102, the converter's main window, with its menu 135 and accelerators 128.
-#include "res/find_and_swap.h"
+// The converter's main window, with its menu bar and accelerators.
+#include "res/main_window.h"
+
 #include "res/images.h"
-#include "res/templates.h"
+#include "res/resource_ids.h"
 
 namespace ambrel::res {
 
 using namespace platform;
 
-const MenuTemplate kMenu135{
-    135,
+// One control a line, as the templates are read and checked.
+// clang-format off
+const MenuTemplate kMainMenu{
+    IDR_MAIN_MENU,
     {
-        {"&File", {{"&Exit", 32771}}},
+        {"&File", {{"&Exit", ID_FILE_EXIT}}},
         {"&Options",
-         {{"Copy output\tAlt+C", 32775},
-          {"Calculator\tAlt+L", 32776},
+         {{"Copy output\tAlt+C", ID_OPTIONS_COPYOUTPUT},
+          {"Calculator\tAlt+L", ID_OPTIONS_CALCULATOR},
           {"", 0},
-          {"Preferences              ", 32782},
+          {"Preferences              ", ID_OPTIONS_PREFERENCES},
           {"", 0},
           {"Find Unit...\tCtrl+F", ID_OPTIONS_FINDUNIT},
           {"Swap Units\tAlt+S", ID_OPTIONS_SWAPUNITS}}},
-        {"&Help", {{"Help", 32785}, {"", 0}, {"&About", 32774}}},
+        {"&Help", {{"Help", ID_HELP_HELP}, {"", 0}, {"&About", ID_HELP_ABOUT}}},
     }};
 
-const AcceleratorTable kAccelerators128{128,
-                                         {{'C', FALT, 32775},
-                                          {'L', FALT, 32776},
-                                          {'F', FCONTROL, ID_OPTIONS_FINDUNIT},
-                                          {'S', FALT, ID_OPTIONS_SWAPUNITS}}};
+const AcceleratorTable kMainAccelerators{
+    IDR_MAINFRAME,
+    {{'C', FALT, ID_OPTIONS_COPYOUTPUT},
+     {'L', FALT, ID_OPTIONS_CALCULATOR},
+     {'F', FCONTROL, ID_OPTIONS_FINDUNIT},
+     {'S', FALT, ID_OPTIONS_SWAPUNITS}}};
 
 const std::string_view kSwapPictureTip = "Click to swap the input and output units (Alt+S)";
 const std::string_view kSwapPictureName = "Swap Units";
 
-const std::string_view kString32785 =
+const std::string_view kInputBoxTip =
     "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\n"
     "as Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2\xBE). ";
 
-const DialogTemplate kDialog102{
-    102, "Ambrel Unit Converter", 314, 234, "Verdana", 8, &kMenu135, true,
+const DialogTemplate kConverterDialog{
+    IDD_CONVERTER, "Ambrel Unit Converter", 314, 234, "Verdana", 8, &kMainMenu, true,
     {
-        {1012, ControlKind::ComboBox, "", 7, 55, 139, 124, kSorted | kVScroll | kTabStop},
-        {1006, ControlKind::ListBox, "", 12, 91, 133, 75, kSorted | kNotify | kBorder | kVScroll | kTabStop},
-        {1007, ControlKind::ListBox, "", 169, 91, 133, 75, kSorted | kNotify | kBorder | kVScroll | kTabStop},
-        {1010, ControlKind::Edit, "", 12, 188, 133, 14, kAutoHScroll | kBorder | kGroup | kTabStop},
-        {1016, ControlKind::Edit, "", 169, 188, 133, 14, kReadOnly | kAutoHScroll | kBorder | kTabStop},
+        {IDC_CATEGORY, ControlKind::ComboBox, "", 7, 55, 139, 124, kSorted | kVScroll | kTabStop},
+        {IDC_UNITS_FROM, ControlKind::ListBox, "", 12, 91, 133, 75, kSorted | kNotify | kBorder | kVScroll | kTabStop},
+        {IDC_UNITS_TO, ControlKind::ListBox, "", 169, 91, 133, 75, kSorted | kNotify | kBorder | kVScroll | kTabStop},
+        {IDC_INPUT, ControlKind::Edit, "", 12, 188, 133, 14, kAutoHScroll | kBorder | kGroup | kTabStop},
+        {IDC_OUTPUT, ControlKind::Edit, "", 169, 188, 133, 14, kReadOnly | kAutoHScroll | kBorder | kTabStop},
         {kNoControlId, ControlKind::GroupBox, "Select Units ", 6, 73, 302, 98},
         {kNoControlId, ControlKind::Label, "INPUT", 59, 82, 23, 8},
         {kNoControlId, ControlKind::Label, "OUTPUT", 224, 83, 31, 8},
-        {1018, ControlKind::Label, "", 12, 208, 133, 8},
-        {1017, ControlKind::Label, "", 169, 208, 133, 8},
+        {IDC_LABEL_FROM, ControlKind::Label, "", 12, 208, 133, 8},
+        {IDC_LABEL_TO, ControlKind::Label, "", 169, 208, 133, 8},
         {kNoControlId, ControlKind::GroupBox, "Result ", 6, 173, 302, 50},
-        {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, kIcon149},
+        {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, kHandRightIcon},
         {kNoControlId, ControlKind::Label, "(Select category)", 164, 56, 66, 8},
-        {1029, ControlKind::PushButton, "Button2", 281, 50, 6, 6, kDefault | kHidden | kDisabled},
-        {1092, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, kBitmap1082},
+        {IDC_HIDDEN_DEFAULT, ControlKind::PushButton, "Button2", 281, 50, 6, 6, kDefault | kHidden | kDisabled},
+        {IDC_BANNER, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, kBannerBitmap},
     }};
+// clang-format on
 
 } // namespace ambrel::res

@@ -1,7 +1,7 @@
+#include "settings/default_profile_path.h"
+
 #include <cstdlib>
 #include <string>
-
-#include "settings/profile_store.h"
 
 namespace ambrel {
 namespace {

@@ -55,11 +55,17 @@ int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, 
 
 std::string ProfileStore::GetProfileString(std::string_view section, std::string_view key,
                                            std::string_view fallback) const {
+    std::optional<std::string> value = FindProfileString(section, key);
+    return value ? std::move(*value) : std::string(fallback);
+}
+
+std::optional<std::string> ProfileStore::FindProfileString(std::string_view section, std::string_view key) const {
     try {
         std::optional<std::string_view> value = cache_->Current(*this).Find(section, key);
-        return std::string(value ? *value : fallback);
+        if (!value) return std::nullopt;
+        return std::string(*value);
     } catch (...) {
-        return std::string(fallback);
+        return std::nullopt;
     }
 }
 

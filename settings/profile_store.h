@@ -36,6 +36,8 @@ public:
     // The key's value (at most 4095 characters); `fallback` when the key is missing.
     std::string GetProfileString(std::string_view section, std::string_view key,
                                  std::string_view fallback = {}) const;
+    // The key's value; nothing when the key is missing (an empty value is there).
+    std::optional<std::string> FindProfileString(std::string_view section, std::string_view key) const;
     // Writes "%d". Returns false when the file could not be written (callers may ignore it).
     bool WriteProfileInt(std::string_view section, std::string_view key, int value);
     // Writes the text; no text (nullopt) deletes the key.
@@ -54,8 +56,5 @@ private:
     mutable std::unique_ptr<Cache> cache_;
     std::function<void(const ProfileTrouble&)> reporter_;
 };
-
-// $XDG_CONFIG_HOME (else ~/.config) / <executable name up to its last dot>.INI
-std::filesystem::path DefaultProfilePath(std::string_view executablePath);
 
 } // namespace ambrel

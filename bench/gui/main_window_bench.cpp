@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +12,7 @@
 #include "app/converter_dlg.h"
 #include "bench/gui/window_fixtures.h"
 #include "settings/profile_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace ambrel {
 namespace {
@@ -53,8 +53,8 @@ void BM_CategoryChangeToPower(benchmark::State& state) {
 BENCHMARK(BM_CategoryChangeToPower)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
-    QTemporaryDir folder;
-    ProfileStore profile(std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI");
+    test_support::TempFolder folder;
+    ProfileStore profile(folder / "UnitConverter.INI");
     for (auto _ : state) {
         SharedState shared;
         CConverterApp app(profile, shared);

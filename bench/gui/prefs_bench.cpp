@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -16,10 +15,12 @@
 #include "bench/gui/window_fixtures.h"
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 namespace {
 
+using namespace res;
 void BM_OpenPreferencesToFirstPaint(benchmark::State& state) {
     bench::RunningMainWindow main;
     for (auto _ : state) {
@@ -27,7 +28,7 @@ void BM_OpenPreferencesToFirstPaint(benchmark::State& state) {
         sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
         sheet.Create();
         bench::PaintWatch watch;
-        QWidget* checkBox = sheet.m_general.GetDlgItem(1088);
+        QWidget* checkBox = sheet.m_general.GetDlgItem(IDC_ALWAYS_ON_TOP);
         checkBox->installEventFilter(&watch);
         sheet.GetSafeHwnd()->show();
         while (!watch.painted) {
@@ -43,23 +44,23 @@ BENCHMARK(BM_OpenPreferencesToFirstPaint)->Unit(benchmark::kMillisecond)->Repeti
 
 void BM_AddCustomUnit(benchmark::State& state) {
     bench::RunningMainWindow main;
-    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::IDOK; });
-    platform::SetBeepHook([](platform::UINT) {});
+    const platform::ScopedMessageBoxHook confirm([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    const platform::ScopedBeepHook silence([](platform::UINT) {});
     CPropSheet sheet("Preferences", main.dialog.get(), 0, main.state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     sheet.Create();
     sheet.GetSafeHwnd()->show();
     sheet.SetActivePage(3);
     CCustom& page = sheet.m_custom;
-    QTest::mouseClick(page.GetDlgItem(1080), Qt::LeftButton);
-    auto* categories = static_cast<QComboBox*>(page.GetDlgItem(1078));
+    QTest::mouseClick(page.GetDlgItem(IDC_EXISTING_CATEGORY_MODE), Qt::LeftButton);
+    auto* categories = static_cast<QComboBox*>(page.GetDlgItem(IDC_CUSTOM_CATEGORY));
     categories->setCurrentIndex(categories->findText("Distance"));
     page.OnSelectCategory();
-    auto* units = static_cast<QComboBox*>(page.GetDlgItem(1085));
-    auto* name = static_cast<QLineEdit*>(page.GetDlgItem(1087));
-    auto* factor = static_cast<QLineEdit*>(page.GetDlgItem(1086));
-    QWidget* add = page.GetDlgItem(1054);
-    QWidget* remove = page.GetDlgItem(1089);
+    auto* units = static_cast<QComboBox*>(page.GetDlgItem(IDC_REFERENCE_UNIT));
+    auto* name = static_cast<QLineEdit*>(page.GetDlgItem(IDC_UNIT_NAME));
+    auto* factor = static_cast<QLineEdit*>(page.GetDlgItem(IDC_FACTOR));
+    QWidget* add = page.GetDlgItem(IDC_ADD_UNIT);
+    QWidget* remove = page.GetDlgItem(IDC_REMOVE_UNIT);
     for (auto _ : state) {
         state.PauseTiming();
         units->setCurrentIndex(units->findText("Inches"));
@@ -73,8 +74,6 @@ void BM_AddCustomUnit(benchmark::State& state) {
         state.ResumeTiming();
     }
     sheet.EndDialog(platform::IDCANCEL);
-    platform::SetMessageBoxHook(nullptr);
-    platform::SetBeepHook(nullptr);
 }
 BENCHMARK(BM_AddCustomUnit)->Unit(benchmark::kMillisecond)->Repetitions(5)->DisplayAggregatesOnly(true);
 

@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QObject>
-#include <QTemporaryDir>
 
 #include <filesystem>
 #include <memory>
@@ -14,12 +13,14 @@
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
 #include "settings/profile_store.h"
+#include "res/resource_ids.h"
+#include "tests/support/temp_folder.h"
 
 namespace ambrel::bench {
 
 struct RunningMainWindow {
-    QTemporaryDir folder;
-    ProfileStore profile{std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI"};
+    test_support::TempFolder folder;
+    ProfileStore profile{folder / "UnitConverter.INI"};
     SharedState state;
     CConverterApp app{profile, state};
     std::unique_ptr<CConverterDlg> dialog;
@@ -31,8 +32,8 @@ struct RunningMainWindow {
         dialog->GetSafeHwnd()->show();
     }
     ~RunningMainWindow() { app.m_pMainWnd = nullptr; }
-    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(1010)); }
-    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(1012)); }
+    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(res::IDC_INPUT)); }
+    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(res::IDC_CATEGORY)); }
 };
 
 class PaintWatch : public QObject {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ambrel {
@@ -504,6 +505,56 @@ TEST(FindUnitByName, ADamagedCountNeverReadsPastTheRow)
     catalogue.UnitFactors[38][0] = 1e9;
     EXPECT_EQ(FindUnitByName(catalogue, 38, "Last"), kSlotsPerRow - 1);
     EXPECT_EQ(FindUnitByName(catalogue, 38, "Nowhere"), std::nullopt);
+}
+
+TEST(RuleOfCategory, OnlyTheTwoFormulaCategoriesConvertByFormula)
+{
+    const Catalogue& catalogue = Fresh();
+    for (int row = 0; row < kCategoryRows; ++row) {
+        const ConversionRule expected = row == kTemperatureRow           ? ConversionRule::Temperature
+                                        : row == kThermalConductanceRow ? ConversionRule::ThermalConductance
+                                                                        : ConversionRule::Factors;
+        EXPECT_EQ(RuleOfCategory(catalogue.UnitNames[row][0]), expected) << row;
+    }
+    // By the exact name: a custom category spelt otherwise converts by factors.
+    for (const std::string_view name : {"temperature", "Temperature ", "Thermal Conductance", ""})
+        EXPECT_EQ(RuleOfCategory(name), ConversionRule::Factors) << name;
+}
+
+TEST(RowOrFirst, ARowOutsideTheTableIsRowZero)
+{
+    const std::pair<int, int> kCases[] = {
+        {0, 0}, {17, 17}, {kCategoryRows - 1, kCategoryRows - 1}, {kCategoryRows, 0}, {-1, 0},
+        {std::numeric_limits<int>::min(), 0}, {std::numeric_limits<int>::max(), 0},
+    };
+    for (const auto& [row, expected] : kCases)
+        EXPECT_EQ(RowOrFirst(row), expected) << row;
+}
+
+TEST(BuiltInChecks, NameOnlyTheBuiltInContentExactly)
+{
+    Catalogue catalogue;
+    catalogue.UnitNames[36][0] = "Speed";
+    catalogue.UnitNames[36][1] = "Pace";
+    catalogue.UnitFactors[36][0] = 1;
+    // A custom unit after Distance's built-in ones.
+    catalogue.UnitNames[13][UnitCount(catalogue, 13) + 1] = "Hand";
+    catalogue.UnitFactors[13][0] += 1;
+    const int distance = FindCategoryByName(catalogue, "Distance").value_or(-1);
+    ASSERT_EQ(distance, 13);
+
+    EXPECT_TRUE(IsBuiltInCategory(catalogue, "Distance"));
+    EXPECT_TRUE(IsBuiltInCategory(catalogue, "Volume (Dry)"));
+    for (const std::string_view name : {"distance", "Speed", "Custom", ""})
+        EXPECT_FALSE(IsBuiltInCategory(catalogue, name)) << name;
+
+    EXPECT_TRUE(IsBuiltInUnit(catalogue, distance, "Meters"));
+    EXPECT_FALSE(IsBuiltInUnit(catalogue, distance, "meters"));
+    EXPECT_FALSE(IsBuiltInUnit(catalogue, distance, "Hand"));
+    EXPECT_FALSE(IsBuiltInUnit(catalogue, 36, "Pace"));
+    EXPECT_FALSE(IsBuiltInUnit(catalogue, 0, "Meters"));
+    for (const int row : {-1, kCategoryRows})
+        EXPECT_FALSE(IsBuiltInUnit(catalogue, row, "Galileo")) << row;
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/companion_run.h"
+#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged_child.h"
 
 namespace ambrel::cli {
@@ -25,20 +28,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Outcome = test_support::CompanionRun;
 
 Outcome RunWith(std::vector<std::string> arguments, const std::string& input = "") {
-    arguments.insert(arguments.begin(), "ambrel-convert");
-    std::vector<const char*> argv;
-    for (const auto& argument : arguments) argv.push_back(argument.c_str());
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
+    return test_support::RunCompanion(std::move(arguments), input);
 }
 
 // What a run printed and returned, as one text: compared whole, so that nothing else may change.
@@ -56,26 +49,15 @@ std::vector<std::string> Lines(const std::string& text) {
 // A temp folder per test; every run names its settings file so the machine's own is never read.
 class CliTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ambrel-cli-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-        settings_ = (dir_ / "UnitConverter.INI").string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void WriteSettings(const std::string& bytes) { std::ofstream(settings_, std::ios::binary) << bytes; }
-    std::string SettingsBytes() const {
-        std::ifstream in(settings_, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    void WriteSettings(const std::string& bytes) { test_support::WriteBytes(settings_, bytes); }
+    std::string SettingsBytes() const { return test_support::ReadBytes(settings_); }
     Outcome Cli(std::vector<std::string> arguments, const std::string& input = "") {
         arguments.insert(arguments.begin(), {"--settings", settings_});
         return RunWith(std::move(arguments), input);
     }
 
-    fs::path dir_;
-    std::string settings_;
+    test_support::TempFolder dir_;
+    std::string settings_ = (dir_ / "UnitConverter.INI").string();
 };
 
 struct OutputCase {
@@ -536,12 +518,12 @@ TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
          "settings file \"<folder>/UnitConverter.INI\": Permission denied" + goesWithout},
     };
     for (const auto& c : cases) {
-        const std::string report = ambrel::testing::InUnprivilegedChild([&c](const fs::path& folder) {
+        const std::string report = ambrel::test_support::InUnprivilegedChild([&c](const fs::path& folder) {
             const fs::path file = c.place(folder);
-            const std::string before = ambrel::testing::FolderListing(folder);
+            const std::string before = ambrel::test_support::FolderListing(folder);
             std::string report;
             for (const Mode& mode : kModes) report += Described(RunWithSettings(file.string(), mode));
-            return report + (ambrel::testing::FolderListing(folder) == before ? "unchanged\n" : "changed\n");
+            return report + (ambrel::test_support::FolderListing(folder) == before ? "unchanged\n" : "changed\n");
         });
         std::string expected;
         for (Outcome run : withoutFile) {
@@ -573,15 +555,8 @@ TEST_F(CliTest, ASettingsFileOver16MiBIsReadUpToThereWithAWarning) {
 
 TEST_F(CliTest, WithoutSettingsOptionReadsTheConverterSettingsFile) {
     WriteSettings("[Settings]\r\nCustom_1=Mine\r\n");
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string previous = saved != nullptr ? saved : "";
-    setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+    const test_support::ScopedEnv configHome("XDG_CONFIG_HOME", dir_.path().string());
     const Outcome run = RunWith({"--list"});
-    if (saved != nullptr) {
-        setenv("XDG_CONFIG_HOME", previous.c_str(), 1);
-    } else {
-        unsetenv("XDG_CONFIG_HOME");
-    }
     EXPECT_EQ(Lines(run.out).back(), "Mine");
 }
 

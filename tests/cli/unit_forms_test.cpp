@@ -13,41 +13,26 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/companion_run.h"
+#include "tests/support/temp_folder.h"
+
 namespace ambrel::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
+using CliRun = test_support::CompanionRun;
 
 // A temp folder per test with the settings file every run reads, so the machine's own never is.
 class UnitFormsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ambrel-units-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void WriteSettings(const std::string& bytes) { std::ofstream(Settings(), std::ios::binary) << bytes; }
+    void WriteSettings(const std::string& bytes) { test_support::WriteBytes(Settings(), bytes); }
     std::string Settings() const { return (dir_ / "UnitConverter.INI").string(); }
 
     CliRun Cli(std::vector<std::string> arguments, const std::string& input = "") {
-        arguments.insert(arguments.begin(), {"ambrel-convert", "--settings", Settings()});
-        std::vector<const char*> argv;
-        for (const auto& argument : arguments) argv.push_back(argument.c_str());
-        std::istringstream in(input);
-        std::ostringstream out, err;
-        const int status = RunCli(static_cast<int>(argv.size()), argv.data(), in, out, err);
-        return {status, out.str(), err.str()};
+        arguments.insert(arguments.begin(), {"--settings", Settings()});
+        return test_support::RunCompanion(std::move(arguments), input);
     }
 
-    fs::path dir_;
+    test_support::TempFolder dir_;
 };
 
 struct FormCase {

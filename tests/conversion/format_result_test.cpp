@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "conversion/format.h"
-#include "repeated_text.h"
+#include "conversion/format_result.h"
+#include "tests/support/repeated_text.h"
 
 namespace ambrel {
 namespace {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "conversion/parse.h"
-#include "repeated_text.h"
+#include "conversion/parse_value.h"
+#include "tests/support/repeated_text.h"
 
 namespace ambrel {
 namespace {

@@ -6,8 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "conversion/parse.h"
-#include "repeated_text.h"
+#include "conversion/parse_value.h"
+#include "text/read_number.h"
+#include "tests/support/repeated_text.h"
 
 namespace ambrel {
 namespace {

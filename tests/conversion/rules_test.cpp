@@ -7,8 +7,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "conversion/format.h"
-#include "conversion/parse.h"
+#include "conversion/format_result.h"
+#include "conversion/parse_value.h"
 #include "conversion/rules.h"
 
 namespace ambrel {

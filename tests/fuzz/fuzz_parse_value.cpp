@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "conversion/parse.h"
+#include "conversion/parse_value.h"
+#include "text/read_number.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);

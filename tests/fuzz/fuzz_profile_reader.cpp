@@ -5,8 +5,6 @@
 // as FuzzedDataProvider reads strings), then the file's bytes.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +14,7 @@
 
 #include "settings/profile_document.h"
 #include "settings/profile_store.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -25,24 +24,6 @@ using ambrel::profile::ProfileDocument;
 void Require(bool condition) {
     if (!condition) std::abort();
 }
-
-// One folder for the whole run, removed at exit.
-class FuzzFolder {
-public:
-    FuzzFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ambrel-fuzz-XXXXXX").string();
-        Require(::mkdtemp(pattern.data()) != nullptr);
-        path_ = pattern;
-    }
-    ~FuzzFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::filesystem::path File() const { return path_ / "fuzz.INI"; }
-
-private:
-    std::filesystem::path path_;
-};
 
 bool Writable(const std::string& section, const std::string& key, const std::string& value) {
     return ambrel::profile::IsWritableSectionName(section) && ambrel::profile::IsWritableKeyName(key) &&
@@ -78,12 +59,11 @@ void CheckDocument(const std::string& bytes, const std::string& section, const s
 // The same through the store and a real file.
 void CheckStore(const std::string& bytes, const std::string& section, const std::string& key,
                 const std::string& value) {
-    static const FuzzFolder folder;
-    {
-        std::ofstream out(folder.File(), std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    ProfileStore store(folder.File());
+    // One folder for the whole run, removed at exit.
+    static const ambrel::test_support::TempFolder folder;
+    static const std::filesystem::path file = folder / "fuzz.INI";
+    ambrel::test_support::WriteBytes(file, bytes);
+    ProfileStore store(file);
     store.GetProfileInt("Settings", "Format", 0);
     store.GetProfileString(section, key, "fallback");
     const bool ok = store.WriteProfileString(section, key, value);
@@ -91,7 +71,7 @@ void CheckStore(const std::string& bytes, const std::string& section, const std:
     if (!ok) return;
     const std::string expected = value.substr(0, 4095);
     Require(store.GetProfileString(section, key) == expected);
-    Require(ProfileStore(folder.File()).GetProfileString(section, key) == expected);
+    Require(ProfileStore(file).GetProfileString(section, key) == expected);
 }
 
 } // namespace

@@ -13,10 +13,12 @@
 #include "main_window_fixture.h"
 #include "platform/control_labels.h"
 #include "platform/settled_text_announcer.h"
-#include "res/dialog_155.h"
-#include "res/dialog_160.h"
-#include "res/dialog_161.h"
-#include "res/templates.h"
+#include "res/custom_page.h"
+#include "res/info_windows.h"
+#include "res/main_window.h"
+#include "res/resource_ids.h"
+#include "res/result_format_page.h"
+#include "res/visible_categories_page.h"
 
 namespace ambrel {
 namespace {
@@ -24,8 +26,8 @@ namespace {
 using platform::ControlKind;
 using platform::ControlTemplate;
 using platform::DialogTemplate;
-using testing_support::ForEveryWindow;
-using testing_support::MainWindowTest;
+using test_support::ForEveryWindow;
+using test_support::MainWindowTest;
 
 // What reaches the desktop's accessibility bridge. Installed while the program starts, before
 // any window exists, so the layer's own filter sits in front of it.
@@ -170,20 +172,20 @@ struct LabelCase {
 // that, the label after it on its line, the group box around it, the window's caption.
 TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
     const LabelCase cases[] = {
-        {&res::kDialog102, 1012, "(Select category)"},  // after it on its line: nothing before it
-        {&res::kDialog102, 1006, "INPUT"},              // above it
-        {&res::kDialog102, 1007, "OUTPUT"},
-        {&res::kDialog102, 1010, "INPUT"},               // above its column, past the list
-        {&res::kDialog102, 1016, "OUTPUT"},
-        {&res::kDialog161, 1087, "UNIT"},                // above is nearer than "1" on its left
-        {&res::kDialog161, 1086, "FACTOR"},
-        {&res::kDialog161, 1085, "UNIT"},                // the drop-down's own line, not its list
-        {&res::kDialog161, 1078, "Add units in existing category"},  // the group around it
-        {&res::kDialog161, 1084, "Add new category"},
-        {&res::kDialog155, 1049, "Set decimal precision"},  // on its left, padding dropped
-        {&res::kDialog160, 1073, "Visible Categories"},     // the page's caption
-        {&res::kDialog179, 1106, "Help"},
-        {&res::kDialog100, 1104, "About Ambrel Unit Converter"},  // the banner stands between it and the text lines
+        {&res::kConverterDialog, res::IDC_CATEGORY, "(Select category)"},  // after it on its line: nothing before it
+        {&res::kConverterDialog, res::IDC_UNITS_FROM, "INPUT"},              // above it
+        {&res::kConverterDialog, res::IDC_UNITS_TO, "OUTPUT"},
+        {&res::kConverterDialog, res::IDC_INPUT, "INPUT"},               // above its column, past the list
+        {&res::kConverterDialog, res::IDC_OUTPUT, "OUTPUT"},
+        {&res::kCustomPage, res::IDC_UNIT_NAME, "UNIT"},                // above is nearer than "1" on its left
+        {&res::kCustomPage, res::IDC_FACTOR, "FACTOR"},
+        {&res::kCustomPage, res::IDC_REFERENCE_UNIT, "UNIT"},                // the drop-down's own line, not its list
+        {&res::kCustomPage, res::IDC_CUSTOM_CATEGORY, "Add units in existing category"},  // the group around it
+        {&res::kCustomPage, res::IDC_CATEGORY_NAME, "Add new category"},
+        {&res::kResultFormatPage, res::IDC_PRECISION, "Set decimal precision"},  // on its left, padding dropped
+        {&res::kVisibleCategoriesPage, res::IDC_VISIBLE_LIST, "Visible Categories"},     // the page's caption
+        {&res::kHelpDialog, res::IDC_HELP_TEXT, "Help"},
+        {&res::kAboutDialog, res::IDC_TERMS, "About Ambrel Unit Converter"},  // the banner stands between it and the text lines
     };
     for (const LabelCase& check : cases) {
         const auto& controls = check.dialog->controls;

@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "program_identity.h"
-#include "res/templates.h"
+#include "res/info_windows.h"
 
 namespace ambrel {
 namespace {
@@ -98,7 +98,7 @@ TEST(CommandLine, HelpNamesTheOptionsAndTheSettingsFile) {
 TEST(CommandLine, AboutTextAgreesWithTheVersion) {
     const std::string majorMinor = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
     EXPECT_TRUE(kVersion.starts_with(majorMinor + "."));
-    const auto& controls = res::kDialog100.controls;
+    const auto& controls = res::kAboutDialog.controls;
     EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [&](const platform::ControlTemplate& control) {
         return control.text == "Ambrel Unit Converter Version " + majorMinor;
     }));

@@ -7,17 +7,20 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "app/messages.h"
-#include "app/web_addresses.h"
-#include "catalogue/custom_data.h"
+#include "shared/catalogue_change.h"
+#include "program_identity.h"
+#include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "platform/services.h"
 #include "url_recorder.h"
+#include "res/resource_ids.h"
+#include "tests/support/scoped_env.h"
 
 namespace ambrel {
 namespace {
 
-using testing_support::MainWindowTest;
+using namespace res;
+using test_support::MainWindowTest;
 
 // Runs `inspect` on the modal window a command opens, from inside its modal loop.
 void WhenModalOpens(std::function<void(QWidget*)> inspect) {
@@ -51,7 +54,8 @@ TEST_F(MainWindowTest, AltCCopiesExactlyTheOutputText) {
 TEST_F(MainWindowTest, CopyingAnEmptyOutputLeavesTheClipboardAsItWas) {
     Start();
     AddCustomCategory(state.catalogue, *profile, "empty");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(*FindCategoryByName(state.catalogue, "Empty")), 1);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(*FindCategoryByName(state.catalogue, "Empty")),
+                        LPARAM(CatalogueChange::CategoryAdded));
     category()->setCurrentIndex(category()->findText("Empty"));
     dialog->OnSelchangeCategory();
     ASSERT_EQ(output()->text(), "");
@@ -104,8 +108,7 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     };
     install("kcalc");
     install("xcalc");
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", bin.path().toUtf8());
+    const test_support::ScopedEnv onlyTheScripts("PATH", bin.path().toStdString());
     Start();
     QTest::keyClick(input(), Qt::Key_L, Qt::AltModifier);
     const auto started = [&] {
@@ -116,12 +119,14 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     EXPECT_EQ(started(), "kcalc\n");
 
     // No calculator at all: nothing happens, nothing is shown.
-    qputenv("PATH", QTemporaryDir().path().toUtf8());
     int boxes = 0;
-    platform::SetMessageBoxHook([&](const platform::MessageBoxRequest&) { return ++boxes, platform::IDOK; });
-    MenuAction("&Options", "Calculator\tAlt+L")->trigger();
-    platform::SetMessageBoxHook(nullptr);
-    qputenv("PATH", path);
+    {
+        const test_support::ScopedEnv noCalculator("PATH", QTemporaryDir().path().toStdString());
+        const platform::ScopedMessageBoxHook countBoxes([&](const platform::MessageBoxRequest&) {
+            return ++boxes, platform::IDOK;
+        });
+        MenuAction("&Options", "Calculator\tAlt+L")->trigger();
+    }
     EXPECT_EQ(boxes, 0);
     EXPECT_TRUE(window()->isVisible());
 }
@@ -147,7 +152,7 @@ TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
 TEST_F(MainWindowTest, TheBannerOpensTheMakersSite) {
     UrlRecorder urls;
     Start();
-    QWidget* banner = dialog->GetDlgItem(1092);
+    QWidget* banner = dialog->GetDlgItem(IDC_BANNER);
     EXPECT_EQ(banner->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(banner->cursor().hotSpot(), QPoint(5, 2));
     QTest::mouseClick(banner, Qt::LeftButton);

@@ -14,6 +14,7 @@
 #include "every_window.h"
 #include "main_window_fixture.h"
 #include "platform/contrast.h"
+#include "res/resource_ids.h"
 #include "test_looks.h"
 
 namespace ambrel {
@@ -22,8 +23,8 @@ namespace {
 using platform::ContrastRatio;
 using platform::kReadableContrast;
 using platform::ReadableTextColour;
-using testing_support::ForEveryWindow;
-using testing_support::MainWindowTest;
+using test_support::ForEveryWindow;
+using test_support::MainWindowTest;
 
 TEST(ContrastTest, RatiosFollowRelativeLuminance) {
     struct Case {
@@ -121,8 +122,8 @@ void CollectTexts(const QWidget* window, std::vector<DrawnText>& texts) {
 }
 
 TEST_F(MainWindowTest, EveryTextOfEveryWindowIsReadableInEachPalette) {
-    for (const testing_support::Look& look : testing_support::ColourLooks()) {
-        const testing_support::LookInUse inUse(look);
+    for (const test_support::Look& look : test_support::ColourLooks()) {
+        const test_support::LookInUse inUse(look);
         Start();
         ForEveryWindow(*dialog, state, [&](platform::CDialog& window, const std::string& name) {
             std::vector<DrawnText> texts;
@@ -140,15 +141,15 @@ TEST_F(MainWindowTest, EveryTextOfEveryWindowIsReadableInEachPalette) {
 }
 
 TEST_F(MainWindowTest, TheLightPaletteKeepsTheColoursTheWindowsAskFor) {
-    const testing_support::LookInUse inUse(testing_support::ColourLooks().front());
+    const test_support::LookInUse inUse(test_support::ColourLooks().front());
     Start();
     CAboutDlg about;
-    testing_support::ShowBuilt(about);
-    EXPECT_EQ(about.GetDlgItem(1103)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    test_support::ShowBuilt(about);
+    EXPECT_EQ(about.GetDlgItem(res::IDC_PRODUCT_LINK)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     CHelpDlg help;
-    testing_support::ShowBuilt(help);
+    test_support::ShowBuilt(help);
     std::vector<std::string> headings;
-    const auto* text = static_cast<QTextEdit*>(help.GetDlgItem(1106));
+    const auto* text = static_cast<QTextEdit*>(help.GetDlgItem(res::IDC_HELP_TEXT));
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         for (auto run = block.begin(); !run.atEnd(); ++run) {
             const QTextCharFormat format = run.fragment().charFormat();

@@ -10,13 +10,13 @@
 #include <string>
 
 #include "app/converter_dlg.h"
-#include "app/shared_state.h"
+#include "shared/shared_state.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "platform/property_sheet.h"
 #include "preferences/prop_sheet.h"
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 
 using WindowVisit = std::function<void(platform::CDialog& window, const std::string& name)>;
 
@@ -50,4 +50,4 @@ inline void ForEveryWindow(CConverterDlg& mainWindow, SharedState& state, const 
     }
 }
 
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

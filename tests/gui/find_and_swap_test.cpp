@@ -7,12 +7,12 @@
 #include <functional>
 
 #include "main_window_fixture.h"
-#include "res/find_and_swap.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 namespace {
 
-using testing_support::MainWindowTest;
+using test_support::MainWindowTest;
 
 // Distance, Miles to Kilometers (their places in the sorted list), input "2".
 constexpr const char* kMilesToKilometers =

@@ -6,16 +6,18 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "app/web_addresses.h"
+#include "program_identity.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "main_window_fixture.h"
 #include "url_recorder.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 namespace {
 
-using testing_support::MainWindowTest;
+using namespace res;
+using test_support::MainWindowTest;
 
 // Builds the window without its modal loop and brings it to the front.
 void Show(platform::CDialog& window) {
@@ -44,7 +46,7 @@ TEST_F(MainWindowTest, AboutShowsTheHandOverTheBannerAndTheLinkOnly) {
         ASSERT_NE(under, nullptr);
         const int id = platform::ControlIdOf(control);
         const bool hand = under->cursor().shape() == Qt::BitmapCursor;
-        EXPECT_EQ(hand, id == 1092 || id == 1103) << "control " << id;
+        EXPECT_EQ(hand, id == IDC_BANNER || id == IDC_PRODUCT_LINK) << "control " << id;
         if (hand) {
             ++hands;
             EXPECT_EQ(under->cursor().hotSpot(), QPoint(5, 2));
@@ -59,14 +61,14 @@ TEST_F(MainWindowTest, AboutLinkIsBlueAndPlainTheOtherLabelsKeepTheirColour) {
     Show(about);
     const QColor blue(0, 0, 255);
     for (const QLabel* label : about.GetSafeHwnd()->findChildren<QLabel*>()) {
-        const bool link = platform::ControlIdOf(label) == 1103;
+        const bool link = platform::ControlIdOf(label) == IDC_PRODUCT_LINK;
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             EXPECT_EQ(label->palette().color(group, QPalette::WindowText) == blue, link)
                 << label->text().toStdString();
         }
         EXPECT_FALSE(label->font().underline()) << label->text().toStdString();
     }
-    EXPECT_EQ(static_cast<QLabel*>(about.GetDlgItem(1103))->text(), QString::fromUtf8(kProductPageAddress.data()));
+    EXPECT_EQ(static_cast<QLabel*>(about.GetDlgItem(IDC_PRODUCT_LINK))->text(), QString::fromUtf8(kProductPageAddress.data()));
 }
 
 TEST_F(MainWindowTest, AboutBannerAndLinkOpenTheirAddressesAndTheWindowStays) {
@@ -74,9 +76,9 @@ TEST_F(MainWindowTest, AboutBannerAndLinkOpenTheirAddressesAndTheWindowStays) {
     Start();
     CAboutDlg about;
     Show(about);
-    QTest::mouseClick(about.GetDlgItem(1092), Qt::LeftButton);
-    QTest::mouseClick(about.GetDlgItem(1103), Qt::LeftButton);
-    QTest::mouseClick(about.GetDlgItem(1092), Qt::LeftButton, {}, QPoint(3, 3), 300);
+    QTest::mouseClick(about.GetDlgItem(IDC_BANNER), Qt::LeftButton);
+    QTest::mouseClick(about.GetDlgItem(IDC_PRODUCT_LINK), Qt::LeftButton);
+    QTest::mouseClick(about.GetDlgItem(IDC_BANNER), Qt::LeftButton, {}, QPoint(3, 3), 300);
     const QString site = QString::fromUtf8(kMakerSiteAddress.data());
     EXPECT_EQ(urls.opened, (QStringList{site, QString::fromUtf8(kProductPageAddress.data()), site}));
     EXPECT_TRUE(about.GetSafeHwnd()->isVisible());
@@ -87,7 +89,7 @@ TEST_F(MainWindowTest, AboutTermsBoxIsEmptyReadOnlyAndWithoutScrollBar) {
     Start();
     CAboutDlg about;
     Show(about);
-    auto* terms = static_cast<QPlainTextEdit*>(about.GetDlgItem(1104));
+    auto* terms = static_cast<QPlainTextEdit*>(about.GetDlgItem(IDC_TERMS));
     terms->setFocus();
     QTest::keyClicks(terms, "12 ab");
     QTest::keyClick(terms, Qt::Key_Return);
@@ -135,7 +137,7 @@ TEST_F(MainWindowTest, AboutAndHelpEndWithOkEnterEscapeAndTheCloseBox) {
         CHelpDlg help;
         Show(help);
         // The reader may click into the text first: Enter and Escape still end the window.
-        help.GetDlgItem(1106)->setFocus();
+        help.GetDlgItem(IDC_HELP_TEXT)->setFocus();
         End(help, c.ending);
         EXPECT_EQ(help.GetModalResult(), c.result) << "Help, " << c.what;
         EXPECT_FALSE(help.GetSafeHwnd()->isVisible()) << "Help, " << c.what;
@@ -159,14 +161,14 @@ TEST_F(MainWindowTest, HelpTextReadsInOrderAndNamesTheSettingsFolder) {
         "folder ") + QString::fromStdString(SettingsPath().parent_path().string()) +
         QString::fromUtf8(" on your computer. Write Access Privileges are required accordingly. You may transfer "
                           "this file to other computers to transfer customizations.");
-    EXPECT_EQ(static_cast<QTextEdit*>(help.GetDlgItem(1106))->toPlainText(), expected);
+    EXPECT_EQ(static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT))->toPlainText(), expected);
 }
 
 TEST_F(MainWindowTest, HelpHeadingsAreBoldInAColourOfTheirOwnAndTheParagraphsPlain) {
     Start();
     CHelpDlg help;
     Show(help);
-    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(1106));
+    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT));
     QStringList headings;
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
@@ -189,7 +191,7 @@ TEST_F(MainWindowTest, HelpTextCanBeSelectedAndCopiedButNotChanged) {
     Start();
     CHelpDlg help;
     Show(help);
-    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(1106));
+    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT));
     const QString before = text->toPlainText();
     text->setFocus();
     QTest::keyClicks(text, "xyz");

@@ -13,9 +13,9 @@
 namespace ambrel {
 namespace {
 
-using testing_support::ForEveryWindow;
-using testing_support::Look;
-using testing_support::MainWindowTest;
+using test_support::ForEveryWindow;
+using test_support::Look;
+using test_support::MainWindowTest;
 
 void CheckNothingCut(platform::CDialog& window, const std::string& where) {
     const QWidget* area = window.GetSafeHwnd();
@@ -60,11 +60,11 @@ TEST_F(MainWindowTest, EveryWindowKeepsItsControlsWholeInEveryLook) {
         {"light", QApplication::palette(), 0},
         {"large-text", QApplication::palette(), 16},
         {"small-text", QApplication::palette(), 7},
-        {"dark", testing_support::DarkPalette(), 0},
-        {"high-contrast", testing_support::HighContrastPalette(), 0},
+        {"dark", test_support::DarkPalette(), 0},
+        {"high-contrast", test_support::HighContrastPalette(), 0},
     };
     for (const Look& look : looks) {
-        const testing_support::LookInUse inUse(look);
+        const test_support::LookInUse inUse(look);
         WriteSettings(
             "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=6\r\nLastUnitTo=3\r\n");
         Start();

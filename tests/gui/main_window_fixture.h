@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,24 +19,17 @@
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
 #include "settings/profile_store.h"
+#include "res/resource_ids.h"
+#include "tests/support/temp_folder.h"
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    std::filesystem::path SettingsPath() const {
-        return std::filesystem::path(folder.path().toStdString()) / "UnitConverter.INI";
-    }
+    std::filesystem::path SettingsPath() const { return folder / "UnitConverter.INI"; }
     // Writes the settings file before the window starts.
-    void WriteSettings(const std::string& text) {
-        std::ofstream(SettingsPath(), std::ios::binary) << text;
-    }
-    std::string ReadSettings() const {
-        std::ifstream in(SettingsPath(), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void WriteSettings(const std::string& text) { WriteBytes(SettingsPath(), text); }
+    std::string ReadSettings() const { return ReadBytes(SettingsPath()); }
     // "section/key" for every key, in the order they stand in the file (the store adds a new
     // key at the end of its section and a new section at the end of the file).
     std::vector<std::string> KeysInOrder() const {
@@ -75,13 +67,13 @@ protected:
 
     QWidget* window() const { return dialog->GetSafeHwnd(); }
     template <class W> W* item(int id) const { return static_cast<W*>(dialog->GetDlgItem(id)); }
-    QComboBox* category() const { return item<QComboBox>(1012); }
-    QListWidget* listFrom() const { return item<QListWidget>(1006); }
-    QListWidget* listTo() const { return item<QListWidget>(1007); }
-    QLineEdit* input() const { return item<QLineEdit>(1010); }
-    QLineEdit* output() const { return item<QLineEdit>(1016); }
-    QString labelFrom() const { return item<QLabel>(1018)->text(); }
-    QString labelTo() const { return item<QLabel>(1017)->text(); }
+    QComboBox* category() const { return item<QComboBox>(res::IDC_CATEGORY); }
+    QListWidget* listFrom() const { return item<QListWidget>(res::IDC_UNITS_FROM); }
+    QListWidget* listTo() const { return item<QListWidget>(res::IDC_UNITS_TO); }
+    QLineEdit* input() const { return item<QLineEdit>(res::IDC_INPUT); }
+    QLineEdit* output() const { return item<QLineEdit>(res::IDC_OUTPUT); }
+    QString labelFrom() const { return item<QLabel>(res::IDC_LABEL_FROM)->text(); }
+    QString labelTo() const { return item<QLabel>(res::IDC_LABEL_TO)->text(); }
     QString SelectedText(QListWidget* list) const {
         const auto items = list->selectedItems();
         return items.isEmpty() ? QString() : items.first()->text();
@@ -103,11 +95,11 @@ protected:
         QTest::keyClicks(input(), keys);
     }
 
-    QTemporaryDir folder;
+    TempFolder folder;
     SharedState state;
     std::unique_ptr<ProfileStore> profile;
     std::unique_ptr<CConverterApp> app;
     std::unique_ptr<CConverterDlg> dialog;
 };
 
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

@@ -6,14 +6,16 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/messages.h"
-#include "catalogue/custom_data.h"
+#include "shared/catalogue_change.h"
+#include "settings/custom_data.h"
 #include "main_window_fixture.h"
+#include "res/resource_ids.h"
 
 namespace ambrel {
 namespace {
 
-using testing_support::MainWindowTest;
+using namespace res;
+using test_support::MainWindowTest;
 
 const Catalogue& BuiltIn() {
     static const Catalogue catalogue;
@@ -154,7 +156,7 @@ TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
         QTimer::singleShot(0, [&] {
             QWidget* window = app->m_pMainWnd->GetSafeHwnd();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-            EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(1012));
+            EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(IDC_CATEGORY));
             EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
             window->close();
         });
@@ -181,8 +183,8 @@ TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
         WriteSettings(std::string("[Settings]\r\n") + settings);
         state = SharedState();
         Start();
-        EXPECT_EQ(state.ResultFormat, 0);
-        EXPECT_EQ(state.ResultPrecision, 5);
+        EXPECT_EQ(state.resultStyle.format, 0);
+        EXPECT_EQ(state.resultStyle.precision, 5);
     }
     WriteSettings("[Settings]\r\nFormat=2\r\nPrecision=3\r\n");
     state = SharedState();
@@ -335,7 +337,7 @@ TEST_F(MainWindowTest, EnterDoesNothingInAnyControl) {
 TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
     WriteSettings("[Settings]\r\nFormat=1\r\n");
     const std::string before = ReadSettings();
-    for (int id : {1012, 1006, 1007, 1010, 1016}) {
+    for (int id : {IDC_CATEGORY, IDC_UNITS_FROM, IDC_UNITS_TO, IDC_INPUT, IDC_OUTPUT}) {
         SCOPED_TRACE(id);
         state = SharedState();
         Start();
@@ -456,16 +458,16 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     category()->setCurrentIndex(category()->findText("Distance"));
     dialog->OnSelchangeCategory();
 
-    EXPECT_EQ(dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), 1), 0);
+    EXPECT_EQ(dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryAdded)), 0);
     EXPECT_GE(category()->findText("Zeta"), 0);
     EXPECT_EQ(category()->currentText(), "Distance") << "adding changed the selection";
 
     AddCustomUnit(state.catalogue, *profile, row, "Foo", "1", "");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), -2);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::UnitRemoved));
     EXPECT_EQ(category()->currentText(), "Zeta");
     EXPECT_EQ(Entries(listFrom()), QStringList{"Foo"});
 
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), -1);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryRemoved));
     EXPECT_EQ(category()->findText("Zeta"), -1);
     EXPECT_EQ(category()->currentIndex(), -1) << "removing the shown category leaves no selection";
     EXPECT_EQ(state.catalogue.UnitNames[std::size_t(row)][0], "Custom");
@@ -474,7 +476,7 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     category()->setCurrentIndex(category()->findText("Distance"));
     dialog->OnSelchangeCategory();
     listFrom()->setCurrentRow(3);
-    dialog->SendMessage(WM_CATALOGUECHANGED, 0, 2);  // a unit added elsewhere: rebuild what is shown
+    dialog->SendMessage(WM_CATALOGUECHANGED, 0, LPARAM(CatalogueChange::UnitAdded)); // a unit added elsewhere: rebuild what is shown
     EXPECT_EQ(category()->currentText(), "Distance");
     EXPECT_EQ(listFrom()->currentRow(), 0);
     dialog->SendMessage(WM_CATALOGUECHANGED, 0, 7);
@@ -485,7 +487,7 @@ TEST_F(MainWindowTest, UnitRemovedFromAHiddenCategoryRebuildsTheListsAndKeepsThe
     WriteSettings("[Time]\r\nVisibility=0\r\n");
     Start();
     const int time = *FindCategoryByName(state.catalogue, "Time");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(time), -2);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(time), LPARAM(CatalogueChange::UnitRemoved));
     EXPECT_EQ(category()->currentText(), "Acceleration");
     EXPECT_EQ(listFrom()->currentRow(), 0);
 }
@@ -494,7 +496,7 @@ TEST_F(MainWindowTest, ACategoryWithoutUnitsShowsAnEmptyOutput) {
     Start();
     AddCustomCategory(state.catalogue, *profile, "empty");
     const int row = *FindCategoryByName(state.catalogue, "Empty");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), 1);
+    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryAdded));
     category()->setCurrentIndex(category()->findText("Empty"));
     dialog->OnSelchangeCategory();
     EXPECT_EQ(listFrom()->count(), 0);

@@ -327,7 +327,7 @@ TEST_F(PlatformTest, TextAnInputMethodCommitsIsFilteredLikeTypedCharacters) {
 const DialogTemplate kPictureTemplate{
     901, "Pictures", 200, 100, "MS Sans Serif", 8, nullptr, false,
     {
-        {300, ControlKind::Bitmap, "", 20, 30, 40, 10, kCenterImage, res::kBitmap1082},
+        {300, ControlKind::Bitmap, "", 20, 30, 40, 10, kCenterImage, res::kBannerBitmap},
         {301, ControlKind::Edit, "", 5, 70, 100, 20, kMultiline | kReadOnly},
         {302, ControlKind::Edit, "", 110, 70, 80, 20, kMultiline | kReadOnly | kBorder},
     }};
@@ -354,14 +354,14 @@ TEST(PictureTest, AReadOnlyBoxWithoutABorderTakesTheWindowsFace) {
 }
 
 TEST(CursorTest, TheHotSpotIsTheFingertipInTheImageShown) {
-    const QCursor hand = LoadCursorImage(res::kCursor165, res::kCursor165HotX, res::kCursor165HotY);
+    const QCursor hand = LoadCursorImage(res::kHandCursor, res::kHandCursorHotX, res::kHandCursorHotY);
     ASSERT_EQ(hand.shape(), Qt::BitmapCursor);
     const QImage image = hand.pixmap().toImage();
     const qreal ratio = hand.pixmap().devicePixelRatio();
     // The X server reads the hot spot in the image's pixels; other window systems scale it.
     const bool imagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPoint spot = imagePixels ? hand.hotSpot() : (QPointF(hand.hotSpot()) * ratio).toPoint();
-    EXPECT_EQ(QPointF(spot) / ratio, QPointF(res::kCursor165HotX, res::kCursor165HotY));
+    EXPECT_EQ(QPointF(spot) / ratio, QPointF(res::kHandCursorHotX, res::kHandCursorHotY));
     EXPECT_GT(qAlpha(image.pixel(spot)), 0) << "the hot spot is not on the hand";
     // Nothing of the hand stands above the fingertip.
     for (int y = 0; y < spot.y() - int(ratio); ++y) {

@@ -8,18 +8,15 @@
 
 #include "platform/services.h"
 #include "tests/gui/main_window_fixture.h"
+#include "res/resource_ids.h"
 #include "tests/gui/window_focus.h"
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 namespace {
 
+using namespace res;
 class PreferencesCommandTest : public MainWindowTest {
 protected:
-    void TearDown() override {
-        platform::SetMessageBoxHook(nullptr);
-        platform::SetBeepHook(nullptr);
-        MainWindowTest::TearDown();
-    }
     // Opens Options > Preferences and runs `steps` on the sheet while it is up.
     void RunSheet(const std::function<void(QWidget* sheet)>& steps) {
         QTimer::singleShot(0, window(), [steps] {
@@ -32,7 +29,7 @@ protected:
     }
     static QWidget* Control(QWidget* sheet, int id) {
         for (QWidget* widget : sheet->findChildren<QWidget*>()) {
-            if (widget->property("ambrelControlId").toInt() == id && widget->isVisible()) return widget;
+            if (platform::ControlIdOf(widget) == id && widget->isVisible()) return widget;
         }
         return nullptr;
     }
@@ -59,8 +56,8 @@ TEST_F(PreferencesCommandTest, OkOnGeneralKeepsScientificThree) {
     Start();
     const QString shown = output()->text();
     RunSheet([](QWidget* sheet) { Click(sheet, platform::IDOK); });
-    EXPECT_EQ(state.ResultFormat, 1);
-    EXPECT_EQ(state.ResultPrecision, 3);
+    EXPECT_EQ(state.resultStyle.format, 1);
+    EXPECT_EQ(state.resultStyle.precision, 3);
     EXPECT_EQ(output()->text(), shown);
     EXPECT_EQ(output()->text(), "1.000e+000");
 }
@@ -69,13 +66,13 @@ TEST_F(PreferencesCommandTest, FixedTwoShowsAtOnceAfterOk) {
     Start();
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 1);
-        Click(sheet, 1038);
-        Choose(static_cast<QComboBox*>(Control(sheet, 1049)), "2");
+        Click(sheet, IDC_FIXED);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_PRECISION)), "2");
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(output()->text(), "1.00");
-    EXPECT_EQ(state.ResultFormat, 2);
-    EXPECT_EQ(state.ResultPrecision, 2);
+    EXPECT_EQ(state.resultStyle.format, 2);
+    EXPECT_EQ(state.resultStyle.precision, 2);
 }
 
 TEST_F(PreferencesCommandTest, CancelLeavesTheFileAndTheOutputBox) {
@@ -85,7 +82,7 @@ TEST_F(PreferencesCommandTest, CancelLeavesTheFileAndTheOutputBox) {
     const std::string before = ReadSettings();
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 1);
-        Click(sheet, 1037);
+        Click(sheet, IDC_SCIENTIFIC);
         Click(sheet, platform::IDCANCEL);
     });
     EXPECT_EQ(ReadSettings(), before);
@@ -118,13 +115,13 @@ TEST_F(PreferencesCommandTest, OnceTheListHadTheFocusEveryLaterOkRebuildsTheCate
 
 TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     Start();
-    platform::SetMessageBoxHook([](const platform::MessageBoxRequest&) { return platform::IDOK; });
-    platform::SetBeepHook([](platform::UINT) {});
+    const platform::ScopedMessageBoxHook confirm([](const platform::MessageBoxRequest&) { return platform::IDOK; });
+    const platform::ScopedBeepHook silence([](platform::UINT) {});
     // A category added and the sheet cancelled: it stays listed.
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
-        Type(Control(sheet, 1084), "my units");
-        Click(sheet, 1082);
+        Type(Control(sheet, IDC_CATEGORY_NAME), "my units");
+        Click(sheet, IDC_ADD_CATEGORY);
         Click(sheet, platform::IDCANCEL);
     });
     EXPECT_GE(category()->findText("My units"), 0);
@@ -133,12 +130,12 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     // A unit added to another category leaves the main window on its own.
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
-        Click(sheet, 1080);
-        Choose(static_cast<QComboBox*>(Control(sheet, 1078)), "Distance");
-        Choose(static_cast<QComboBox*>(Control(sheet, 1085)), "Inches");
-        Type(Control(sheet, 1087), "hand");
-        Type(Control(sheet, 1086), "4");
-        Click(sheet, 1054);
+        Click(sheet, IDC_EXISTING_CATEGORY_MODE);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_CUSTOM_CATEGORY)), "Distance");
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_REFERENCE_UNIT)), "Inches");
+        Type(Control(sheet, IDC_UNIT_NAME), "hand");
+        Type(Control(sheet, IDC_FACTOR), "4");
+        Click(sheet, IDC_ADD_UNIT);
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(category()->currentText(), "Acceleration");
@@ -149,9 +146,9 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     ASSERT_EQ(category()->currentText(), "My units");
     RunSheet([](QWidget* sheet) {
         ClickTab(sheet, 3);
-        Click(sheet, 1080);
-        Choose(static_cast<QComboBox*>(Control(sheet, 1078)), "My units");
-        Click(sheet, 1083);
+        Click(sheet, IDC_EXISTING_CATEGORY_MODE);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_CUSTOM_CATEGORY)), "My units");
+        Click(sheet, IDC_REMOVE_CATEGORY);
         Click(sheet, platform::IDOK);
     });
     EXPECT_EQ(category()->findText("My units"), -1);
@@ -159,4 +156,4 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
 }
 
 } // namespace
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

@@ -2,10 +2,12 @@
 #include <QMenu>
 
 #include "tests/gui/prefs_fixture.h"
+#include "res/resource_ids.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
+using namespace res;
 using namespace platform;
 
 class CustomPageTest : public PrefsTest {
@@ -16,27 +18,27 @@ protected:
         return sheet.m_custom;
     }
     void AddCategory(CCustom& page, const QString& name) {
-        QLineEdit* edit = Item<QLineEdit>(page, 1084);
+        QLineEdit* edit = Item<QLineEdit>(page, IDC_CATEGORY_NAME);
         edit->setFocus();
         edit->clear();
         QTest::keyClicks(edit, name);
-        Click(Item<QAbstractButton>(page, 1082));
+        Click(Item<QAbstractButton>(page, IDC_ADD_CATEGORY));
     }
     void ExistingCategory(CCustom& page, const QString& category) {
-        Click(Item<QAbstractButton>(page, 1080));
-        ChooseText(Item<QComboBox>(page, 1078), category);
+        Click(Item<QAbstractButton>(page, IDC_EXISTING_CATEGORY_MODE));
+        ChooseText(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY), category);
     }
     void AddUnit(CCustom& page, const QString& name, const QString& factor, const QString& reference) {
-        if (!reference.isEmpty()) ChooseText(Item<QComboBox>(page, 1085), reference);
-        QLineEdit* nameEdit = Item<QLineEdit>(page, 1087);
+        if (!reference.isEmpty()) ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), reference);
+        QLineEdit* nameEdit = Item<QLineEdit>(page, IDC_UNIT_NAME);
         nameEdit->clear();
         QTest::keyClicks(nameEdit, name);
-        QLineEdit* factorEdit = Item<QLineEdit>(page, 1086);
+        QLineEdit* factorEdit = Item<QLineEdit>(page, IDC_FACTOR);
         if (factorEdit->isEnabled()) {
             factorEdit->clear();
             QTest::keyClicks(factorEdit, factor);
         }
-        Click(Item<QAbstractButton>(page, 1054));
+        Click(Item<QAbstractButton>(page, IDC_ADD_UNIT));
     }
     std::vector<bool> Enabled(CCustom& page, std::initializer_list<int> ids) {
         std::vector<bool> states;
@@ -48,31 +50,31 @@ protected:
 TEST_F(CustomPageTest, OpensInAddCategoryModeWithTheFactorCategories) {
     state.catalogue.CategoryVisible[*FindCategoryByName(state.catalogue, "Angle")] = 0;
     CCustom& page = OpenCustom();
-    EXPECT_TRUE(Item<QAbstractButton>(page, 1079)->isChecked());
-    EXPECT_EQ(Enabled(page, {1079, 1080, 1084, 1082, 1078, 1083, 1087, 1054, 1085, 1086, 1089}),
+    EXPECT_TRUE(Item<QAbstractButton>(page, IDC_ADD_CATEGORY_MODE)->isChecked());
+    EXPECT_EQ(Enabled(page, {IDC_ADD_CATEGORY_MODE, IDC_EXISTING_CATEGORY_MODE, IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{true, true, true, true, false, false, false, false, false, false, false}));
-    const std::vector<std::string> categories = Entries(Item<QComboBox>(page, 1078));
+    const std::vector<std::string> categories = Entries(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY));
     EXPECT_EQ(categories.size(), 33u);
-    EXPECT_EQ(Item<QComboBox>(page, 1078)->currentText(), "Acceleration");
+    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentText(), "Acceleration");
     EXPECT_EQ(std::count(categories.begin(), categories.end(), "Temperature"), 0);
     EXPECT_EQ(std::count(categories.begin(), categories.end(), "Thermal Conductance (buildings)"), 0);
     EXPECT_EQ(std::count(categories.begin(), categories.end(), "Angle"), 1);
-    EXPECT_EQ(Item<QComboBox>(page, 1085)->currentIndex(), 0);
+    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentIndex(), 0);
 }
 
 TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     CCustom& page = OpenCustom();
     AddCategory(page, "my units");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "My units");
-    auto* combo = Item<QComboBox>(page, 1078);
+    auto* combo = Item<QComboBox>(page, IDC_CUSTOM_CATEGORY);
     EXPECT_GE(combo->findText("My units"), 0);
     EXPECT_EQ(combo->currentText(), "Acceleration");
-    EXPECT_TRUE(Item<QLineEdit>(page, 1084)->text().isEmpty());
-    EXPECT_TRUE(Item<QLineEdit>(page, 1084)->hasFocus());
+    EXPECT_TRUE(Item<QLineEdit>(page, IDC_CATEGORY_NAME)->text().isEmpty());
+    EXPECT_TRUE(Item<QLineEdit>(page, IDC_CATEGORY_NAME)->hasFocus());
     EXPECT_EQ(beeps, (std::vector<UINT>{MB_ICONEXCLAMATION}));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, 35);
-    EXPECT_EQ(mainWindow->notices[0].code, 1);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryAdded);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
 
@@ -146,7 +148,7 @@ TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
 TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
-    EXPECT_EQ(Enabled(page, {1084, 1082, 1078, 1083, 1087, 1054, 1085, 1086, 1089}),
+    EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
     AddUnit(page, "hand", "4", "Inches");
     const int row = *FindCategoryByName(state.catalogue, "Distance");
@@ -155,13 +157,13 @@ TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     EXPECT_EQ(Stored("Distance", "CustomUnit_1"), "Hand");
     EXPECT_EQ(Stored("Distance", "CustomValue_1"), "10.16000000000000");
     EXPECT_EQ(Stored("Distance", "CustomUnits"), "1");
-    EXPECT_TRUE(Item<QLineEdit>(page, 1087)->text().isEmpty());
-    EXPECT_TRUE(Item<QLineEdit>(page, 1086)->text().isEmpty());
-    EXPECT_GE(Item<QComboBox>(page, 1085)->findText("Hand"), 0);
+    EXPECT_TRUE(Item<QLineEdit>(page, IDC_UNIT_NAME)->text().isEmpty());
+    EXPECT_TRUE(Item<QLineEdit>(page, IDC_FACTOR)->text().isEmpty());
+    EXPECT_GE(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->findText("Hand"), 0);
     EXPECT_EQ(beeps.size(), 1u);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
-    EXPECT_EQ(mainWindow->notices[0].code, 2);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitAdded);
     // Notified once the unit is in the row and stored.
     EXPECT_EQ(mainWindow->notices[0].unitCount, 20);
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_1=Hand"));
@@ -172,18 +174,18 @@ TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
     CCustom& page = OpenCustom();
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
-    EXPECT_EQ(Enabled(page, {1087, 1054, 1085, 1086, 1089}), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), (std::vector<bool>{true, true, false, false, false}));
     AddUnit(page, "foo", "", "");
     EXPECT_EQ(Stored("Ab", "CustomValue_1"), "1");
-    EXPECT_EQ(Item<QComboBox>(page, 1085)->currentText(), "Foo");
-    EXPECT_EQ(Item<QLineEdit>(page, 1087)->text(), "foo");
-    EXPECT_EQ(Enabled(page, {1085, 1086, 1089}), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentText(), "Foo");
+    EXPECT_EQ(Item<QLineEdit>(page, IDC_UNIT_NAME)->text(), "foo");
+    EXPECT_EQ(Enabled(page, {IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(CustomPageTest, TheFactorBoxTakesOnlyNumberCharacters) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
-    QLineEdit* factor = Item<QLineEdit>(page, 1086);
+    QLineEdit* factor = Item<QLineEdit>(page, IDC_FACTOR);
     factor->setFocus();
     QApplication::clipboard()->setText("99");
     QTest::keyClicks(factor, "a 1,e-3x");
@@ -200,18 +202,18 @@ TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     AddUnit(page, "beta", "2", "Meters");
     AddUnit(page, "gamma", "3", "Meters");
     mainWindow->notices.clear();
-    ChooseText(Item<QComboBox>(page, 1085), "Beta");
-    Click(Item<QAbstractButton>(page, 1089));
+    ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), "Beta");
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "\tBeta\n\nAre you sure you want to remove the selected unit?");
     EXPECT_EQ(boxes[0].type, MB_OKCANCEL | MB_ICONINFORMATION);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
-    EXPECT_EQ(mainWindow->notices[0].code, -2);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitRemoved);
     // Notified once the unit is out of the row and its key is freed.
     const int distance = *FindCategoryByName(state.catalogue, "Distance");
     EXPECT_EQ(mainWindow->notices[0].unitCount, state.catalogue.BuiltInUnitCounts[distance] + 2);
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_2=Custom"));
-    EXPECT_EQ(Item<QComboBox>(page, 1085)->currentIndex(), 0);
+    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentIndex(), 0);
 
     Catalogue restarted;
     LoadCustomData(restarted, ProfileStore(SettingsPath()));
@@ -237,20 +239,20 @@ TEST_F(CustomPageTest, RemovingAUnitThatHeldNoStoredKeyStillTellsTheMainWindow) 
     ASSERT_TRUE(FindUnitByName(state.catalogue, row, "Extra").has_value());
     mainWindow->notices.clear();
 
-    ChooseText(Item<QComboBox>(page, 1085), "Extra");
-    Click(Item<QAbstractButton>(page, 1089));
+    ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), "Extra");
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
     EXPECT_FALSE(FindUnitByName(state.catalogue, row, "Extra").has_value());
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
-    EXPECT_EQ(mainWindow->notices[0].code, -2);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitRemoved);
 }
 
 TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
-    ChooseText(Item<QComboBox>(page, 1085), "Inches");
-    Click(Item<QAbstractButton>(page, 1089));
-    Click(Item<QAbstractButton>(page, 1083));
+    ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), "Inches");
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "\tInches\n\nYou may only remove previously added units.");
     EXPECT_EQ(boxes[1].text, "\tDistance\n\nYou may only remove previously added categories.");
@@ -264,22 +266,22 @@ TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing)
     ExistingCategory(page, "Ab");
     mainWindow->notices.clear();
     answer = IDCANCEL;
-    Click(Item<QAbstractButton>(page, 1083));
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "\tAb\n\nAre you sure you want to remove the selected Category?");
     EXPECT_EQ(boxes[0].type, MB_OKCANCEL);
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Ab");
 
     answer = IDOK;
-    Click(Item<QAbstractButton>(page, 1083));
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
-    EXPECT_EQ(mainWindow->notices[0].code, -1);
+    EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryRemoved);
     EXPECT_EQ(mainWindow->notices[0].rowName, "Ab");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Ab")) << "notified before the key is freed";
     EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
-    EXPECT_EQ(Item<QComboBox>(page, 1078)->findText("Ab"), -1);
-    EXPECT_EQ(Item<QComboBox>(page, 1078)->currentIndex(), 0);
+    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->findText("Ab"), -1);
+    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentIndex(), 0);
 }
 
 TEST_F(CustomPageTest, CancellingACategoryRemovalStillRefreshesTheUnitList) {
@@ -288,10 +290,10 @@ TEST_F(CustomPageTest, CancellingACategoryRemovalStillRefreshesTheUnitList) {
     ExistingCategory(page, "Ab");
     AddUnit(page, "bar", "", "");
     AddUnit(page, "foo", "2", "Bar");
-    auto* units = Item<QComboBox>(page, 1085);
+    auto* units = Item<QComboBox>(page, IDC_REFERENCE_UNIT);
     ChooseText(units, "Foo");
     answer = IDCANCEL;
-    Click(Item<QAbstractButton>(page, 1083));
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
     EXPECT_EQ(Entries(units), (std::vector<std::string>{"Bar", "Foo"}));
     EXPECT_EQ(units->currentText(), "Bar");
@@ -302,10 +304,10 @@ TEST_F(CustomPageTest, RemovingTheLastUnitDisablesTheUnitControls) {
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
     AddUnit(page, "foo", "", "");
-    Click(Item<QAbstractButton>(page, 1089));
-    EXPECT_EQ(Item<QComboBox>(page, 1085)->count(), 0);
+    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
+    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->count(), 0);
     EXPECT_EQ(UnitCount(state.catalogue, 35), 0);
-    EXPECT_EQ(Enabled(page, {1087, 1054, 1085, 1086, 1089}), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), (std::vector<bool>{true, true, false, false, false}));
 }
 
 TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
@@ -314,29 +316,29 @@ TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
     struct Step {
         int button;
         const char* category;  // chosen after the click; nullptr keeps the selection
-        std::vector<bool> enabled;  // 1084 1082 1078 1083 1087 1054 1085 1086 1089
+        std::vector<bool> enabled;  // IDC_CATEGORY_NAME IDC_ADD_CATEGORY IDC_CUSTOM_CATEGORY IDC_REMOVE_CATEGORY IDC_UNIT_NAME IDC_ADD_UNIT IDC_REFERENCE_UNIT IDC_FACTOR IDC_REMOVE_UNIT
     };
     const Step steps[] = {
-        {1080, "Distance", {false, false, true, true, true, true, true, true, true}},
-        {1079, nullptr, {true, true, false, false, false, false, false, false, false}},
-        {1080, nullptr, {false, false, true, true, true, true, true, true, true}},
-        {1080, "Ab", {false, false, true, true, true, true, false, false, false}},
-        {1079, nullptr, {true, true, false, false, false, false, false, false, false}},
-        {1080, nullptr, {false, false, true, true, true, true, false, false, false}},
+        {IDC_EXISTING_CATEGORY_MODE, "Distance", {false, false, true, true, true, true, true, true, true}},
+        {IDC_ADD_CATEGORY_MODE, nullptr, {true, true, false, false, false, false, false, false, false}},
+        {IDC_EXISTING_CATEGORY_MODE, nullptr, {false, false, true, true, true, true, true, true, true}},
+        {IDC_EXISTING_CATEGORY_MODE, "Ab", {false, false, true, true, true, true, false, false, false}},
+        {IDC_ADD_CATEGORY_MODE, nullptr, {true, true, false, false, false, false, false, false, false}},
+        {IDC_EXISTING_CATEGORY_MODE, nullptr, {false, false, true, true, true, true, false, false, false}},
     };
     for (const Step& step : steps) {
         Click(Item<QAbstractButton>(page, step.button));
-        if (step.category) ChooseText(Item<QComboBox>(page, 1078), step.category);
-        EXPECT_EQ(Enabled(page, {1084, 1082, 1078, 1083, 1087, 1054, 1085, 1086, 1089}), step.enabled)
+        if (step.category) ChooseText(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY), step.category);
+        EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), step.enabled)
             << step.button << " " << (step.category ? step.category : "-");
     }
-    EXPECT_EQ(Item<QComboBox>(page, 1078)->currentText(), "Ab") << "the selection survives mode changes";
+    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentText(), "Ab") << "the selection survives mode changes";
 }
 
 TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
-    QLineEdit* factor = Item<QLineEdit>(page, 1086);
+    QLineEdit* factor = Item<QLineEdit>(page, IDC_FACTOR);
     factor->setFocus();
     QTest::keyClicks(factor, "2E");
     QTest::keyClick(factor, Qt::Key_Minus);
@@ -355,4 +357,4 @@ TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

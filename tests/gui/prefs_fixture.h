@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -23,9 +22,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/messages.h"
-#include "app/shared_state.h"
-#include "catalogue/custom_data.h"
+#include "shared/catalogue_change.h"
+#include "shared/shared_state.h"
+#include "settings/custom_data.h"
 #include "platform/cp1252.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
@@ -33,8 +32,9 @@
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
 #include "tests/gui/window_focus.h"
+#include "tests/support/temp_folder.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 
 // Records every catalogue notification, freeing a removed category's row as the real
 // main window does, so that the page's later steps see what they would see there.
@@ -44,7 +44,7 @@ public:
 
     struct Notice {
         int row;
-        int code;
+        CatalogueChange change;
         std::string rowName;  // the row's name when the notice arrived
         int unitCount;        // the row's unit count when the notice arrived
         QByteArray file;      // the settings file when the notice arrived
@@ -67,10 +67,11 @@ private:
         return dialog;
     }
     platform::LRESULT OnCatalogueChanged(platform::WPARAM row, platform::LPARAM code) {
+        const auto change = static_cast<CatalogueChange>(code);
         const int r = static_cast<int>(row);
-        notices.push_back({r, static_cast<int>(code), state_.catalogue.UnitNames[r][0],
+        notices.push_back({r, change, state_.catalogue.UnitNames[r][0],
                            UnitCount(state_.catalogue, r), readFile ? readFile() : QByteArray()});
-        if (code == -1) {
+        if (change == CatalogueChange::CategoryRemoved) {
             FreeCustomRow(state_.catalogue, r);
         }
         return 0;
@@ -87,7 +88,6 @@ struct AskedBox {
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
         store = std::make_unique<ProfileStore>(SettingsPath());
         app = std::make_unique<platform::CWinApp>(*store);
         mainWindow = std::make_unique<RecordingMainWindow>(state);
@@ -98,21 +98,14 @@ protected:
         // activation lands on the sheet the test has opened meanwhile.
         ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->GetSafeHwnd()));
         app->m_pMainWnd = mainWindow.get();
-        platform::SetMessageBoxHook([this](const platform::MessageBoxRequest& box) {
-            boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});
-            return answer;
-        });
-        platform::SetBeepHook([this](platform::UINT type) { beeps.push_back(type); });
     }
     void TearDown() override {
-        platform::SetMessageBoxHook(nullptr);
-        platform::SetBeepHook(nullptr);
         sheet.reset();
         app->m_pMainWnd = nullptr;
         mainWindow.reset();
     }
 
-    std::string SettingsPath() const { return dir.filePath("UnitConverter.INI").toStdString(); }
+    std::string SettingsPath() const { return (dir / "UnitConverter.INI").string(); }
     // The file as a fresh reader sees it.
     std::string Stored(std::string_view section, std::string_view key, std::string_view fallback = "(none)") const {
         return ProfileStore(SettingsPath()).GetProfileString(section, key, fallback);
@@ -133,7 +126,7 @@ protected:
         QWidget* window = sheet->GetSafeHwnd();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
-        EXPECT_TRUE(testing_support::ActivateAndWait(window));
+        EXPECT_TRUE(test_support::ActivateAndWait(window));
         return *sheet;
     }
     QTabWidget* Tabs() const { return sheet->GetTabControl(); }
@@ -172,7 +165,7 @@ protected:
         return entries;
     }
 
-    QTemporaryDir dir;
+    TempFolder dir;
     std::unique_ptr<ProfileStore> store;
     std::unique_ptr<platform::CWinApp> app;
     SharedState state;
@@ -181,6 +174,12 @@ protected:
     std::vector<AskedBox> boxes;
     std::vector<platform::UINT> beeps;
     int answer = platform::IDOK;
+    // Every message box is answered with `answer` and noted, every sound noted, for the whole case.
+    platform::ScopedMessageBoxHook boxHook{[this](const platform::MessageBoxRequest& box) {
+        boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});
+        return answer;
+    }};
+    platform::ScopedBeepHook beepHook{[this](platform::UINT type) { beeps.push_back(type); }};
 };
 
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

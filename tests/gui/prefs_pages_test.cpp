@@ -9,10 +9,12 @@
 
 #include "preferences/result_preview.h"
 #include "tests/gui/prefs_fixture.h"
+#include "res/resource_ids.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
+using namespace res;
 using namespace platform;
 
 // --- General ---
@@ -26,8 +28,8 @@ TEST_F(PrefsTest, GeneralBoxesShowOnlyAnExactTrue) {
             Write("Settings", "RememberCategory", stored);
         }
         CPropSheet& sheet = OpenSheet();
-        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, 1088)->isChecked(), checked) << (stored ? stored : "-");
-        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, 1090)->isChecked(), checked) << (stored ? stored : "-");
+        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP)->isChecked(), checked) << (stored ? stored : "-");
+        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_REMEMBER_LAST)->isChecked(), checked) << (stored ? stored : "-");
     }
 }
 
@@ -36,7 +38,7 @@ TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     QWidget* main = mainWindow->GetSafeHwnd();
     const WId native = main->winId();
     const QPoint position = main->pos();
-    Click(Item<QAbstractButton>(sheet.m_general, 1088));
+    Click(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP));
     EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
     EXPECT_TRUE(main->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_TRUE(main->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
@@ -51,14 +53,14 @@ TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     CPropSheet& again = OpenSheet();
-    Click(Item<QAbstractButton>(again.m_general, 1088));
+    Click(Item<QAbstractButton>(again.m_general, IDC_ALWAYS_ON_TOP));
     EXPECT_EQ(Stored("Settings", "OnTop"), "FALSE");
     EXPECT_FALSE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(PrefsTest, RememberLastKeepsTheLastClick) {
     CPropSheet& sheet = OpenSheet();
-    QAbstractButton* box = Item<QAbstractButton>(sheet.m_general, 1090);
+    QAbstractButton* box = Item<QAbstractButton>(sheet.m_general, IDC_REMEMBER_LAST);
     const char* expected[] = {"TRUE", "FALSE", "TRUE"};
     for (const char* value : expected) {
         Click(box);
@@ -97,13 +99,13 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
         CResults& page = sheet.m_results;
         int checked = -1;
         for (int i = 0; i < 3; ++i) {
-            if (Item<QAbstractButton>(page, 1036 + i)->isChecked()) checked = i;
+            if (Item<QAbstractButton>(page, IDC_AUTOFORMAT + i)->isChecked()) checked = i;
         }
-        auto* list = Item<QComboBox>(page, 1049);
+        auto* list = Item<QComboBox>(page, IDC_PRECISION);
         EXPECT_EQ(checked, c.checked) << c.format;
         EXPECT_EQ(list->currentIndex(), c.selected) << c.format;
         EXPECT_EQ(list->isEnabled(), c.listEnabled) << c.format;
-        EXPECT_EQ(ToCp1252(Item<QLabel>(page, 1050)->text()), c.preview) << c.format;
+        EXPECT_EQ(ToCp1252(Item<QLabel>(page, IDC_PREVIEW)->text()), c.preview) << c.format;
         EXPECT_EQ(Entries(list), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     }
 }
@@ -112,17 +114,17 @@ TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
     CResults& page = sheet.m_results;
-    auto* list = Item<QComboBox>(page, 1049);
-    auto* preview = Item<QLabel>(page, 1050);
-    Click(Item<QAbstractButton>(page, 1037));
+    auto* list = Item<QComboBox>(page, IDC_PRECISION);
+    auto* preview = Item<QLabel>(page, IDC_PREVIEW);
+    Click(Item<QAbstractButton>(page, IDC_SCIENTIFIC));
     EXPECT_EQ(preview->text(), "1.23457e+002");
     EXPECT_TRUE(list->isEnabled());
-    Click(Item<QAbstractButton>(page, 1038));
+    Click(Item<QAbstractButton>(page, IDC_FIXED));
     Choose(list, 8);
     EXPECT_EQ(preview->text(), "123.456789769");
     Choose(list, 0);
     EXPECT_EQ(preview->text(), "123.5");
-    Click(Item<QAbstractButton>(page, 1036));
+    Click(Item<QAbstractButton>(page, IDC_AUTOFORMAT));
     EXPECT_EQ(preview->text(), "123.45678976898");
     EXPECT_FALSE(list->isEnabled());
 }
@@ -133,10 +135,10 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
     CResults& page = sheet.m_results;
-    auto* list = Item<QComboBox>(page, 1049);
-    auto* preview = Item<QLabel>(page, 1050);
-    QAbstractButton* autoFormat = Item<QAbstractButton>(page, 1036);
-    QAbstractButton* fixed = Item<QAbstractButton>(page, 1038);
+    auto* list = Item<QComboBox>(page, IDC_PRECISION);
+    auto* preview = Item<QLabel>(page, IDC_PREVIEW);
+    QAbstractButton* autoFormat = Item<QAbstractButton>(page, IDC_AUTOFORMAT);
+    QAbstractButton* fixed = Item<QAbstractButton>(page, IDC_FIXED);
     const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     };
@@ -156,8 +158,8 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
         int focused;
         const char* preview;
     } steps[] = {
-        {Qt::Key_Down, 1036, "123.45678976898"}, {Qt::Key_Right, 1037, "1.23e+002"},
-        {Qt::Key_Up, 1036, "123.45678976898"},   {Qt::Key_Left, 1038, "123.46"},
+        {Qt::Key_Down, IDC_AUTOFORMAT, "123.45678976898"}, {Qt::Key_Right, IDC_SCIENTIFIC, "1.23e+002"},
+        {Qt::Key_Up, IDC_AUTOFORMAT, "123.45678976898"},   {Qt::Key_Left, IDC_FIXED, "123.46"},
     };
     for (const auto& step : steps) {
         press(step.key);
@@ -176,26 +178,26 @@ TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
     Write("Settings", "Precision", "0");
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, 1038));
-    EXPECT_EQ(Item<QLabel>(sheet.m_results, 1050)->text(), "123");
+    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
+    EXPECT_EQ(Item<QLabel>(sheet.m_results, IDC_PREVIEW)->text(), "123");
 }
 
 TEST_F(PrefsTest, WithNoFormatCheckedAPrecisionChangeKeepsThePreviewEmpty) {
     Write("Settings", "Format", "7");
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    auto* list = Item<QComboBox>(sheet.m_results, 1049);
+    auto* list = Item<QComboBox>(sheet.m_results, IDC_PRECISION);
     Choose(list, 2);
     EXPECT_EQ(list->currentIndex(), 2);
     EXPECT_EQ(sheet.m_results.m_format, -1);
-    EXPECT_TRUE(Item<QLabel>(sheet.m_results, 1050)->text().isEmpty());
+    EXPECT_TRUE(Item<QLabel>(sheet.m_results, IDC_PREVIEW)->text().isEmpty());
     EXPECT_TRUE(list->isEnabled());
 }
 
 TEST_F(PrefsTest, ThePreviewIsBoldTenPointsAtTheScreensResolution) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    QLabel* preview = Item<QLabel>(sheet.m_results, 1050);
+    QLabel* preview = Item<QLabel>(sheet.m_results, IDC_PREVIEW);
     const QFont font = preview->font();
     EXPECT_EQ(font.pixelSize(), -PreviewFontHeight(preview->logicalDpiY()));
     EXPECT_EQ(font.weight(), QFont::Bold);
@@ -207,8 +209,8 @@ TEST_F(PrefsTest, OpeningTheResultFormatPageLoadsTheStoredValuesIntoTheSharedSet
     Write("Settings", "Precision", "12");
     OpenSheet();
     ClickTab(1);
-    EXPECT_EQ(state.ResultFormat, 7);
-    EXPECT_EQ(state.ResultPrecision, 12);
+    EXPECT_EQ(state.resultStyle.format, 7);
+    EXPECT_EQ(state.resultStyle.precision, 12);
 }
 
 TEST_F(PrefsTest, ConfirmingWithNothingCheckedWritesTheCarriedValues) {
@@ -227,7 +229,7 @@ TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
     state.catalogue.CategoryVisible[5] = 0;
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
-    auto* list = Item<QListWidget>(sheet.m_visible, 1073);
+    auto* list = Item<QListWidget>(sheet.m_visible, IDC_VISIBLE_LIST);
     ASSERT_EQ(list->count(), kBuiltInCategories);
     for (int row = 0; row < kBuiltInCategories; ++row) {
         EXPECT_EQ(ToCp1252(list->item(row)->text()), state.catalogue.UnitNames[row][0]);
@@ -245,7 +247,7 @@ TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
     const bool scrollBarShown = QTest::qWaitFor([list] { return list->verticalScrollBar()->isVisible(); }, 500);
     const QRect last = list->visualItemRect(list->item(kBuiltInCategories - 1));
     EXPECT_EQ(scrollBarShown, last.bottom() >= list->viewport()->height());
-    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_visible, 1074)->isChecked());
+    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_visible, IDC_DISPLAY_ALL)->isChecked());
     EXPECT_EQ(state.VisibilityTouched, 0) << "bringing the page up gives the list no focus";
 }
 
@@ -253,7 +255,7 @@ TEST_F(PrefsTest, DisplayAllWithoutTheListEverFocusedChangesNothing) {
     state.catalogue.CategoryVisible[5] = 0;
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
-    Click(Item<QAbstractButton>(sheet.m_visible, 1074));
+    Click(Item<QAbstractButton>(sheet.m_visible, IDC_DISPLAY_ALL));
     Click(SheetButton(IDOK));
     EXPECT_EQ(state.VisibilityTouched, 0);
     EXPECT_EQ(state.catalogue.CategoryVisible[5], 0);
@@ -264,7 +266,7 @@ TEST_F(PrefsTest, AClickInTheListTouchesItAndUncheckingTimeHidesTime) {
     state.catalogue.CategoryVisible.fill(1);
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
-    auto* list = Item<QListWidget>(sheet.m_visible, 1073);
+    auto* list = Item<QListWidget>(sheet.m_visible, IDC_VISIBLE_LIST);
     list->scrollToItem(list->item(time));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(time)).center());
     EXPECT_EQ(state.VisibilityTouched, 1);
@@ -286,7 +288,7 @@ TEST_F(PrefsTest, OnlyTheListGettingTheFocusTouchesIt) {
         state.VisibilityTouched = 0;
         CPropSheet& sheet = OpenSheet();
         ClickTab(2);
-        auto* list = Item<QListWidget>(sheet.m_visible, 1073);
+        auto* list = Item<QListWidget>(sheet.m_visible, IDC_VISIBLE_LIST);
         const QRect item = list->visualItemRect(list->item(0));
         switch (way) {
         case Way::ClickItemText:
@@ -307,7 +309,7 @@ TEST_F(PrefsTest, OnlyTheListGettingTheFocusTouchesIt) {
             QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
             break;
         case Way::ClickDisplayAll:
-            Click(Item<QAbstractButton>(sheet.m_visible, 1074));
+            Click(Item<QAbstractButton>(sheet.m_visible, IDC_DISPLAY_ALL));
             break;
         case Way::ClickTabsTwice:
             ClickTab(3);
@@ -324,14 +326,14 @@ TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything)
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
     QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(1073));
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(IDC_VISIBLE_LIST));
     EXPECT_EQ(state.VisibilityTouched, 1);
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);
 
     CPropSheet& again = OpenSheet();
     ClickTab(2);
-    QAbstractButton* all = Item<QAbstractButton>(again.m_visible, 1074);
+    QAbstractButton* all = Item<QAbstractButton>(again.m_visible, IDC_DISPLAY_ALL);
     Click(all);
     Click(all);  // unchecking it changes no item
     Click(SheetButton(IDOK));
@@ -347,4 +349,4 @@ TEST_F(PrefsTest, ASheetRunWithoutTheVisiblePageLeavesVisibilityAlone) {
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

@@ -2,7 +2,7 @@
 // when AMBREL_SCREENSHOT_DIR names a folder.
 #include "tests/gui/prefs_fixture.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
 TEST_F(PrefsTest, PagesRenderWithEveryTemplateControl) {
@@ -32,4 +32,4 @@ TEST_F(PrefsTest, PagesRenderWithEveryTemplateControl) {
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

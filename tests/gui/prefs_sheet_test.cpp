@@ -1,10 +1,12 @@
 // The preferences sheet as a user drives it: tabs, lazy pages, exchange on leaving and
 // returning, OK and Cancel, Enter and Escape.
 #include "tests/gui/prefs_fixture.h"
+#include "res/resource_ids.h"
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 namespace {
 
+using namespace res;
 using namespace platform;
 
 TEST_F(PrefsTest, OpensOnGeneralWithFourTabsOkAndCancelOnly) {
@@ -17,7 +19,7 @@ TEST_F(PrefsTest, OpensOnGeneralWithFourTabsOkAndCancelOnly) {
     EXPECT_EQ(tabs, QStringList({"General", "Result Format", "Visible Categories", "Custom"}));
     EXPECT_EQ(Tabs()->currentIndex(), 0);
     // The first control of the page in front has the focus and shows it from the start.
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_general.GetDlgItem(1088));
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_general.GetDlgItem(IDC_ALWAYS_ON_TOP));
     EXPECT_TRUE(sheet.GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
 
     QStringList buttons;
@@ -55,22 +57,22 @@ TEST_F(PrefsTest, APageIsCreatedWhenItsTabIsFirstBroughtUp) {
 TEST_F(PrefsTest, LeavingAPageTakesItsControlsAndReturningShowsItsMembers) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, 1038));
+    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
     EXPECT_EQ(sheet.m_results.m_format, 0);  // clicks exchange nothing
     ClickTab(0);
     EXPECT_EQ(sheet.m_results.m_format, 2);
 
     sheet.m_results.m_format = 1;
     ClickTab(1);
-    EXPECT_TRUE(Item<QAbstractButton>(sheet.m_results, 1037)->isChecked());
-    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_results, 1038)->isChecked());
+    EXPECT_TRUE(Item<QAbstractButton>(sheet.m_results, IDC_SCIENTIFIC)->isChecked());
+    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_results, IDC_FIXED)->isChecked());
 }
 
 TEST_F(PrefsTest, OkRunsEveryBroughtUpPageInPageOrderAndEndsWithOk) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, 1038));
-    Choose(Item<QComboBox>(sheet.m_results, 1049), 1);
+    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
+    Choose(Item<QComboBox>(sheet.m_results, IDC_PRECISION), 1);
     Click(SheetButton(IDOK));
     EXPECT_EQ(sheet.GetModalResult(), IDOK);
     EXPECT_EQ(Stored("Settings", "Precision"), "2");
@@ -88,9 +90,9 @@ TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
         int result;
     };
     const Case cases[] = {
-        {3, 1084, Qt::Key_Return, IDOK},
+        {3, IDC_CATEGORY_NAME, Qt::Key_Return, IDOK},
         {0, 0, Qt::Key_Return, IDOK},
-        {3, 1084, Qt::Key_Escape, IDCANCEL},
+        {3, IDC_CATEGORY_NAME, Qt::Key_Escape, IDCANCEL},
         {0, 0, Qt::Key_Escape, IDCANCEL},
     };
     for (const Case& c : cases) {
@@ -107,8 +109,8 @@ TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
 TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(3);
-    QTest::keyClicks(Item<QLineEdit>(sheet.m_custom, 1084), "Ab");
-    QWidget* add = sheet.m_custom.GetDlgItem(1082);
+    QTest::keyClicks(Item<QLineEdit>(sheet.m_custom, IDC_CATEGORY_NAME), "Ab");
+    QWidget* add = sheet.m_custom.GetDlgItem(IDC_ADD_CATEGORY);
     add->setFocus();
     QTest::keyClick(add, Qt::Key_Return);
     EXPECT_EQ(sheet.GetModalResult(), -1);
@@ -123,10 +125,10 @@ TEST_F(PrefsTest, TabGoesThroughThePageBeforeOkAndCancel) {
         std::vector<int> order;  // control numbers after the tabs, back to the tabs
     };
     const Case cases[] = {
-        {0, {1088, 1090, IDOK, IDCANCEL}},
-        {1, {1036, IDOK, IDCANCEL}},
-        {2, {1073, 1074, IDOK, IDCANCEL}},
-        {3, {1079, 1084, 1082, IDOK, IDCANCEL}},
+        {0, {IDC_ALWAYS_ON_TOP, IDC_REMEMBER_LAST, IDOK, IDCANCEL}},
+        {1, {IDC_AUTOFORMAT, IDOK, IDCANCEL}},
+        {2, {IDC_VISIBLE_LIST, IDC_DISPLAY_ALL, IDOK, IDCANCEL}},
+        {3, {IDC_ADD_CATEGORY_MODE, IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDOK, IDCANCEL}},
     };
     for (const Case& c : cases) {
         OpenSheet();
@@ -181,11 +183,11 @@ TEST_F(PrefsTest, CancelRunsNoPage) {
     const QByteArray before = FileBytes();
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, 1038));
+    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);
     EXPECT_EQ(FileBytes(), before);
 }
 
 } // namespace
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

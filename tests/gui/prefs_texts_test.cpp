@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "catalogue/catalogue.h"
-#include "conversion/format.h"
+#include "conversion/format_result.h"
 #include "preferences/custom_texts.h"
 #include "preferences/result_preview.h"
 

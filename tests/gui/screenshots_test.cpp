@@ -9,7 +9,7 @@
 namespace ambrel {
 namespace {
 
-using testing_support::MainWindowTest;
+using test_support::MainWindowTest;
 
 void CheckAndSave(const platform::CDialog& dialog, const QString& name) {
     const QWidget* window = dialog.GetSafeHwnd();

@@ -36,9 +36,9 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
         {"writable folder", [](const fs::path&) {}, "folder changed\n"},
     };
     for (const auto& c : cases) {
-        const std::string report = testing::InUnprivilegedChild([&c](const fs::path& folder) {
+        const std::string report = test_support::InUnprivilegedChild([&c](const fs::path& folder) {
             c.prepare(folder);
-            const std::string before = testing::FolderListing(folder);
+            const std::string before = test_support::FolderListing(folder);
             ProfileStore store(folder / "UnitConverter.INI");
             std::ostringstream err;
             WarnOnFirstFailedWrite(store, err);
@@ -47,7 +47,7 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
             // File > Exit twice: 37 writes each.
             app.OnFileExit();
             app.OnFileExit();
-            return err.str() + (testing::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");
+            return err.str() + (test_support::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");
         });
         EXPECT_EQ(report, c.report) << c.name;
     }

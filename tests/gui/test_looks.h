@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 
 inline QPalette DarkPalette() {
     QPalette palette;
@@ -92,4 +92,4 @@ private:
     QFont font_;
 };
 
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

@@ -11,9 +11,9 @@
 namespace ambrel {
 namespace {
 
-using testing_support::Look;
-using testing_support::LookInUse;
-using testing_support::MainWindowTest;
+using test_support::Look;
+using test_support::LookInUse;
+using test_support::MainWindowTest;
 
 Look TextOf(double points) { return {"text", QApplication::palette(), points}; }
 

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-namespace ambrel::testing_support {
+namespace ambrel::test_support {
 
 // Asks for the focus and waits until the window itself has it. Under a window manager the
 // focus comes some time after the request, and QTest::qWaitForWindowActive cannot tell: it
@@ -15,4 +15,4 @@ namespace ambrel::testing_support {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
-} // namespace ambrel::testing_support
+} // namespace ambrel::test_support

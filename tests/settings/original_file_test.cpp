@@ -10,9 +10,9 @@
 namespace ambrel {
 namespace {
 
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 const std::string kOriginalFile =
     "[Settings]\r\n"

@@ -13,9 +13,9 @@ namespace ambrel {
 namespace {
 
 using namespace std::string_literals;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 constexpr std::string_view kMissing = "<missing>";
 

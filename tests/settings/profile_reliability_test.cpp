@@ -22,10 +22,10 @@ namespace ambrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::Numbered;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::Numbered;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 // Runs `work` in a child process and returns its pid; the child exits with 0 on success.
 template <typename Work>
@@ -160,7 +160,7 @@ TEST(ProfileFailureTest, DeletingFromNoFileCreatesNothing) {
 
 // Without the superuser's rights, which permissions do not bind.
 TEST(ProfileFailureTest, ReadOnlyFileAndFolderLoseWritesAndKeepTheirValues) {
-    const std::string report = testing::InUnprivilegedChild([](const fs::path& folder) {
+    const std::string report = test_support::InUnprivilegedChild([](const fs::path& folder) {
         const fs::path file = folder / "a.INI";
         ProfileStore store(file);
         std::string report;

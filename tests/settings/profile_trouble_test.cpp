@@ -18,9 +18,9 @@ namespace ambrel {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::FolderListing;
-using testing::InUnprivilegedChild;
-using testing::WriteBytes;
+using test_support::FolderListing;
+using test_support::InUnprivilegedChild;
+using test_support::WriteBytes;
 
 constexpr char kTwoSections[] = "[A]\r\nk=1\r\n[B]\r\nj=2\r\n";
 

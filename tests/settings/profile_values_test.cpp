@@ -14,10 +14,10 @@
 namespace ambrel {
 namespace {
 
-using testing::Numbered;
-using testing::ReadBytes;
-using testing::TempFolder;
-using testing::WriteBytes;
+using test_support::Numbered;
+using test_support::ReadBytes;
+using test_support::TempFolder;
+using test_support::WriteBytes;
 
 struct IntCase {
     const char* name;

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ambrel::testing {
+namespace ambrel::test_support {
 
 namespace unprivileged_detail {
 
@@ -128,4 +128,4 @@ inline std::string FolderListing(const std::filesystem::path& folder) {
     return listing;
 }
 
-} // namespace ambrel::testing
+} // namespace ambrel::test_support

@@ -1,0 +1,18 @@
+// The Find Unit window: its dialog template and texts.
+#pragma once
+
+#include <string_view>
+
+#include "platform/dialog_template.h"
+
+namespace ambrel::res {
+
+// "Input Unit" is the default button, IDOK.
+extern const platform::DialogTemplate kFindUnitDialog; // IDD_FIND_UNIT
+
+// Windows-1252 texts.
+extern const std::string_view kFindTextName;      // for screen readers
+extern const std::string_view kFindMatchesName;   // for screen readers
+extern const std::string_view kFindLineSeparator; // between unit and category in a match line
+
+} // namespace ambrel::res

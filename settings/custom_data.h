@@ -1,0 +1,60 @@
+// Custom categories (rows 35..39) and custom units (appended to any factor
+// category): the operations on the catalogue tables and the settings file.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "catalogue/catalogue.h"
+
+namespace ambrel {
+
+class ProfileStore;
+
+enum class CustomRefusal {
+    NameExists,
+    CategoryNameInvalid,
+    UnitNameInvalid,
+    NoFreeRow,
+    LimitReached,
+    NameInUse,
+    FactorInvalid,
+    BuiltInCategory,
+    BuiltInUnit,
+};
+
+// What an operation did: a refusal, or success with the row or slot it touched
+// (and, for a unit removal, how many stored keys it freed).
+struct CustomOutcome {
+    std::optional<CustomRefusal> refusal;
+    int index = -1;
+    int keysFreed = 0;
+    bool ok() const { return !refusal.has_value(); }
+};
+
+// Lower-cases every letter, then upper-cases the first character (Windows-1252 letters included).
+std::string NormaliseName(std::string_view text);
+
+// Reads every custom category and unit from the settings file into the tables (start-up).
+void LoadCustomData(Catalogue& catalogue, const ProfileStore& store);
+
+// index = the new row.
+CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view typedName);
+// Why the category `name` cannot be removed (BuiltInCategory), or nothing; the removal refuses
+// the same way. Asked before the user is asked to confirm.
+std::optional<CustomRefusal> CategoryRemovalRefusal(const Catalogue& catalogue, std::string_view name);
+// Frees the row named `name` if it is still in use, and its stored key and unit keys.
+// The main window may already have freed the row (FreeCustomRow) when it was notified.
+CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view name);
+
+// index = the new slot.
+CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view typedName,
+                            std::string_view factorText, std::string_view referenceUnitName);
+// Why the unit `unitName` of `row` cannot be removed (BuiltInUnit), or nothing; the removal
+// refuses the same way. A row outside the table stands for row 0.
+std::optional<CustomRefusal> UnitRemovalRefusal(const Catalogue& catalogue, int row, std::string_view unitName);
+// keysFreed = how many stored unit keys were freed (one notification each).
+CustomOutcome RemoveCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, std::string_view unitName);
+
+} // namespace ambrel
