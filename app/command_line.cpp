@@ -9,9 +9,11 @@ namespace ambrel {
 namespace {
 
 // The toolkit's own options. Each may be written with one dash or two, as the toolkit reads them.
+// clang-format off
 constexpr std::array<std::string_view, 16> kToolkitOptionsWithValue = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
     "qwindowtitle", "title", "qwindowicon", "icon", "session", "style", "stylesheet", "display", "name", "visual"};
+// clang-format on
 constexpr std::array<std::string_view, 5> kToolkitFlags = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 // These also take their value after "=".
 constexpr std::array<std::string_view, 3> kToolkitOptionsWithEquals = {"style", "stylesheet", "qmljsdebugger"};

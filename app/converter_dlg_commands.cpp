@@ -23,10 +23,12 @@ namespace {
 constexpr std::string_view kInputKeyFilter = "+-0123456789Ee./\b";
 
 // The desktop's calculator, first match on the search path.
+// clang-format off
 constexpr std::array<const char*, 9> kCalculators = {
     "calc.exe",    "gnome-calculator", "kcalc",       "galculator", "mate-calc",
     "qalculate-qt", "qalculate-gtk",   "speedcrunch", "xcalc",
 };
+// clang-format on
 
 } // namespace
 

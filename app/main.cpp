@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     }
     const bool platformPreferred = PreferX11Protocol(commandLine);
     // Docks and task switchers match the window with its launcher by this name.
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(ambrel::kApplicationId.data(),
-                                                          qsizetype(ambrel::kApplicationId.size())));
+    QGuiApplication::setDesktopFileName(
+        QString::fromUtf8(ambrel::kApplicationId.data(), qsizetype(ambrel::kApplicationId.size())));
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     QApplication application(argc, argv);
     qInstallMessageHandler(previous);

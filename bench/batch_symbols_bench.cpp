@@ -18,6 +18,7 @@ struct Sample {
 };
 
 // Windows-1252 names arrive as UTF-8, as on a command line.
+// clang-format off
 constexpr std::array<Sample, 10> kSamples = {{
     {"Distance\tMiles\tKilometers", "Distance\tmi\tkm"},
     {"Temperature\tCelsius\tFahrenheit", "Temperature\t\xC2\xB0" "C\t\xC2\xB0" "F"},
@@ -30,6 +31,7 @@ constexpr std::array<Sample, 10> kSamples = {{
     {"Energy\tJoules\tKilojoule", "Energy\tJ\tkJ"},
     {"Pressure\tPascals\tBars", "Pressure\tPa\tbar"},
 }};
+// clang-format on
 
 // Lines in the mix of value forms bench/batch_throughput.sh uses.
 std::string Lines(bool symbols, int count) {
@@ -39,10 +41,18 @@ std::string Lines(bool symbols, int count) {
         text += symbols ? sample.symbols : sample.names;
         text += '\t';
         switch (i % 4) {
-        case 0: text.append(std::to_string(i % 9973)).append(".").append(std::to_string(i % 97)); break;
-        case 1: text.append(std::to_string(i % 13)).append("+").append(std::to_string(i % 7)).append("/8"); break;
-        case 2: text.append(std::to_string(i % 50)).append("e-").append(std::to_string(i % 9)); break;
-        default: text.append("-").append(std::to_string(i % 1000)).append("/3"); break;
+        case 0:
+            text.append(std::to_string(i % 9973)).append(".").append(std::to_string(i % 97));
+            break;
+        case 1:
+            text.append(std::to_string(i % 13)).append("+").append(std::to_string(i % 7)).append("/8");
+            break;
+        case 2:
+            text.append(std::to_string(i % 50)).append("e-").append(std::to_string(i % 9));
+            break;
+        default:
+            text.append("-").append(std::to_string(i % 1000)).append("/3");
+            break;
         }
         text += '\n';
     }

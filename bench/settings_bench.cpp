@@ -76,7 +76,8 @@ private:
 // unit keys of each section, as the load that skips freed keys does), the visibility
 // flags, and the options.
 void StartupReads(const ambrel::ProfileStore& store, bool allUnitKeys) {
-    for (int k = 1; k <= kCategoryKeys; ++k) benchmark::DoNotOptimize(store.GetProfileString(kSettingsSection, CategoryKey(k), "Custom"));
+    for (int k = 1; k <= kCategoryKeys; ++k)
+        benchmark::DoNotOptimize(store.GetProfileString(kSettingsSection, CategoryKey(k), "Custom"));
     for (int row = 0; row < kCategories; ++row) {
         const std::string section = SectionName(row);
         int units = store.GetProfileInt(section, kUnitCountKey, 0);
@@ -86,7 +87,8 @@ void StartupReads(const ambrel::ProfileStore& store, bool allUnitKeys) {
             if (r <= units) benchmark::DoNotOptimize(store.GetProfileString(section, ValueKey(r)));
         }
     }
-    for (int row = 0; row < kBuiltInCategories; ++row) benchmark::DoNotOptimize(store.GetProfileInt(SectionName(row), kVisibilityKey, 1));
+    for (int row = 0; row < kBuiltInCategories; ++row)
+        benchmark::DoNotOptimize(store.GetProfileInt(SectionName(row), kVisibilityKey, 1));
     benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, kFormatKey, 0));
     benchmark::DoNotOptimize(store.GetProfileInt(kSettingsSection, kPrecisionKey, 5));
     if (store.GetProfileString(kSettingsSection, kRememberCategoryKey, "FALSE") == "TRUE") {

@@ -30,9 +30,7 @@ std::span<const UnitAlias> AliasesOf(const Catalogue& catalogue, int row) {
     return {};
 }
 
-bool IsWordCharacter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
+bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Where the words after the first begin: a letter or digit after anything else.
 std::vector<std::size_t> WordStarts(std::string_view folded) {
@@ -98,8 +96,9 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
     for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
         NameMatch match;
         for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
-            const bool fits = alias.kind == kind && (kind == UnitAliasKind::Symbol ? alias.text == wanted
-                                                                                   : EqualIgnoringCase(alias.text, wanted));
+            const bool fits =
+                alias.kind == kind &&
+                (kind == UnitAliasKind::Symbol ? alias.text == wanted : EqualIgnoringCase(alias.text, wanted));
             if (!fits) continue;
             const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
             if (slot && std::ranges::find(match.indices, *slot) == match.indices.end()) match.indices.push_back(*slot);

@@ -11,13 +11,13 @@
 namespace ambrel {
 namespace {
 
-constexpr UnitAlias Symbol(std::string_view unit, std::string_view text) {
-    return {unit, UnitAliasKind::Symbol, text};
-}
+constexpr UnitAlias Symbol(std::string_view unit, std::string_view text) { return {unit, UnitAliasKind::Symbol, text}; }
 constexpr UnitAlias Singular(std::string_view unit, std::string_view text) {
     return {unit, UnitAliasKind::Singular, text};
 }
 
+// The tables keep the symbols of one unit side by side.
+// clang-format off
 constexpr UnitAlias kAcceleration[] = {
     Symbol("Centimeters/sec\xB2 ", "cm/s\xB2"), Symbol("Centimeters/sec\xB2 ", "cm/s2"),
     Symbol("Feet/sec\xB2", "ft/s\xB2"),         Symbol("Feet/sec\xB2", "ft/s2"),
@@ -651,6 +651,7 @@ constexpr UnitAlias kVolumeDry[] = {
     Singular("Pints", "pint"),
     Singular("Quarts", "quart"),
 };
+// clang-format on
 
 constexpr CategoryAliases kCategories[] = {
     {"Acceleration", kAcceleration},

@@ -43,8 +43,8 @@ std::vector<int> CategoriesHolding(const Catalogue& catalogue, const std::vector
 std::string UnknownUnit(const Catalogue& catalogue, const std::vector<int>& rows, std::string_view utf8Name,
                         const std::optional<std::string>& name) {
     std::string text = "unknown unit " + Quoted(ShownInMessage(utf8Name));
-    const std::vector<UnitHit> hits = name && !name->empty() ? UnitSearch(catalogue, rows).Find(*name)
-                                                             : std::vector<UnitHit>();
+    const std::vector<UnitHit> hits =
+        name && !name->empty() ? UnitSearch(catalogue, rows).Find(*name) : std::vector<UnitHit>();
     if (hits.empty()) return text + " in any category";
     text += "; candidates: ";
     for (std::size_t i = 0; i < hits.size() && i < kMostCandidates; ++i) {
@@ -78,7 +78,8 @@ NameLookup LookUpCategoryOfUnits(const Catalogue& catalogue, std::string_view ut
     if (holdingFrom.empty()) return {-1, UnknownUnit(catalogue, rows, utf8From, from)};
     if (holdingTo.empty()) return {-1, UnknownUnit(catalogue, rows, utf8To, to)};
     return {-1, "no category holds both " + shownFrom + " and " + shownTo + ": " + shownFrom + " is in " +
-                    CategoryList(catalogue, holdingFrom) + ", " + shownTo + " in " + CategoryList(catalogue, holdingTo)};
+                    CategoryList(catalogue, holdingFrom) + ", " + shownTo + " in " +
+                    CategoryList(catalogue, holdingTo)};
 }
 
 } // namespace ambrel::cli

@@ -37,6 +37,7 @@ constexpr std::string_view kUsage =
     "       ambrel-convert --help | --version\n";
 
 std::string HelpText() {
+    // clang-format off
     return std::string(kUsage) +
            "\n"
            "Converts VALUE from the unit FROM to the unit TO of CATEGORY and prints the result\n"
@@ -91,6 +92,7 @@ std::string HelpText() {
            "Exit status: 0 done; 1 some batch line failed, or the output could not be written\n"
            "(a batch then stops reading); 2 bad usage, an unknown or ambiguous name, or units\n"
            "that no one category holds, or several do.\n";
+    // clang-format on
 }
 
 constexpr int kDone = 0;
@@ -130,8 +132,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.names.push_back(argument);
             continue;
         }
-        const bool takesValue = argument == "--settings" || argument == "--format" || argument == "--precision" ||
-                                argument == "--search";
+        const bool takesValue =
+            argument == "--settings" || argument == "--format" || argument == "--precision" || argument == "--search";
         if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
         if (argument == "--settings") {
             options.settings = argv[++i];

@@ -18,8 +18,8 @@ const NameLookup& Converter::Cached(LookupCache& cache, std::string_view name, L
     return cache.emplace(std::string(name), lookUp()).first->second;
 }
 
-bool Converter::Convert(std::string_view category, std::string_view from, std::string_view to,
-                        std::string_view value, ResultStyle style, std::string& out, std::string& error) {
+bool Converter::Convert(std::string_view category, std::string_view from, std::string_view to, std::string_view value,
+                        ResultStyle style, std::string& out, std::string& error) {
     const NameLookup& categoryFound =
         Cached(categories_, category, [&] { return LookUpCategory(catalogue_, category); });
     if (!categoryFound.found()) {

@@ -54,8 +54,7 @@ std::string_view NameOf(const std::vector<NamedEntry>& entries, int index) {
 // the ambiguous ones, else those whose name holds the text ignoring letter case, else all.
 // `what` names the kind of entry ("category", "unit") and `context` follows the name in errors.
 NameLookup Resolve(const std::vector<NamedEntry>& entries, const std::optional<std::string>& name,
-                   const NameMatch& match, std::string_view utf8Name, std::string_view what,
-                   std::string_view context) {
+                   const NameMatch& match, std::string_view utf8Name, std::string_view what, std::string_view context) {
     if (match.found()) return {match.indices.front(), {}};
     std::vector<std::string_view> candidates;
     if (match.indices.size() > 1) {

@@ -8,8 +8,9 @@ namespace ambrel {
 DecimalDigits SeventeenDigits(double finite) {
     // "d.dddddddddddddddde+XXX": std::to_chars rounds correctly and ignores the locale.
     char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, std::fabs(finite),
-                                   std::chars_format::scientific, kSignificantDigits - 1).ptr;
+    const auto end = std::to_chars(text, text + sizeof text, std::fabs(finite), std::chars_format::scientific,
+                                   kSignificantDigits - 1)
+                         .ptr;
     DecimalDigits decimal;
     decimal.negative = std::signbit(finite);
     decimal.count = kSignificantDigits;

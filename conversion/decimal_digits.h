@@ -11,8 +11,8 @@ inline constexpr int kSignificantDigits = 17;
 
 struct DecimalDigits {
     std::array<char, kSignificantDigits> digits{}; // most significant first, '0'..'9'
-    int count = 0;      // digits[0..count) hold the value; every later digit is 0
-    int exponent = 0;   // digits[0] stands for that digit times 10^exponent (0 for a zero value)
+    int count = 0;                                 // digits[0..count) hold the value; every later digit is 0
+    int exponent = 0; // digits[0] stands for that digit times 10^exponent (0 for a zero value)
     bool negative = false;
 
     // The digit at `index` (0 is the most significant); '0' outside the held digits.

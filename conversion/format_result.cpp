@@ -99,9 +99,12 @@ std::optional<std::string> FormatResult(double value, int format, int precision)
     if (!std::isfinite(value)) return FormatNonFinite(value);
     const DecimalDigits decimal = SeventeenDigits(value);
     switch (format) {
-    case kAutoFormat: return FormatAuto(decimal);
-    case kScientific: return FormatScientific(decimal, EffectivePrecision(precision));
-    default: return FormatFixed(decimal, EffectivePrecision(precision));
+    case kAutoFormat:
+        return FormatAuto(decimal);
+    case kScientific:
+        return FormatScientific(decimal, EffectivePrecision(precision));
+    default:
+        return FormatFixed(decimal, EffectivePrecision(precision));
     }
 }
 

@@ -59,7 +59,8 @@ void CHelpDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const CString customizationsText = SettingsFileSentence() +
+    const CString customizationsText =
+        SettingsFileSentence() +
         "Write Access Privileges are required accordingly. You may transfer this file to other computers to "
         "transfer customizations.";
 

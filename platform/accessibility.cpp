@@ -49,7 +49,7 @@ void ExposeControls(const DialogTemplate& dialog, const std::vector<QWidget*>& c
         const ControlTemplate& control = dialog.controls[i];
         QWidget* widget = controls[i];
         if (control.kind == ControlKind::Label) {
-            continue;  // a label is called by the text it shows, which the window may change
+            continue; // a label is called by the text it shows, which the window may change
         }
         const ControlName name = NameOfControl(dialog, i);
         if (!name.text.empty()) {

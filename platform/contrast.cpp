@@ -26,8 +26,7 @@ QColor WithLightness(const QColor& colour, double lightness) {
 // Along the way the contrast may first fall (while the colour passes the background's
 // luminance) but, once readable, it stays readable up to `to`: halving the interval finds
 // the edge. Only lightnesses found readable are ever kept.
-std::optional<double> NearestReadableLightness(const QColor& colour, const QColor& background, double from,
-                                               double to) {
+std::optional<double> NearestReadableLightness(const QColor& colour, const QColor& background, double from, double to) {
     if (!Readable(WithLightness(colour, to), background)) {
         return std::nullopt;
     }

@@ -40,9 +40,7 @@ QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRe
     const QIcon image = LoadImageSet(control.image);
     // Icons show at the standard icon size, bitmaps at the size they were drawn.
     const QList<QSize> sizes = image.availableSizes();
-    QSize size = control.kind == ControlKind::Icon ? QSize(32, 32)
-                 : sizes.isEmpty()                  ? rect.size()
-                                                    : sizes.first();
+    QSize size = control.kind == ControlKind::Icon ? QSize(32, 32) : sizes.isEmpty() ? rect.size() : sizes.first();
     // A smaller text size makes the window smaller: the picture shrinks with it rather than
     // cover its neighbours (a larger one leaves it at the size it was drawn).
     if (DesktopTextScale() < 1) {
@@ -106,7 +104,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
         return new QCheckBox(Text(control.text), parent);
     case ControlKind::RadioButton: {
         auto* radio = new DialogRadioButton(Text(control.text), parent);
-        radio->setAutoExclusive(false);  // the dialog groups radio buttons by the Group flag
+        radio->setAutoExclusive(false); // the dialog groups radio buttons by the Group flag
         return radio;
     }
     case ControlKind::Edit:
@@ -195,7 +193,8 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, co
     }
     const bool clickable = (control.style & kNotify) != 0;
     if ((control.kind == ControlKind::Label || control.kind == ControlKind::Icon ||
-         control.kind == ControlKind::Bitmap || control.kind == ControlKind::GroupBox) && !clickable) {
+         control.kind == ControlKind::Bitmap || control.kind == ControlKind::GroupBox) &&
+        !clickable) {
         // Like the original statics: transparent to the pointer, so it keeps its shape.
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

@@ -95,10 +95,10 @@ bool PictureBetween(const DialogTemplate& dialog, const Area& label, const Area&
             return false;
         }
         const Area picture = AreaOf(other);
-        const bool acrossLine = OnSameLine(picture, control) && picture.left >= label.right &&
-                                picture.right <= control.left;
-        const bool acrossColumn = InSameColumn(picture, control) && picture.top >= label.bottom &&
-                                  picture.bottom <= control.top;
+        const bool acrossLine =
+            OnSameLine(picture, control) && picture.left >= label.right && picture.right <= control.left;
+        const bool acrossColumn =
+            InSameColumn(picture, control) && picture.top >= label.bottom && picture.bottom <= control.top;
         return acrossLine || acrossColumn;
     });
 }
@@ -152,8 +152,7 @@ std::string EnclosingGroupCaption(const DialogTemplate& dialog, std::size_t inde
         const Area frame = AreaOf(box);
         const long size = long(box.cx) * box.cy;
         if (box.kind == ControlKind::GroupBox && frame.left <= control.left && control.right <= frame.right &&
-            frame.top <= control.top && control.bottom <= frame.bottom && size < smallest &&
-            !Caption(box).empty()) {
+            frame.top <= control.top && control.bottom <= frame.bottom && size < smallest && !Caption(box).empty()) {
             caption = Caption(box);
             smallest = size;
         }

@@ -11,8 +11,8 @@
 namespace ambrel::platform {
 
 struct ControlName {
-    std::string text;                  // UTF-8; empty when the control has nothing to be called by
-    std::optional<std::size_t> label;  // the label control that gives the name, when one does
+    std::string text;                 // UTF-8; empty when the control has nothing to be called by
+    std::optional<std::size_t> label; // the label control that gives the name, when one does
 };
 
 // A button, check box, radio button or group box is called by its caption; a label by its

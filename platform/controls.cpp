@@ -35,22 +35,17 @@ private:
     QListView* list_;
 };
 
-bool IsSorted(const QWidget* widget) {
-    return (widget->property(kStyleProperty).toUInt() & kSorted) != 0;
-}
+bool IsSorted(const QWidget* widget) { return (widget->property(kStyleProperty).toUInt() & kSorted) != 0; }
 
 // The entries of either kind of list, behind one face.
 class Entries {
 public:
     explicit Entries(QWidget* widget)
-        : combo_(qobject_cast<QComboBox*>(widget)), list_(qobject_cast<QListWidget*>(widget)),
-          blocker_(widget) {}
+        : combo_(qobject_cast<QComboBox*>(widget)), list_(qobject_cast<QListWidget*>(widget)), blocker_(widget) {}
 
     bool valid() const { return combo_ || list_; }
     int count() const { return combo_ ? combo_->count() : list_ ? list_->count() : 0; }
-    QString text(int index) const {
-        return combo_ ? combo_->itemText(index) : list_->item(index)->text();
-    }
+    QString text(int index) const { return combo_ ? combo_->itemText(index) : list_->item(index)->text(); }
     void insert(int index, const QString& text) {
         if (combo_) {
             // A combo box selects the first entry added to it; ours keep no selection.
@@ -103,7 +98,7 @@ public:
 private:
     QComboBox* combo_;
     QListWidget* list_;
-    QSignalBlocker blocker_;  // programmatic changes notify nobody
+    QSignalBlocker blocker_; // programmatic changes notify nobody
 };
 
 } // namespace
@@ -372,8 +367,7 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
     if (auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data())) {
         QTextCursor cursor = edit->textCursor();
         // New text takes the control's default look, not the format of what precedes it.
-        cursor.insertText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
-                          QTextCharFormat());
+        cursor.insertText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QTextCharFormat());
         edit->setTextCursor(cursor);
     }
 }

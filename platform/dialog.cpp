@@ -37,8 +37,7 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 // The top-level window: hands Enter, Escape and the close request to its CDialog.
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(CDialog& owner, QWidget* parent, Qt::WindowFlags flags)
-        : QDialog(parent, flags), owner_(owner) {}
+    DialogWindow(CDialog& owner, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), owner_(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -61,7 +60,7 @@ protected:
 
     void showEvent(QShowEvent* event) override {
         if (!parentWidget() && !testAttribute(Qt::WA_Moved) && !event->spontaneous()) {
-            CentreOnceFramed(this);  // nobody placed it
+            CentreOnceFramed(this); // nobody placed it
         }
         QDialog::showEvent(event);
         owner_.RouteFirstShow();
@@ -124,8 +123,7 @@ private:
     CDialog& owner_;
 };
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
-    : template_(dialogTemplate), parent_(parent) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
 
 CDialog::~CDialog() { DeleteWindow(); }
 
@@ -143,7 +141,7 @@ int CDialog::DoModal() {
     }
     auto* dialog = static_cast<QDialog*>(window_.data());
     if (dialog->isVisible()) {
-        dialog->activateWindow();  // shown by OnInitDialog: the modal run's show changes nothing
+        dialog->activateWindow(); // shown by OnInitDialog: the modal run's show changes nothing
     }
     if (modalResult_ < 0) {
         dialog->exec();
@@ -398,7 +396,7 @@ bool CDialog::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 
 bool CDialog::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
     if (receiver == window_.data() && window_->focusWidget()) {
-        return false;  // passed up from a control, which has been offered it already
+        return false; // passed up from a control, which has been offered it already
     }
     const Qt::KeyboardModifiers held = event->modifiers();
     const unsigned modifiers = (held & Qt::AltModifier ? FALT : 0u) | (held & Qt::ControlModifier ? FCONTROL : 0u) |
@@ -408,7 +406,7 @@ bool CDialog::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
         return true;
     }
     if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {
-        return true;  // Alt with a character key is a system key: it never types into a control
+        return true; // Alt with a character key is a system key: it never types into a control
     }
     if (const std::optional<unsigned char> typed = TypedCharacter(*event)) {
         MSG character{receiver, WM_CHAR, *typed, 0, modifiers};

@@ -88,7 +88,7 @@ private:
     // Owned by this object, unless the window's parent widget deleted it first.
     QPointer<QWidget> window_;
     std::unique_ptr<KeyRouter> keyRouter_;
-    std::vector<QWidget*> controls_;          // parallel to template_.controls
+    std::vector<QWidget*> controls_; // parallel to template_.controls
     std::map<int, QWidget*> controlsById_;
     std::vector<QButtonGroup*> radioGroups_;
     int modalResult_ = -1;

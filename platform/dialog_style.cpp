@@ -17,7 +17,7 @@ int CaptionIndent(const QStyleOption& option) { return option.fontMetrics.averag
 int DialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                            QStyleHintReturn* returnData) const {
     if (hint == SH_ComboBox_Popup) {
-        return 0;  // the list drops below the box, as tall as the template allows
+        return 0; // the list drops below the box, as tall as the template allows
     }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

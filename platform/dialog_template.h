@@ -10,36 +10,36 @@
 namespace ambrel::platform {
 
 enum class ControlKind {
-    Label,          // static text
+    Label, // static text
     GroupBox,
     PushButton,
-    CheckBox,       // automatic check box
-    RadioButton,    // automatic radio button; a group runs from a Group control to the next
+    CheckBox,    // automatic check box
+    RadioButton, // automatic radio button; a group runs from a Group control to the next
     Edit,
-    ComboBox,       // drop-down list without an edit field; its height includes the list
+    ComboBox, // drop-down list without an edit field; its height includes the list
     ListBox,
-    ListView,       // report-less list with check boxes (the Visible Categories list)
+    ListView, // report-less list with check boxes (the Visible Categories list)
     RichEdit,
-    Icon,           // picture showing the icon `image` in its own size
-    Bitmap,         // picture showing the bitmap `image`
+    Icon,   // picture showing the icon `image` in its own size
+    Bitmap, // picture showing the bitmap `image`
 };
 
 // Style flags; combine with |.
 enum ControlStyle : unsigned {
     kNone = 0,
     kTabStop = 1u << 0,
-    kGroup = 1u << 1,       // starts a group (radio buttons, tab navigation)
-    kSorted = 1u << 2,      // lists and combo boxes: sorted without regard to letter case
-    kNotify = 1u << 3,      // labels and pictures report clicks; lists report selection changes
+    kGroup = 1u << 1,  // starts a group (radio buttons, tab navigation)
+    kSorted = 1u << 2, // lists and combo boxes: sorted without regard to letter case
+    kNotify = 1u << 3, // labels and pictures report clicks; lists report selection changes
     kReadOnly = 1u << 4,
     kMultiline = 1u << 5,
-    kVScroll = 1u << 6,     // a vertical scroll bar
+    kVScroll = 1u << 6, // a vertical scroll bar
     kHidden = 1u << 7,
     kDisabled = 1u << 8,
-    kDefault = 1u << 9,     // the window's default push button (Enter presses it)
-    kBorder = 1u << 10,     // border or sunken edge
+    kDefault = 1u << 9, // the window's default push button (Enter presses it)
+    kBorder = 1u << 10, // border or sunken edge
     kCenterImage = 1u << 11,
-    kNoPrefix = 1u << 12,   // labels: '&' is shown, not a mnemonic
+    kNoPrefix = 1u << 12, // labels: '&' is shown, not a mnemonic
     kAutoHScroll = 1u << 13,
     kAutoVScroll = 1u << 14,
 };
@@ -47,23 +47,23 @@ enum ControlStyle : unsigned {
 inline constexpr int kNoControlId = -1;
 
 struct ControlTemplate {
-    int id;                 // kNoControlId for controls nobody addresses
+    int id; // kNoControlId for controls nobody addresses
     ControlKind kind;
-    std::string_view text;  // UTF-8
-    int x, y, cx, cy;       // dialog units
+    std::string_view text; // UTF-8
+    int x, y, cx, cy;      // dialog units
     unsigned style = kNone;
-    std::string_view image = {};  // pictures: the image's resource path (":/images/...")
+    std::string_view image = {}; // pictures: the image's resource path (":/images/...")
 };
 
 struct DialogTemplate {
     int id;
-    std::string_view caption;   // UTF-8
-    int cx, cy;                 // client area, dialog units
+    std::string_view caption; // UTF-8
+    int cx, cy;               // client area, dialog units
     std::string_view fontName;
     int pointSize;
     const MenuTemplate* menu = nullptr;
     bool minimizeBox = false;
-    std::vector<ControlTemplate> controls;  // in tab order
+    std::vector<ControlTemplate> controls; // in tab order
 };
 
 } // namespace ambrel::platform

@@ -13,8 +13,10 @@ namespace {
 
 // Faces with the proportions of the fonts the templates name, nearest first.
 QString FallbackFamily(const QString& wanted) {
+    // clang-format off
     static const std::array<const char*, 4> kSansFaces = {
         "DejaVu Sans", "Liberation Sans", "Noto Sans", "FreeSans"};
+    // clang-format on
     const QStringList installed = QFontDatabase::families();
     // Verdana is wide; DejaVu Sans shares its design. Other faces take Liberation Sans first.
     const bool wide = wanted.compare("Verdana", Qt::CaseInsensitive) == 0;
@@ -50,8 +52,8 @@ QFont ResolveTemplateFont(std::string_view family, int pointSize) {
 DialogUnits::DialogUnits(const QFont& font) {
     const QFontMetrics metrics(font);
     // The average width of the 52 Latin letters, rounded as the dialog manager does.
-    const int extent = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int extent =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     avgCharWidth_ = (extent / 26 + 1) / 2;
     charHeight_ = metrics.height();
 }

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace ambrel::platform {
 
-inline constexpr UINT WM_COMMAND = 0x0111;  // menu commands, accelerators, control notifications
+inline constexpr UINT WM_COMMAND = 0x0111; // menu commands, accelerators, control notifications
 
 // One message as the windows see it. For WM_COMMAND, `id` is the command or control number
 // and `code` the notification (0 for menus, accelerators and button clicks).
@@ -32,7 +32,7 @@ struct MSG {
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;
-    unsigned modifiers = 0;  // keys held: FALT | FCONTROL | FSHIFT (resource_templates.h)
+    unsigned modifiers = 0; // keys held: FALT | FCONTROL | FSHIFT (resource_templates.h)
 };
 
 template <class Window>
@@ -41,9 +41,9 @@ struct MessageMapEntry {
     using WithId = void (Window::*)(UINT);
     using WithParams = LRESULT (Window::*)(WPARAM, LPARAM);
 
-    UINT message;   // WM_COMMAND or a window message number
-    int code;       // notification code (WM_COMMAND only)
-    int first;      // command or control number range (WM_COMMAND only)
+    UINT message; // WM_COMMAND or a window message number
+    int code;     // notification code (WM_COMMAND only)
+    int first;    // command or control number range (WM_COMMAND only)
     int last;
     std::variant<Plain, WithId, WithParams> handler;
 };

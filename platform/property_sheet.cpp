@@ -35,7 +35,7 @@ private:
 
 BOOL CPropertyPage::OnSetActive() {
     if (firstActivation_) {
-        firstActivation_ = false;  // OnInitDialog has just exchanged the members
+        firstActivation_ = false; // OnInitDialog has just exchanged the members
     } else {
         UpdateData(FALSE);
     }
@@ -86,7 +86,7 @@ BOOL CPropertySheet::OnInitDialog() {
     tabs_->setUsesScrollButtons(false);
     for (CPropertyPage* page : pages_) {
         tabs_->addTab(new PageHolder(pageSize), QString::fromUtf8(page->GetTemplate().caption.data(),
-                                                qsizetype(page->GetTemplate().caption.size())));
+                                                                  qsizetype(page->GetTemplate().caption.size())));
     }
     tabs_->setGeometry(QRect(QPoint(margin, margin), tabs_->sizeHint()));
 
@@ -101,8 +101,8 @@ BOOL CPropertySheet::OnInitDialog() {
                static_cast<int>(buttonTemplates.size()) * (buttonRect.width() + margin / 2) + margin / 2;
     buttons_.clear();
     for (const ControlTemplate* control : buttonTemplates) {
-        auto* button = new QPushButton(QString::fromUtf8(control->text.data(), qsizetype(control->text.size())),
-                                       window);
+        auto* button =
+            new QPushButton(QString::fromUtf8(control->text.data(), qsizetype(control->text.size())), window);
         button->setGeometry(left, buttonsTop, buttonRect.width(), buttonRect.height());
         left += buttonRect.width() + margin / 2;
         button->setAutoDefault(false);
@@ -127,7 +127,7 @@ BOOL CPropertySheet::OnInitDialog() {
     if (CPropertyPage* page = GetPage(first)) {
         page->FocusFirstTabStop();
     }
-    return FALSE;  // the focus is placed: on the first control of the page in front
+    return FALSE; // the focus is placed: on the first control of the page in front
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {

@@ -32,7 +32,7 @@ inline constexpr unsigned FSHIFT = 0x04;
 // A virtual-key accelerator: key is the virtual-key code ('C' for the C key).
 struct AcceleratorEntry {
     UINT key;
-    unsigned modifiers;  // FALT | FCONTROL | FSHIFT
+    unsigned modifiers; // FALT | FCONTROL | FSHIFT
     int command;
 };
 

@@ -29,9 +29,12 @@ BeepHook& BeepHookSlot() {
 
 QMessageBox::Icon IconOf(UINT type) {
     switch (type & 0xF0) {
-    case MB_ICONINFORMATION: return QMessageBox::Information;
-    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
-    default: return QMessageBox::NoIcon;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -77,9 +80,7 @@ std::optional<QString> FindProgram(const QString& name) {
 
 bool StartProgram(const QString& path) { return QProcess::startDetached(path, {}); }
 
-void OpenAddress(std::string_view address) {
-    QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode));
-}
+void OpenAddress(std::string_view address) { QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode)); }
 
 QIcon LoadImageSet(std::string_view files) {
     QIcon image;

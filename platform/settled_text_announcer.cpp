@@ -32,8 +32,8 @@ void HandOn(QAccessibleEvent* event) {
 
 bool IsHeldBack(QAccessibleEvent* event) {
     const QAccessible::Event type = event->type();
-    const bool textChange = type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
-                            type == QAccessible::TextUpdated;
+    const bool textChange =
+        type == QAccessible::TextInserted || type == QAccessible::TextRemoved || type == QAccessible::TextUpdated;
     // The caret and the selection matter only while the user is in the box.
     const bool caret = type == QAccessible::TextCaretMoved || type == QAccessible::TextSelectionChanged;
     if (!textChange && !caret) {

@@ -22,13 +22,26 @@ inline QString PrimarySortKey(const QString& text) {
         }
         const QChar folded = c.toCaseFolded();
         switch (folded.unicode()) {
-        case 0x00E6: key.append(u"ae"); continue;  // æ
-        case 0x0153: key.append(u"oe"); continue;  // œ
-        case 0x00DF: key.append(u"ss"); continue;  // ß
-        case 0x00F0: key.append(u'd'); continue;   // ð
-        case 0x00F8: key.append(u'o'); continue;   // ø
-        case 0x00FE: key.append(u"th"); continue;  // þ
-        default: break;
+        case 0x00E6:
+            key.append(u"ae");
+            continue; // æ
+        case 0x0153:
+            key.append(u"oe");
+            continue; // œ
+        case 0x00DF:
+            key.append(u"ss");
+            continue; // ß
+        case 0x00F0:
+            key.append(u'd');
+            continue; // ð
+        case 0x00F8:
+            key.append(u'o');
+            continue; // ø
+        case 0x00FE:
+            key.append(u"th");
+            continue; // þ
+        default:
+            break;
         }
         const QString parts = folded.decomposition();
         if (parts.isEmpty()) {

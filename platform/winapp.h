@@ -22,7 +22,10 @@ public:
 
     virtual BOOL InitInstance() { return FALSE; }
     // Commands routed from the main window's menu; true when handled.
-    virtual bool OnCmdMsg(int command) { (void)command; return false; }
+    virtual bool OnCmdMsg(int command) {
+        (void)command;
+        return false;
+    }
 
     // The settings file; settings/schema.h reads and writes its keys.
     ProfileStore& Profile() { return profile_; }

@@ -77,12 +77,13 @@ private:
     void Centre() {
         const QWidget* active = QApplication::activeWindow();
         if (!window_->screen() || (active && active != window_)) {
-            deleteLater();  // the user is in another window already
+            deleteLater(); // the user is in another window already
             return;
         }
         const QRect area = window_->screen()->availableGeometry();
         const QRect frame = window_->frameGeometry();
-        target_ = QPoint(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+        target_ =
+            QPoint(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
         if (frame.topLeft() == target_ || attemptsLeft_ == 0) {
             deleteLater();
             return;
@@ -105,8 +106,8 @@ private:
 void CentreOnceFramed(QWidget* window) { window->installEventFilter(new FramedCentring(window)); }
 
 Qt::WindowFlags FrameFlags(Qt::WindowType type, bool minimiseBox) {
-    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags =
+        type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     flags.setFlag(Qt::WindowMinimizeButtonHint, minimiseBox);
     return flags;
 }

@@ -124,8 +124,7 @@ void CCustom::NotifyMainWindow(int row, CatalogueChange change) {
 }
 
 void CCustom::OnAddCategory() {
-    const CustomOutcome outcome =
-        AddCustomCategory(state_.catalogue, Settings(), m_categoryNameEdit.GetWindowText());
+    const CustomOutcome outcome = AddCustomCategory(state_.catalogue, Settings(), m_categoryNameEdit.GetWindowText());
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);
         return;

@@ -60,13 +60,11 @@ std::vector<std::string> CategoriesTakingUnits(const Catalogue& catalogue) {
     std::vector<std::string> names;
     for (int row = 0; row < kBuiltInCategories; ++row) {
         const std::string& name = catalogue.UnitNames[row][0];
-        if (RuleOfCategory(name) == ConversionRule::Factors)
-            names.push_back(name);
+        if (RuleOfCategory(name) == ConversionRule::Factors) names.push_back(name);
     }
     for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {
         const std::string& name = catalogue.UnitNames[row][0];
-        if (name != kFreeRowName)
-            names.push_back(name);
+        if (name != kFreeRowName) names.push_back(name);
     }
     return names;
 }

@@ -2,8 +2,7 @@
 
 namespace ambrel {
 
-CPropSheet::CPropSheet(std::string_view caption, platform::CWnd* parent, int firstPage,
-                       SharedState& state)
+CPropSheet::CPropSheet(std::string_view caption, platform::CWnd* parent, int firstPage, SharedState& state)
     : CPropertySheet(caption, parent, firstPage), m_results(state), m_visible(state), m_custom(state) {
     AddPage(&m_general);
     AddPage(&m_results);

@@ -8,8 +8,6 @@ std::string PreviewText(int format, int precision) {
     return FormatResult(PreviewSample, format, precision).value_or(std::string());
 }
 
-int PreviewFontHeight(int pixelsPerInchY) {
-    return -(pixelsPerInchY * kPreviewFontPoints / 72);
-}
+int PreviewFontHeight(int pixelsPerInchY) { return -(pixelsPerInchY * kPreviewFontPoints / 72); }
 
 } // namespace ambrel

@@ -32,7 +32,7 @@ void CResults::DoDataExchange(CDataExchange* pDX) {
 void CResults::CreatePreviewFont() {
     QWidget* page = GetSafeHwnd();
     m_previewFont = QFont(QStringLiteral("Arial"));
-    m_previewFont.setStyleHint(QFont::SansSerif);  // the nearest installed face when Arial is not
+    m_previewFont.setStyleHint(QFont::SansSerif); // the nearest installed face when Arial is not
     // Grows with the user's text size, as the page's own font does.
     m_previewFont.setPixelSize(qRound(ScaledToTextSize(-PreviewFontHeight(page->logicalDpiY()))));
     m_previewFont.setWeight(QFont::Weight(kPreviewFontWeight));
@@ -67,7 +67,7 @@ bool CResults::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 }
 
 void CResults::OnFormatButton(UINT id) {
-    const int precision = m_precisionList.GetCurSel() + 1;  // no selection: 0
+    const int precision = m_precisionList.GetCurSel() + 1; // no selection: 0
     const int format = static_cast<int>(id) - res::IDC_AUTOFORMAT;
     if (format == kAutoFormat) {
         m_precisionList.EnableWindow(FALSE);

@@ -8,8 +8,8 @@
 
 namespace ambrel::res {
 
-extern const platform::DialogTemplate kConverterDialog; // IDD_CONVERTER
-extern const platform::MenuTemplate kMainMenu;          // IDR_MAIN_MENU
+extern const platform::DialogTemplate kConverterDialog;    // IDD_CONVERTER
+extern const platform::MenuTemplate kMainMenu;             // IDR_MAIN_MENU
 extern const platform::AcceleratorTable kMainAccelerators; // IDR_MAINFRAME
 
 // Windows-1252 texts: the input box's tool tip; the tool tip and the name (for screen readers)

@@ -45,8 +45,8 @@ bool FileCanHoldName(std::string_view name) {
 // A category name is also the name of its section: section names are read with the blanks
 // around them trimmed, and readers of this format disagree on a header that starts "[[".
 bool FileCanHoldCategoryName(std::string_view name) {
-    return FileCanHoldName(name) && profile::IsWritableSectionName(name) && !name.empty() &&
-           name.front() != ' ' && name.back() != ' ' && name.front() != '[';
+    return FileCanHoldName(name) && profile::IsWritableSectionName(name) && !name.empty() && name.front() != ' ' &&
+           name.back() != ' ' && name.front() != '[';
 }
 
 bool IsUnitNameInRow(const Catalogue& catalogue, int row, int count, std::string_view name) {
@@ -213,8 +213,7 @@ CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, 
 
     // The stored count is the limit; a row that is free or has no slot left takes no unit either.
     const int stored = store.GetProfileInt(section, kUnitCountKey, 0);
-    if (stored >= kMostCustomUnits || IsFreeName(section) ||
-        count + 1 >= kSlotsPerRow) {
+    if (stored >= kMostCustomUnits || IsFreeName(section) || count + 1 >= kSlotsPerRow) {
         return Refuse(CustomRefusal::LimitReached);
     }
     if (EqualIgnoringCase(typedName, kFreeRowName) || typedName.size() < 2 || !FileCanHoldName(typedName)) {

@@ -90,8 +90,9 @@ bool IsWritableKeyName(std::string_view name) {
 bool IsWritableValue(std::string_view value) { return !HasLineBreakOrNul(value); }
 
 std::string EncodeValue(std::string_view value) {
-    bool needsQuotes = !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
-                                          (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
+    bool needsQuotes =
+        !value.empty() && (IsBlank(value.front()) || IsBlank(value.back()) ||
+                           (value.size() >= 2 && IsQuote(value.front()) && value.back() == value.front()));
     if (!needsQuotes) return std::string(value);
     std::string quoted;
     quoted.reserve(value.size() + 2);
@@ -137,8 +138,8 @@ ProfileDocument::ProfileDocument(std::string bytes) : bytes_(std::move(bytes)) {
         std::string_view text = all.substr(line.begin, line.end - line.begin);
         if (auto name = SectionNameOf(text)) {
             if (!sections_.empty()) sections_.back().bodyEnd = line.begin;
-            sections_.push_back({line.begin, static_cast<std::size_t>(name->data() - all.data()), name->size(),
-                                 line.next, all.size()});
+            sections_.push_back(
+                {line.begin, static_cast<std::size_t>(name->data() - all.data()), name->size(), line.next, all.size()});
         }
         pos = line.next;
     }

@@ -34,15 +34,13 @@ public:
     // The key's value as a decimal integer; `fallback` when the key is missing or empty.
     int GetProfileInt(std::string_view section, std::string_view key, int fallback) const;
     // The key's value (at most 4095 characters); `fallback` when the key is missing.
-    std::string GetProfileString(std::string_view section, std::string_view key,
-                                 std::string_view fallback = {}) const;
+    std::string GetProfileString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
     // The key's value; nothing when the key is missing (an empty value is there).
     std::optional<std::string> FindProfileString(std::string_view section, std::string_view key) const;
     // Writes "%d". Returns false when the file could not be written (callers may ignore it).
     bool WriteProfileInt(std::string_view section, std::string_view key, int value);
     // Writes the text; no text (nullopt) deletes the key.
-    bool WriteProfileString(std::string_view section, std::string_view key,
-                            std::optional<std::string_view> text);
+    bool WriteProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> text);
 
     // Told of every read of the file that could not use all of it, and of every write the file
     // refused. A name or value the file cannot hold is the caller's fault and is not told.

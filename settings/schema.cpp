@@ -65,9 +65,7 @@ WindowOptions ReadWindowOptions(const ProfileStore& store) {
 
 void WriteOnTop(ProfileStore& store, bool onTop) { WriteFlag(store, kOnTopKey, onTop); }
 
-void WriteRememberLast(ProfileStore& store, bool rememberLast) {
-    WriteFlag(store, kRememberCategoryKey, rememberLast);
-}
+void WriteRememberLast(ProfileStore& store, bool rememberLast) { WriteFlag(store, kRememberCategoryKey, rememberLast); }
 
 LastChoice ReadLastChoice(const ProfileStore& store) {
     LastChoice last;

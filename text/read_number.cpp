@@ -9,9 +9,7 @@ namespace ambrel {
 namespace {
 
 // The white space the C library skips before a number in the "C" locale.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -79,12 +77,10 @@ double ReadNumber(std::string_view text) {
 
     // The prefix is validated; std::from_chars rounds it correctly and ignores the locale.
     double value = 0.0;
-    const auto result = std::from_chars(text.data() + start, text.data() + end, value,
-                                        std::chars_format::general);
+    const auto result = std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        value = IsTooLarge(text.substr(start, mantissaEnd - start), exponent)
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
+        value = IsTooLarge(text.substr(start, mantissaEnd - start), exponent) ? std::numeric_limits<double>::infinity()
+                                                                              : 0.0;
     }
     return negative ? -value : value;
 }

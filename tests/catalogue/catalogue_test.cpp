@@ -16,8 +16,7 @@
 namespace ambrel {
 namespace {
 
-const Catalogue& Fresh()
-{
+const Catalogue& Fresh() {
     static const Catalogue catalogue;
     return catalogue;
 }
@@ -68,8 +67,7 @@ constexpr CategoryCase kCategoryCases[] = {
 };
 static_assert(std::size(kCategoryCases) == kBuiltInCategories);
 
-TEST(BuiltInCatalogue, EveryCategoryHasItsNameVisibilityAndUnitCount)
-{
+TEST(BuiltInCatalogue, EveryCategoryHasItsNameVisibilityAndUnitCount) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kBuiltInCategories; ++row) {
         const CategoryCase& expected = kCategoryCases[row];
@@ -82,19 +80,16 @@ TEST(BuiltInCatalogue, EveryCategoryHasItsNameVisibilityAndUnitCount)
     }
 }
 
-TEST(BuiltInCatalogue, Holds539UnitsAnd21ShownCategories)
-{
+TEST(BuiltInCatalogue, Holds539UnitsAnd21ShownCategories) {
     const Catalogue& catalogue = Fresh();
     int units = 0;
-    for (int row = 0; row < kBuiltInCategories; ++row)
-        units += UnitCount(catalogue, row);
+    for (int row = 0; row < kBuiltInCategories; ++row) units += UnitCount(catalogue, row);
     EXPECT_EQ(units, 539);
     EXPECT_EQ(std::accumulate(catalogue.BuiltInUnitCounts.begin(), catalogue.BuiltInUnitCounts.end(), 0), 539);
     EXPECT_EQ(std::accumulate(catalogue.CategoryVisible.begin(), catalogue.CategoryVisible.end(), 0), 21);
 }
 
-TEST(BuiltInCatalogue, UnitsFillExactlySlotsOneToCount)
-{
+TEST(BuiltInCatalogue, UnitsFillExactlySlotsOneToCount) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kCategoryRows; ++row) {
         SCOPED_TRACE(row);
@@ -108,8 +103,7 @@ TEST(BuiltInCatalogue, UnitsFillExactlySlotsOneToCount)
     }
 }
 
-TEST(BuiltInCatalogue, CustomRowsStartFree)
-{
+TEST(BuiltInCatalogue, CustomRowsStartFree) {
     const Catalogue& catalogue = Fresh();
     for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {
         EXPECT_EQ(catalogue.UnitNames[row][0], "Custom") << row;
@@ -119,8 +113,7 @@ TEST(BuiltInCatalogue, CustomRowsStartFree)
     }
 }
 
-TEST(BuiltInCatalogue, UnitNamesAreDistinctWithinEachRow)
-{
+TEST(BuiltInCatalogue, UnitNamesAreDistinctWithinEachRow) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kBuiltInCategories; ++row)
         for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot)
@@ -166,25 +159,23 @@ constexpr NameCase kNameCases[] = {
     {34, 6, "Quarts"},
 };
 
-TEST(BuiltInCatalogue, TrickyNamesHaveTheirExactBytes)
-{
+TEST(BuiltInCatalogue, TrickyNamesHaveTheirExactBytes) {
     const Catalogue& catalogue = Fresh();
     for (const NameCase& c : kNameCases)
         EXPECT_EQ(catalogue.UnitNames[c.row][c.slot], c.name) << "row " << c.row << " slot " << c.slot;
 }
 
-TEST(BuiltInCatalogue, OnlyFourNonAsciiBytesAndOneTrailingBlankOccur)
-{
+TEST(BuiltInCatalogue, OnlyFourNonAsciiBytesAndOneTrailingBlankOccur) {
     const Catalogue& catalogue = Fresh();
     int blankEdged = 0;
     for (int row = 0; row < kBuiltInCategories; ++row)
         for (int slot = 0; slot <= UnitCount(catalogue, row); ++slot) {
             const std::string& name = catalogue.UnitNames[row][slot];
-            if (name.front() == ' ' || name.back() == ' ')
-                ++blankEdged;
+            if (name.front() == ' ' || name.back() == ' ') ++blankEdged;
             for (const char ch : name) {
                 const auto byte = static_cast<unsigned char>(ch);
-                EXPECT_TRUE(byte >= 0x20 && (byte < 0x7F || byte == 0xB2 || byte == 0xB3 || byte == 0xBA || byte == 0xE4))
+                EXPECT_TRUE(byte >= 0x20 &&
+                            (byte < 0x7F || byte == 0xB2 || byte == 0xB3 || byte == 0xBA || byte == 0xE4))
                     << name << " has byte " << static_cast<int>(byte);
             }
         }
@@ -236,16 +227,14 @@ constexpr FactorCase kFactorCases[] = {
     {34, 6, 0.0095238981},
 };
 
-TEST(BuiltInCatalogue, SpotFactorsAreTheNearestDoublesOfTheirDecimals)
-{
+TEST(BuiltInCatalogue, SpotFactorsAreTheNearestDoublesOfTheirDecimals) {
     const Catalogue& catalogue = Fresh();
     for (const FactorCase& c : kFactorCases)
         EXPECT_EQ(catalogue.UnitFactors[c.row][c.slot], c.factor)
             << catalogue.UnitNames[c.row][0] << " / " << catalogue.UnitNames[c.row][c.slot];
 }
 
-TEST(BuiltInCatalogue, DataFactorsArePowersOfTwo)
-{
+TEST(BuiltInCatalogue, DataFactorsArePowersOfTwo) {
     constexpr int kExponents[] = {0, 3, 10, 13, 20, 23, 30, 33, 40, 43, 50, 53, 60, 63, 2, 73};
     const Catalogue& catalogue = Fresh();
     const int data = 11;
@@ -299,21 +288,18 @@ const std::vector<BaseCase> kBaseCases = {
     {34, {"Barrel (US)"}},
 };
 
-TEST(BuiltInCatalogue, BaseUnitsAreExactlyTheUnitsWithFactorOne)
-{
+TEST(BuiltInCatalogue, BaseUnitsAreExactlyTheUnitsWithFactorOne) {
     const Catalogue& catalogue = Fresh();
     ASSERT_EQ(kBaseCases.size(), static_cast<std::size_t>(kBuiltInCategories));
     for (const BaseCase& c : kBaseCases) {
         std::vector<std::string_view> found;
         for (int slot = 1; slot <= UnitCount(catalogue, c.row); ++slot)
-            if (catalogue.UnitFactors[c.row][slot] == 1.0)
-                found.push_back(catalogue.UnitNames[c.row][slot]);
+            if (catalogue.UnitFactors[c.row][slot] == 1.0) found.push_back(catalogue.UnitNames[c.row][slot]);
         EXPECT_EQ(found, c.baseUnits) << catalogue.UnitNames[c.row][0];
     }
 }
 
-TEST(BuiltInCatalogue, FormulaCategoriesHoldNoFactors)
-{
+TEST(BuiltInCatalogue, FormulaCategoriesHoldNoFactors) {
     const Catalogue& catalogue = Fresh();
     for (const int row : {kTemperatureRow, kThermalConductanceRow}) {
         ASSERT_GT(UnitCount(catalogue, row), 0);
@@ -324,12 +310,10 @@ TEST(BuiltInCatalogue, FormulaCategoriesHoldNoFactors)
     EXPECT_EQ(catalogue.UnitNames[kThermalConductanceRow][0], "Thermal Conductance (buildings)");
 }
 
-TEST(BuiltInCatalogue, FactorCategoriesHoldOnlyPositiveFiniteFactors)
-{
+TEST(BuiltInCatalogue, FactorCategoriesHoldOnlyPositiveFiniteFactors) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        if (row == kTemperatureRow || row == kThermalConductanceRow)
-            continue;
+        if (row == kTemperatureRow || row == kThermalConductanceRow) continue;
         for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
             const double factor = catalogue.UnitFactors[row][slot];
             EXPECT_TRUE(std::isfinite(factor) && factor > 0)
@@ -340,8 +324,7 @@ TEST(BuiltInCatalogue, FactorCategoriesHoldOnlyPositiveFiniteFactors)
 
 // FNV-1a over bytes; the expected values below were computed from the source
 // tables by a separate tool, so any later edit of a name or factor changes them.
-std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes)
-{
+std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
     for (const char ch : bytes) {
         hash ^= static_cast<unsigned char>(ch);
         hash *= 0x100000001b3ULL;
@@ -351,8 +334,7 @@ std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes)
 
 constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
 
-TEST(BuiltInCatalogue, NamesMatchTheirChecksum)
-{
+TEST(BuiltInCatalogue, NamesMatchTheirChecksum) {
     // Category name, then its unit names, each followed by a zero byte, row by row.
     const Catalogue& catalogue = Fresh();
     std::uint64_t hash = kFnvOffset;
@@ -362,8 +344,7 @@ TEST(BuiltInCatalogue, NamesMatchTheirChecksum)
     EXPECT_EQ(hash, 0xF4022D8196B3BF6AULL);
 }
 
-TEST(BuiltInCatalogue, FactorsMatchTheirChecksum)
-{
+TEST(BuiltInCatalogue, FactorsMatchTheirChecksum) {
     // The eight bytes of each factor, least significant first, slot by slot, row by row.
     const Catalogue& catalogue = Fresh();
     std::uint64_t hash = kFnvOffset;
@@ -383,8 +364,7 @@ struct UnitCountCase {
     int count;
 };
 
-TEST(UnitCount, IsTheWholePartOfSlotZeroKeptInsideTheRow)
-{
+TEST(UnitCount, IsTheWholePartOfSlotZeroKeptInsideTheRow) {
     constexpr UnitCountCase kCases[] = {
         {0.0, 0},
         {10.0, 10},
@@ -407,8 +387,7 @@ TEST(UnitCount, IsTheWholePartOfSlotZeroKeptInsideTheRow)
     }
 }
 
-TEST(UnitCount, RowsOutsideTheTableCountZero)
-{
+TEST(UnitCount, RowsOutsideTheTableCountZero) {
     for (const int row : {-1, kCategoryRows, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
         EXPECT_EQ(UnitCount(Fresh(), row), 0) << row;
 }
@@ -418,8 +397,8 @@ struct CategoryLookupCase {
     std::optional<int> row;
 };
 
-TEST(FindCategoryByName, MatchesWholeNamesExactlyAndTheLastRowWins)
-{
+TEST(FindCategoryByName, MatchesWholeNamesExactlyAndTheLastRowWins) {
+    // clang-format off
     const CategoryLookupCase kCases[] = {
         {"Acceleration", 0},
         {"Temperature", kTemperatureRow},
@@ -455,9 +434,10 @@ struct UnitLookupCase {
     std::string_view name;
     std::optional<int> slot;
 };
+// clang-format on
 
-TEST(FindUnitByName, MatchesWholeNamesExactlyWithinTheRow)
-{
+TEST(FindUnitByName, MatchesWholeNamesExactlyWithinTheRow) {
+    // clang-format off
     const UnitLookupCase kCases[] = {
         {0, "Centimeters/sec\xB2 ", 1},
         {0, "Centimeters/sec\xB2", std::nullopt},    // the trailing blank belongs to the name
@@ -479,12 +459,12 @@ TEST(FindUnitByName, MatchesWholeNamesExactlyWithinTheRow)
         {-1, "Galileo", std::nullopt},
         {kCategoryRows, "Galileo", std::nullopt},
     };
+    // clang-format on
     for (const UnitLookupCase& c : kCases)
         EXPECT_EQ(FindUnitByName(Fresh(), c.row, c.name), c.slot) << "row " << c.row << ": " << c.name;
 }
 
-TEST(FindUnitByName, LooksOnlyAtSlotsUpToTheCountAndTheLastMatchWins)
-{
+TEST(FindUnitByName, LooksOnlyAtSlotsUpToTheCountAndTheLastMatchWins) {
     Catalogue catalogue;
     catalogue.UnitNames[0][11] = "Galileo"; // beyond the count: not a unit
     EXPECT_EQ(FindUnitByName(catalogue, 0, "Galileo"), 4);
@@ -498,8 +478,7 @@ TEST(FindUnitByName, LooksOnlyAtSlotsUpToTheCountAndTheLastMatchWins)
     EXPECT_EQ(FindUnitByName(catalogue, 37, "Pace"), 1);
 }
 
-TEST(FindUnitByName, ADamagedCountNeverReadsPastTheRow)
-{
+TEST(FindUnitByName, ADamagedCountNeverReadsPastTheRow) {
     Catalogue catalogue;
     catalogue.UnitNames[38][kSlotsPerRow - 1] = "Last";
     catalogue.UnitFactors[38][0] = 1e9;
@@ -507,11 +486,10 @@ TEST(FindUnitByName, ADamagedCountNeverReadsPastTheRow)
     EXPECT_EQ(FindUnitByName(catalogue, 38, "Nowhere"), std::nullopt);
 }
 
-TEST(RuleOfCategory, OnlyTheTwoFormulaCategoriesConvertByFormula)
-{
+TEST(RuleOfCategory, OnlyTheTwoFormulaCategoriesConvertByFormula) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kCategoryRows; ++row) {
-        const ConversionRule expected = row == kTemperatureRow           ? ConversionRule::Temperature
+        const ConversionRule expected = row == kTemperatureRow          ? ConversionRule::Temperature
                                         : row == kThermalConductanceRow ? ConversionRule::ThermalConductance
                                                                         : ConversionRule::Factors;
         EXPECT_EQ(RuleOfCategory(catalogue.UnitNames[row][0]), expected) << row;
@@ -521,18 +499,17 @@ TEST(RuleOfCategory, OnlyTheTwoFormulaCategoriesConvertByFormula)
         EXPECT_EQ(RuleOfCategory(name), ConversionRule::Factors) << name;
 }
 
-TEST(RowOrFirst, ARowOutsideTheTableIsRowZero)
-{
+TEST(RowOrFirst, ARowOutsideTheTableIsRowZero) {
+    // clang-format off
     const std::pair<int, int> kCases[] = {
         {0, 0}, {17, 17}, {kCategoryRows - 1, kCategoryRows - 1}, {kCategoryRows, 0}, {-1, 0},
         {std::numeric_limits<int>::min(), 0}, {std::numeric_limits<int>::max(), 0},
     };
-    for (const auto& [row, expected] : kCases)
-        EXPECT_EQ(RowOrFirst(row), expected) << row;
+    // clang-format on
+    for (const auto& [row, expected] : kCases) EXPECT_EQ(RowOrFirst(row), expected) << row;
 }
 
-TEST(BuiltInChecks, NameOnlyTheBuiltInContentExactly)
-{
+TEST(BuiltInChecks, NameOnlyTheBuiltInContentExactly) {
     Catalogue catalogue;
     catalogue.UnitNames[36][0] = "Speed";
     catalogue.UnitNames[36][1] = "Pace";
@@ -553,8 +530,7 @@ TEST(BuiltInChecks, NameOnlyTheBuiltInContentExactly)
     EXPECT_FALSE(IsBuiltInUnit(catalogue, distance, "Hand"));
     EXPECT_FALSE(IsBuiltInUnit(catalogue, 36, "Pace"));
     EXPECT_FALSE(IsBuiltInUnit(catalogue, 0, "Meters"));
-    for (const int row : {-1, kCategoryRows})
-        EXPECT_FALSE(IsBuiltInUnit(catalogue, row, "Galileo")) << row;
+    for (const int row : {-1, kCategoryRows}) EXPECT_FALSE(IsBuiltInUnit(catalogue, row, "Galileo")) << row;
 }
 
 } // namespace

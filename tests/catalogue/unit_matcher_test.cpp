@@ -32,6 +32,7 @@ struct LookupCase {
 };
 
 // Each level of the matcher, the symbols every user expects, and where letter case counts.
+// clang-format off
 constexpr LookupCase kLookupCases[] = {
     {"Distance", "Miles", "Miles"},
     {"Distance", "  miles ", "Miles"},
@@ -98,6 +99,7 @@ constexpr LookupCase kLookupCases[] = {
     {"Velocity", "c", "C"},
     {"Distance", "", ""},
 };
+// clang-format on
 
 TEST(UnitMatcher, FindsAUnitByNameSymbolOrSingular) {
     for (const LookupCase& c : kLookupCases) {
@@ -150,8 +152,8 @@ TEST(UnitSearch, RanksPrefixesThenWordsThenContainedText) {
     const UnitSearch search(Fresh(), AllBuiltInRows());
     const std::vector<std::string> met = Lines(search.Find("met"));
     const auto at = [&](std::string_view line) { return Position(met, line); };
-    EXPECT_LT(at("Meters - Distance"), at("Newton meter - Torque"));          // starts with it
-    EXPECT_LT(at("Newton meter - Torque"), at("Kilometers - Distance"));      // a word starts with it
+    EXPECT_LT(at("Meters - Distance"), at("Newton meter - Torque"));                 // starts with it
+    EXPECT_LT(at("Newton meter - Torque"), at("Kilometers - Distance"));             // a word starts with it
     EXPECT_LT(at("Kilometers - Distance"), static_cast<std::ptrdiff_t>(met.size())); // contains it
     EXPECT_EQ(at("Liters - Volume"), static_cast<std::ptrdiff_t>(met.size()));
 }
@@ -163,6 +165,7 @@ struct SearchCase {
 
 TEST(UnitSearch, PutsTheUnitWrittenAsTypedFirst) {
     const UnitSearch search(Fresh(), AllBuiltInRows());
+    // clang-format off
     const SearchCase cases[] = {
         {"pferdestarke", {"Pferdest\xE4rke (ps) - Power"}},
         {"PFERDEST\xC4RKE", {"Pferdest\xE4rke (ps) - Power"}},
@@ -174,6 +177,7 @@ TEST(UnitSearch, PutsTheUnitWrittenAsTypedFirst) {
                      "Millimeters of Mercury - Pressure"}},
         {"zzz", {}},
     };
+    // clang-format on
     for (const SearchCase& c : cases) {
         EXPECT_EQ(Lines(search.Find(c.text), c.first.size() + (c.first.empty() ? 1 : 0)), c.first) << c.text;
     }

@@ -13,9 +13,7 @@
 namespace ambrel {
 namespace {
 
-std::string Shown(const UnitAlias& alias) {
-    return std::string(alias.unit) + " / " + std::string(alias.text);
-}
+std::string Shown(const UnitAlias& alias) { return std::string(alias.unit) + " / " + std::string(alias.text); }
 
 TEST(UnitSymbols, EveryEntryNamesABuiltInUnitOfItsCategory) {
     const Catalogue catalogue;

@@ -117,9 +117,10 @@ TEST_F(CliTest, OptionsGoAnywhereAndNegativeValuesAreValues) {
 }
 
 TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
-    WriteSettings("[Settings]\r\nCustom_1=\" Fruit\"\r\nCustom_2=\"Fruit \"\r\nCustom_3=Tools\r\n"
-                  "[Tools]\r\nCustomUnits=3\r\nCustomUnit_1=Hammer\r\nCustomValue_1=1\r\n"
-                  "CustomUnit_2=\" Span\"\r\nCustomValue_2=2\r\nCustomUnit_3=\"Span \"\r\nCustomValue_3=3\r\n");
+    WriteSettings(
+        "[Settings]\r\nCustom_1=\" Fruit\"\r\nCustom_2=\"Fruit \"\r\nCustom_3=Tools\r\n"
+        "[Tools]\r\nCustomUnits=3\r\nCustomUnit_1=Hammer\r\nCustomValue_1=1\r\n"
+        "CustomUnit_2=\" Span\"\r\nCustomValue_2=2\r\nCustomUnit_3=\"Span \"\r\nCustomValue_3=3\r\n");
     const struct {
         std::vector<std::string> arguments;
         std::vector<std::string> inError;
@@ -190,10 +191,10 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY",
-                             "--batch", "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ",
-                             "UnitConverter.INI", "Exit status", "-5", "  --  ", "--version",
-                             "--search TEXT", "] FROM TO VALUE", "ambrel-convert mi km 3"}) {
+    for (const char* part :
+         {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY", "--batch",
+          "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ", "UnitConverter.INI",
+          "Exit status", "-5", "  --  ", "--version", "--search TEXT", "] FROM TO VALUE", "ambrel-convert mi km 3"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
@@ -241,17 +242,18 @@ TEST_F(CliTest, ListsCategoriesAndUnits) {
 }
 
 TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
-    const std::string input = "Distance\tMiles\tKilometers\t1\n"
-                              "Temperature\tCelsius\tFahrenheit\t100\t2\t2\n"
-                              "not a conversion\n"
-                              "Distance\tMiles\tParsecs\t1\t3\t5\n"
-                              "Distance\tMiles\tKilometers\t1\t1\t0\r\n"
-                              "Distance\tMiles\tKilometers\t1\t1\n"
-                              "\n"
-                              "Distance\tMiles\tYards\t1\t1\t9\t\n"
-                              "Distance\tMiles\tLeagues\t1\n"
-                              "Acceleration\tcentimeters/sec\xC2\xB2\tGalileo\t2+3/4\t0\t1\r\n"
-                              "mass\tgrams\tkilograms\t1500";
+    const std::string input =
+        "Distance\tMiles\tKilometers\t1\n"
+        "Temperature\tCelsius\tFahrenheit\t100\t2\t2\n"
+        "not a conversion\n"
+        "Distance\tMiles\tParsecs\t1\t3\t5\n"
+        "Distance\tMiles\tKilometers\t1\t1\t0\r\n"
+        "Distance\tMiles\tKilometers\t1\t1\n"
+        "\n"
+        "Distance\tMiles\tYards\t1\t1\t9\t\n"
+        "Distance\tMiles\tLeagues\t1\n"
+        "Acceleration\tcentimeters/sec\xC2\xB2\tGalileo\t2+3/4\t0\t1\r\n"
+        "mass\tgrams\tkilograms\t1500";
     const Outcome run = Cli({"--batch"}, input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
@@ -277,7 +279,7 @@ TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
 
 TEST_F(CliTest, BatchTakesTheOptionsAsDefaultsForEveryLine) {
     const Outcome run = Cli({"--format", "fixed", "--precision", "3", "--batch"},
-                           "Distance\tMiles\tKilometers\t1\nDistance\tMiles\tKilometers\t1\t1\t2\n");
+                            "Distance\tMiles\tKilometers\t1\nDistance\tMiles\tKilometers\t1\t1\t2\n");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "1.609\n1.61e+000\n");
     EXPECT_EQ(Cli({"--batch"}, "").out, "");
@@ -305,8 +307,9 @@ TEST_F(CliTest, BatchReportsAnOverlongLineAndGoesOn) {
                               "\nDistance\tMiles\tKilometers\t2\n" + std::string(2 << 20, 'y');
     const Outcome run = Cli({"--batch"}, input);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "1.609344\nerror: line longer than 1048576 bytes\n3.218688\n"
-                       "error: line longer than 1048576 bytes\n");
+    EXPECT_EQ(run.out,
+              "1.609344\nerror: line longer than 1048576 bytes\n3.218688\n"
+              "error: line longer than 1048576 bytes\n");
 }
 
 // Takes `room` bytes, then refuses every write, as a full disk or a closed pipe does.
@@ -325,6 +328,7 @@ private:
 };
 
 TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
+    // clang-format off
     const std::vector<std::string> modes[] = {
         {"Distance", "Miles", "Kilometers", "1"},
         {"--list"},
@@ -332,6 +336,7 @@ TEST_F(CliTest, OutputThatCannotBeWrittenIsAnError) {
         {"--help"},
         {"--batch"},
     };
+    // clang-format on
     for (const std::size_t room : {std::size_t{0}, std::size_t{5}}) {
         for (const auto& mode : modes) {
             std::vector<std::string> arguments = {"ambrel-convert", "--settings", settings_};
@@ -371,7 +376,8 @@ TEST_F(CliTest, BatchStopsReadingWhenItsOutputIsGone) {
 // does, and notes what had been written out each time it had to wait.
 class OneLineAtATime : public std::streambuf {
 public:
-    OneLineAtATime(std::vector<std::string> lines, const std::ostringstream& out) : lines_(std::move(lines)), out_(out) {}
+    OneLineAtATime(std::vector<std::string> lines, const std::ostringstream& out)
+        : lines_(std::move(lines)), out_(out) {}
     std::vector<std::string> seenWhileWaiting;
 
 private:
@@ -427,10 +433,11 @@ TEST_F(CliTest, BatchTakesLinesUpToTheLimitWhole) {
 }
 
 TEST_F(CliTest, ReadsCustomDataAndDefaultsFromTheSettingsFileWithoutWritingIt) {
-    const std::string file = "[Settings]\r\nFormat=2\r\nPrecision=3\r\nCustom_1=Kilo pond\r\n"
-                             "[Kilo pond]\r\nCustomUnits=2\r\nCustomUnit_1=Kp\r\nCustomValue_1=1\r\n"
-                             "CustomUnit_2=Tonne pond\r\nCustomValue_2=1000.00000000000000\r\n"
-                             "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Hand\r\nCustomValue_1=10.16000000000000\r\n";
+    const std::string file =
+        "[Settings]\r\nFormat=2\r\nPrecision=3\r\nCustom_1=Kilo pond\r\n"
+        "[Kilo pond]\r\nCustomUnits=2\r\nCustomUnit_1=Kp\r\nCustomValue_1=1\r\n"
+        "CustomUnit_2=Tonne pond\r\nCustomValue_2=1000.00000000000000\r\n"
+        "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Hand\r\nCustomValue_1=10.16000000000000\r\n";
     WriteSettings(file);
     const OutputCase cases[] = {
         {{"Kilo pond", "Tonne pond", "Kp", "2"}, "2000.000\n"},
@@ -461,8 +468,9 @@ TEST_F(CliTest, MissingSettingsFileIsNoCustomDataAndIsNotCreated) {
 }
 
 // A custom unit, and a stored format that changes how results read.
-constexpr char kCustomData[] = "[Settings]\r\nFormat=2\r\n"
-                               "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Picounit\r\nCustomValue_1=2\r\n";
+constexpr char kCustomData[] =
+    "[Settings]\r\nFormat=2\r\n"
+    "[Distance]\r\nCustomUnits=1\r\nCustomUnit_1=Picounit\r\nCustomValue_1=2\r\n";
 
 struct Mode {
     std::vector<std::string> arguments;
@@ -489,6 +497,7 @@ TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
     std::vector<Outcome> withoutFile;
     for (const Mode& mode : kModes) withoutFile.push_back(RunWithSettings(settings_, mode));
     const std::string goesWithout = "; going on without its custom categories and units and its result format";
+    // clang-format off
     const struct {
         const char* name;
         std::function<fs::path(const fs::path& folder)> place; // makes the settings file
@@ -517,6 +526,7 @@ TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
          },
          "settings file \"<folder>/UnitConverter.INI\": Permission denied" + goesWithout},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string report = ambrel::test_support::InUnprivilegedChild([&c](const fs::path& folder) {
             const fs::path file = c.place(folder);

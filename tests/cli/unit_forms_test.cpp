@@ -38,13 +38,15 @@ protected:
 struct FormCase {
     std::vector<std::string> arguments;
     int status;
-    std::string out;         // exact, when the run converts
-    std::string errorPart;   // in the error, when it does not
+    std::string out;       // exact, when the run converts
+    std::string errorPart; // in the error, when it does not
 };
 
 TEST_F(UnitFormsTest, SymbolsAndSingularFormsInEveryForm) {
-    WriteSettings("[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=2\r\nCustomUnit_1=Apple\r\n"
-                  "CustomValue_1=1\r\nCustomUnit_2=Crate\r\nCustomValue_2=40\r\n");
+    WriteSettings(
+        "[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=2\r\nCustomUnit_1=Apple\r\n"
+        "CustomValue_1=1\r\nCustomUnit_2=Crate\r\nCustomValue_2=40\r\n");
+    // clang-format off
     const FormCase cases[] = {
         {{"mi", "km", "3"}, 0, "4.828032\n", ""},
         {{"Miles", "kilometers", "1"}, 0, "1.609344\n", ""},
@@ -64,6 +66,7 @@ TEST_F(UnitFormsTest, SymbolsAndSingularFormsInEveryForm) {
         {{"m", "zzz", "1"}, 2, "", "unknown unit \"zzz\" in any category"},
         {{"Miles\xFF", "km", "1"}, 2, "", "unknown unit \"Miles\\xFF\" in any category"},
     };
+    // clang-format on
     for (const FormCase& c : cases) {
         const CliRun run = Cli(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments[0] << " " << c.arguments[1] << "\n" << run.err;
@@ -78,17 +81,21 @@ TEST_F(UnitFormsTest, SymbolsAndSingularFormsInEveryForm) {
 }
 
 TEST_F(UnitFormsTest, BatchLinesTakeSymbolsAndSingularForms) {
+    // clang-format off
     const CliRun run = Cli({"--batch"}, "Distance\tmi\tkm\t3\nTemperature\t\xC2\xB0" "F\tC\t212\n"
                                      "Mass\tpound\tkg\t1\nDistance\tMI\tkm\t1\n");
+    // clang-format on
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "4.828032\n100\n0.45359237\nerror: unknown unit \"MI\" in category \"Distance\"; "
-                       "candidates: \"Astronomical Unit (AU)\", \"Fermi\", \"Micron\", \"Miles\", \"Millimeters\", "
-                       "\"Nautical miles\"\n");
+    EXPECT_EQ(run.out,
+              "4.828032\n100\n0.45359237\nerror: unknown unit \"MI\" in category \"Distance\"; "
+              "candidates: \"Astronomical Unit (AU)\", \"Fermi\", \"Micron\", \"Miles\", \"Millimeters\", "
+              "\"Nautical miles\"\n");
 }
 
 TEST_F(UnitFormsTest, SearchPrintsTheRankedMatchesWithTheirCategories) {
-    WriteSettings("[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=1\r\nCustomUnit_1=Pferdeapfel\r\n"
-                  "CustomValue_1=1\r\n");
+    WriteSettings(
+        "[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=1\r\nCustomUnit_1=Pferdeapfel\r\n"
+        "CustomValue_1=1\r\n");
     const CliRun accents = Cli({"--search", "PFERDESTARKE"});
     EXPECT_EQ(accents.status, 0);
     EXPECT_EQ(accents.out, "Pferdest\xC3\xA4rke (ps)\tPower\n");

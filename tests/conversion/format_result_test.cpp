@@ -42,6 +42,7 @@ TEST_P(FormatThreeWaysTest, WritesEachFormat) {
     EXPECT_EQ(FormatResult(c.value, kFixed, 5), c.fixed);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatThreeWaysTest,
     ::testing::Values(
@@ -81,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         ThreeFormatsCase{std::numeric_limits<double>::denorm_min(), "4.9406564584125e-324",
                          "4.94066e-324", "0.00000"},
         ThreeFormatsCase{-1e-300, "-1e-300", "-1.00000e-300", "-0.00000"}));
+// clang-format on
 
 // Precision and rounding: value, format, precision, text.
 struct PrecisionCase {
@@ -102,6 +104,7 @@ TEST_P(FormatPrecisionTest, WritesTheChosenDecimals) {
         << "value " << c.value << " format " << c.format << " precision " << c.precision;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatPrecisionTest,
     ::testing::Values(
@@ -138,6 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Infinite and not-a-number read the same at any precision.
         PrecisionCase{kInf, kFixed, 99, "Infinity"},
         PrecisionCase{kNaN, kScientific, -1, "NaN"}));
+// clang-format on
 
 TEST(FormatResultFixed, WritesEveryIntegerDigitOfAHugeValue) {
     // The double nearest 1e300 has the 17-digit string 1.0000000000000001e300.

@@ -35,6 +35,7 @@ TEST_P(ParseValueTest, GivesTheNumberTheStepsDefine) {
 }
 
 // The typed texts the input box can hold, and what each one converts as.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ParseValueTest,
     ::testing::Values(
@@ -65,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A minus inside a numerator with an exponent letter stays.
         ParseCase{"2e1-1/4", 5}, ParseCase{"3 -1/4", 0}, ParseCase{"5/-2", -2.5},
         ParseCase{"2+-3/4", 1.25}, ParseCase{"abc/4", 0}));
+// clang-format on
 
 TEST(ParseValueLongInput, HandlesVeryLongTexts) {
     EXPECT_EQ(ParseValue(RepeatedText("0.", 200'000, '9')), 1.0);
@@ -80,7 +82,9 @@ TEST(ParseValueAnyText, AcceptsEveryByte) {
     std::string all;
     for (int c = 0; c < 256; ++c) all += static_cast<char>(c);
     EXPECT_EQ(ParseValue(all), 0.0);
+    // clang-format off
     EXPECT_EQ(ParseValue(std::string("4\0" "2", 3)), 4.0);
+    // clang-format on
 }
 
 } // namespace

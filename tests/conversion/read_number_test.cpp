@@ -32,6 +32,7 @@ TEST_P(ReadNumberTest, ReadsTheLongestDecimalPrefix) {
     EXPECT_EQ(std::signbit(got), std::signbit(c.expected)) << "text: \"" << c.text << "\"";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadNumberTest,
     ::testing::Values(
@@ -64,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"1e-999999999999999999", 0.0}, ReadCase{"0e999999", 0.0},
         ReadCase{"00000000001e-330", 0.0}, ReadCase{"1000000000000e-330", 1e-318},
         ReadCase{"0.000000000001e320", 1e308}, ReadCase{"1e0000000000000000000000005", 1e5}));
+// clang-format on
 
 TEST(ReadNumberLongInput, ReadsVeryLongDigitStrings) {
     // A million digits: the reader must neither give up nor lose the rounding.

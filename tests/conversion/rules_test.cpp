@@ -34,10 +34,10 @@ class FormulaStepTest : public ::testing::TestWithParam<StepCase> {};
 
 TEST_P(FormulaStepTest, GivesTheValueOfTheFormula) {
     const StepCase& c = GetParam();
-    EXPECT_EQ(c.step(c.position, c.x), c.expected)
-        << c.name << "(" << c.position << ", " << c.x << ")";
+    EXPECT_EQ(c.step(c.position, c.x), c.expected) << c.name << "(" << c.position << ", " << c.x << ")";
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FormulaStepTest,
     ::testing::Values(
@@ -67,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"FromUValueMetric", FromUValueMetric, 2, 1, 0.176110184},
         StepCase{"FromUValueMetric", FromUValueMetric, 3, -2, -2},
         StepCase{"FromUValueMetric", FromUValueMetric, -7, 1, -999}));
+// clang-format on
 
 // The conversions the user sees, on the built-in catalogue, shown with AutoFormat.
 struct ConversionCase {
@@ -96,6 +97,7 @@ TEST_P(BuiltInConversionTest, ShowsTheExpectedResult) {
         << c.category << ": " << c.input << " " << c.from << " to " << c.to;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, BuiltInConversionTest,
     ::testing::Values(
@@ -120,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "20", "3.52220368"},
         ConversionCase{"Thermal Conductance (buildings)", "R-value (metric)", "U-value (metric)",
                        "0", "Infinity"}));
+// clang-format on
 
 // A custom row filled by hand: the rule is chosen by the category's name alone.
 class HandFilledRowTest : public ::testing::Test {

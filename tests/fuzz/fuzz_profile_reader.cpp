@@ -46,7 +46,8 @@ void CheckDocument(const std::string& bytes, const std::string& section, const s
     const ProfileDocument after(written ? *written : bytes);
     Require(after.Find(section, key) == std::optional<std::string_view>(std::string_view(value).substr(0, 4095)));
     for (auto& other : others) {
-        if (!SameKey(section, key, other[0], other[1])) Require(before.Find(other[0], other[1]) == after.Find(other[0], other[1]));
+        if (!SameKey(section, key, other[0], other[1]))
+            Require(before.Find(other[0], other[1]) == after.Find(other[0], other[1]));
     }
     // Writing the same again changes nothing more.
     std::optional<std::string> again = after.WithValue(section, key, value);

@@ -61,6 +61,7 @@ std::vector<DeliveredText> DeliveredFor(const QObject* box) {
 
 // The role a control of each kind has for assistive technology.
 QAccessible::Role RoleOf(ControlKind kind) {
+    // clang-format off
     static const std::map<ControlKind, QAccessible::Role> kRoles = {
         {ControlKind::Edit, QAccessible::EditableText},     {ControlKind::RichEdit, QAccessible::EditableText},
         {ControlKind::ComboBox, QAccessible::ComboBox},     {ControlKind::ListBox, QAccessible::List},
@@ -68,6 +69,7 @@ QAccessible::Role RoleOf(ControlKind kind) {
         {ControlKind::CheckBox, QAccessible::CheckBox},     {ControlKind::RadioButton, QAccessible::RadioButton},
         {ControlKind::GroupBox, QAccessible::Grouping},     {ControlKind::Label, QAccessible::StaticText},
     };
+    // clang-format on
     const auto found = kRoles.find(kind);
     return found == kRoles.end() ? QAccessible::NoRole : found->second;
 }
@@ -171,6 +173,7 @@ struct LabelCase {
 // The label a reader meets first before a control without a caption names it; failing
 // that, the label after it on its line, the group box around it, the window's caption.
 TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
+    // clang-format off
     const LabelCase cases[] = {
         {&res::kConverterDialog, res::IDC_CATEGORY, "(Select category)"},  // after it on its line: nothing before it
         {&res::kConverterDialog, res::IDC_UNITS_FROM, "INPUT"},              // above it
@@ -187,10 +190,11 @@ TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
         {&res::kHelpDialog, res::IDC_HELP_TEXT, "Help"},
         {&res::kAboutDialog, res::IDC_TERMS, "About Ambrel Unit Converter"},  // the banner stands between it and the text lines
     };
+    // clang-format on
     for (const LabelCase& check : cases) {
         const auto& controls = check.dialog->controls;
-        const auto control = std::find_if(controls.begin(), controls.end(),
-                                          [&](const ControlTemplate& c) { return c.id == check.id; });
+        const auto control =
+            std::find_if(controls.begin(), controls.end(), [&](const ControlTemplate& c) { return c.id == check.id; });
         ASSERT_NE(control, controls.end()) << check.id;
         EXPECT_EQ(platform::NameOfControl(*check.dialog, std::size_t(control - controls.begin())).text,
                   std::string(check.name))
@@ -200,6 +204,7 @@ TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
 
 TEST(ControlLabelsTest, MnemonicsHiddenLabelsAndPicturesAsTheTemplateSays) {
     using namespace platform;
+    // clang-format off
     const DialogTemplate dialog{
         1, "Window", 200, 100, "MS Sans Serif", 8, nullptr, false,
         {
@@ -214,14 +219,15 @@ TEST(ControlLabelsTest, MnemonicsHiddenLabelsAndPicturesAsTheTemplateSays) {
             {14, ControlKind::Icon, "", 110, 70, 20, 20},
             {15, ControlKind::Edit, "", 110, 92, 40, 12, kTabStop},
         }};
+    // clang-format on
     EXPECT_EQ(NameOfControl(dialog, 1).text, "Name:");
     EXPECT_EQ(NameOfControl(dialog, 1).label, std::optional<std::size_t>(0));
-    EXPECT_EQ(NameOfControl(dialog, 3).text, "Window");  // the hidden label is not read
-    EXPECT_EQ(NameOfControl(dialog, 5).text, "R&&D");    // shown as written
+    EXPECT_EQ(NameOfControl(dialog, 3).text, "Window"); // the hidden label is not read
+    EXPECT_EQ(NameOfControl(dialog, 5).text, "R&&D");   // shown as written
     EXPECT_EQ(NameOfControl(dialog, 6).text, "Save");
     EXPECT_EQ(NameOfControl(dialog, 6).label, std::nullopt);
     EXPECT_EQ(NameOfControl(dialog, 8).text, "");
-    EXPECT_EQ(NameOfControl(dialog, 9).text, "Window");  // the picture stands between it and "Above"
+    EXPECT_EQ(NameOfControl(dialog, 9).text, "Window"); // the picture stands between it and "Above"
 }
 
 TEST_F(MainWindowTest, TheInputBoxIsDescribedByItsToolTipAndTheOutputBoxIsReadOnly) {

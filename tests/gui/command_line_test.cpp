@@ -26,6 +26,7 @@ struct CommandLineCase {
 };
 
 TEST(CommandLine, AnswersHelpAndVersionPassesToolkitOptionsAndRefusesTheRest) {
+    // clang-format off
     const CommandLineCase cases[] = {
         {{}, StartRequest::OpenWindow, ""},
         {{"--help"}, StartRequest::ShowHelp, ""},
@@ -48,6 +49,7 @@ TEST(CommandLine, AnswersHelpAndVersionPassesToolkitOptionsAndRefusesTheRest) {
         {{"-"}, StartRequest::BadUsage, "unexpected argument -"},
         {{"--", "--version"}, StartRequest::BadUsage, "unexpected argument --version"},
     };
+    // clang-format on
     for (const CommandLineCase& c : cases) {
         std::string label;
         for (const char* argument : c.arguments) label += std::string(argument) + " ";
@@ -87,8 +89,8 @@ TEST(CommandLine, PrefersTheX11ProtocolOnWaylandUnlessTheUserChose) {
 TEST(CommandLine, HelpNamesTheOptionsAndTheSettingsFile) {
     const std::string help = HelpText("/tmp/cfg/UnitConverter.INI");
     EXPECT_TRUE(help.starts_with(UsageText()));
-    for (const char* part : {"--help", "--version", "-platform", "XWayland", "Settings file: /tmp/cfg/UnitConverter.INI",
-                             "Exit status"}) {
+    for (const char* part :
+         {"--help", "--version", "-platform", "XWayland", "Settings file: /tmp/cfg/UnitConverter.INI", "Exit status"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     EXPECT_EQ(VersionText(), "UnitConverter (Ambrel Unit Converter) " + std::string(kVersion) + "\n");

@@ -122,9 +122,8 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     int boxes = 0;
     {
         const test_support::ScopedEnv noCalculator("PATH", QTemporaryDir().path().toStdString());
-        const platform::ScopedMessageBoxHook countBoxes([&](const platform::MessageBoxRequest&) {
-            return ++boxes, platform::IDOK;
-        });
+        const platform::ScopedMessageBoxHook countBoxes(
+            [&](const platform::MessageBoxRequest&) { return ++boxes, platform::IDOK; });
         MenuAction("&Options", "Calculator\tAlt+L")->trigger();
     }
     EXPECT_EQ(boxes, 0);
@@ -143,9 +142,10 @@ TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
     EXPECT_EQ(texts, (QStringList{"&File", "&Exit", "&Options", "Copy output\tAlt+C", "Calculator\tAlt+L", "-",
                                   "Preferences              ", "-", "Find Unit...\tCtrl+F", "Swap Units\tAlt+S",
                                   "&Help", "Help", "-", "&About"}));
-    EXPECT_EQ(input()->toolTip(),
-              QString::fromUtf8("Enter your value in the Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. "
-                                "1.2e-5\nas Partial Fraction, e.g. 7/8  or\nas Mixed Fraction, e.g. 2+3/4  (for 2¾). "));
+    EXPECT_EQ(
+        input()->toolTip(),
+        QString::fromUtf8("Enter your value in the Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. "
+                          "1.2e-5\nas Partial Fraction, e.g. 7/8  or\nas Mixed Fraction, e.g. 2+3/4  (for 2¾). "));
     EXPECT_EQ(input()->toolTipDuration(), 30000);
 }
 

@@ -31,6 +31,7 @@ TEST(ContrastTest, RatiosFollowRelativeLuminance) {
         QColor first, second;
         double ratio;
     };
+    // clang-format off
     const Case cases[] = {
         {Qt::black, Qt::white, 21.0},
         {Qt::white, Qt::white, 1.0},
@@ -38,6 +39,7 @@ TEST(ContrastTest, RatiosFollowRelativeLuminance) {
         {QColor(118, 118, 118), Qt::white, 4.54},  // the greyest grey still readable on white
         {QColor(0, 51, 153), QColor(42, 42, 42), 1.32},  // the Help headings on a dark box
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_NEAR(ContrastRatio(c.first, c.second), c.ratio, 0.01) << c.first.name().toStdString();
         EXPECT_DOUBLE_EQ(ContrastRatio(c.first, c.second), ContrastRatio(c.second, c.first));
@@ -55,12 +57,14 @@ TEST(ContrastTest, TheAskedColourThenThePalettesThenTheNearestOfItsHue) {
     struct Case {
         QColor wanted, background, themed;
     };
+    // clang-format off
     const Case adjusted[] = {
         {heading, QColor(42, 42, 42), QColor(42, 130, 218)},  // the palette's colour is too dark as well
         {blue, QColor(53, 53, 53), QColor()},
         {QColor(255, 255, 0), Qt::white, QColor(255, 255, 200)},  // made darker, on a light face
         {QColor(128, 128, 128), QColor(120, 120, 120), QColor()},
     };
+    // clang-format on
     for (const Case& c : adjusted) {
         const QColor chosen = ReadableTextColour(c.wanted, c.background, c.themed);
         EXPECT_GE(ContrastRatio(chosen, c.background), kReadableContrast) << c.wanted.name().toStdString();
@@ -69,8 +73,8 @@ TEST(ContrastTest, TheAskedColourThenThePalettesThenTheNearestOfItsHue) {
         }
         // Nearest: one step back towards the asked lightness is no longer readable.
         const double step = chosen.lightnessF() > c.wanted.lightnessF() ? -0.02 : 0.02;
-        const QColor nearer = QColor::fromHslF(std::max(0.0f, chosen.hslHueF()), chosen.hslSaturationF(),
-                                               chosen.lightnessF() + step);
+        const QColor nearer =
+            QColor::fromHslF(std::max(0.0f, chosen.hslHueF()), chosen.hslSaturationF(), chosen.lightnessF() + step);
         EXPECT_LT(ContrastRatio(nearer, c.background), kReadableContrast) << c.wanted.name().toStdString();
     }
 }
@@ -131,8 +135,8 @@ TEST_F(MainWindowTest, EveryTextOfEveryWindowIsReadableInEachPalette) {
             EXPECT_GT(texts.size(), 1u) << name;
             for (const DrawnText& text : texts) {
                 EXPECT_GE(ContrastRatio(text.text, text.background), kReadableContrast)
-                    << look.name << " " << name << ": " << text.what << " " << text.text.name().toStdString()
-                    << " on " << text.background.name().toStdString();
+                    << look.name << " " << name << ": " << text.what << " " << text.text.name().toStdString() << " on "
+                    << text.background.name().toStdString();
             }
         });
         dialog.reset();

@@ -62,7 +62,8 @@ TEST_F(UnitCommandsTest, EveryWayToSwapExchangesTheUnitsAndKeepsTheInput) {
 }
 
 TEST_F(UnitCommandsTest, AListWithoutSelectionGivesTheOtherNoneAndCloseWritesTheSwappedUnits) {
-    WriteSettings("[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n");
+    WriteSettings(
+        "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n");
     Start();
     ASSERT_EQ(SelectedText(listTo()), "");
     PressIn(listFrom(), Qt::Key_S, Qt::AltModifier);
@@ -126,6 +127,7 @@ TEST_F(UnitCommandsTest, FindUnitChoosesTheInputOrOutputUnitByKeys) {
     const auto fromCategory = [this] { PressIn(category(), Qt::Key_F, Qt::ControlModifier); };
     const auto fromOutputList = [this] { PressIn(listTo(), Qt::Key_F, Qt::ControlModifier); };
     const auto fromMenu = [this] { MenuAction("&Options", "Find Unit...\tCtrl+F")->trigger(); };
+    // clang-format off
     const FindStep steps[] = {
         {"Enter takes the input unit and its category", fromInputBox, "pferdestarke",
          [](QWidget*, QLineEdit*, QListWidget*) { Press(Qt::Key_Return); }, "Power", "Pferdestärke (ps)",
@@ -154,6 +156,7 @@ TEST_F(UnitCommandsTest, FindUnitChoosesTheInputOrOutputUnitByKeys) {
          [](QWidget* find, QLineEdit*, QListWidget*) { QTest::mouseClick(Button(find, "Input Unit"), Qt::LeftButton); },
          "Temperature", "Kelvin", "Fahrenheit"},
     };
+    // clang-format on
     for (const FindStep& step : steps) {
         SCOPED_TRACE(step.name);
         bool ran = false;
@@ -177,8 +180,9 @@ TEST_F(UnitCommandsTest, FindUnitChoosesTheInputOrOutputUnitByKeys) {
 }
 
 TEST_F(UnitCommandsTest, TheFindWindowSearchesTheListedCategoriesAndNamesItsControls) {
-    WriteSettings("[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=1\r\nCustomUnit_1=Pferdeapfel\r\n"
-                  "CustomValue_1=1\r\n");
+    WriteSettings(
+        "[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=1\r\nCustomUnit_1=Pferdeapfel\r\n"
+        "CustomValue_1=1\r\n");
     Start();
     bool ran = false;
     WhenFindOpens(

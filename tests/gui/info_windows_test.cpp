@@ -63,12 +63,12 @@ TEST_F(MainWindowTest, AboutLinkIsBlueAndPlainTheOtherLabelsKeepTheirColour) {
     for (const QLabel* label : about.GetSafeHwnd()->findChildren<QLabel*>()) {
         const bool link = platform::ControlIdOf(label) == IDC_PRODUCT_LINK;
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
-            EXPECT_EQ(label->palette().color(group, QPalette::WindowText) == blue, link)
-                << label->text().toStdString();
+            EXPECT_EQ(label->palette().color(group, QPalette::WindowText) == blue, link) << label->text().toStdString();
         }
         EXPECT_FALSE(label->font().underline()) << label->text().toStdString();
     }
-    EXPECT_EQ(static_cast<QLabel*>(about.GetDlgItem(IDC_PRODUCT_LINK))->text(), QString::fromUtf8(kProductPageAddress.data()));
+    EXPECT_EQ(static_cast<QLabel*>(about.GetDlgItem(IDC_PRODUCT_LINK))->text(),
+              QString::fromUtf8(kProductPageAddress.data()));
 }
 
 TEST_F(MainWindowTest, AboutBannerAndLinkOpenTheirAddressesAndTheWindowStays) {
@@ -117,10 +117,18 @@ const EndingCase kEndings[] = {
 void End(platform::CDialog& window, Ending ending) {
     QWidget* top = window.GetSafeHwnd();
     switch (ending) {
-    case Ending::OkClick: QTest::mouseClick(window.GetDlgItem(platform::IDOK), Qt::LeftButton); break;
-    case Ending::Enter: QTest::keyClick(top->focusWidget(), Qt::Key_Return); break;
-    case Ending::Escape: QTest::keyClick(top->focusWidget(), Qt::Key_Escape); break;
-    case Ending::CloseBox: top->close(); break;
+    case Ending::OkClick:
+        QTest::mouseClick(window.GetDlgItem(platform::IDOK), Qt::LeftButton);
+        break;
+    case Ending::Enter:
+        QTest::keyClick(top->focusWidget(), Qt::Key_Return);
+        break;
+    case Ending::Escape:
+        QTest::keyClick(top->focusWidget(), Qt::Key_Escape);
+        break;
+    case Ending::CloseBox:
+        top->close();
+        break;
     }
 }
 
@@ -148,19 +156,22 @@ TEST_F(MainWindowTest, HelpTextReadsInOrderAndNamesTheSettingsFolder) {
     Start();
     CHelpDlg help;
     Show(help);
-    const QString expected = QString::fromUtf8(
-        "Use\n\n"
-        "Select the category of your units, and the units to convert to and from.Then enter your value in the "
-        "Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. 1.2e-5\nas Partial Fraction, e.g. 7/8 or\nas "
-        "Mixed Fraction, e.g. 2+3/4  (for 2¾)\n\nThe converted units are displayed instantly in the Output Box.\n\n"
-        "Preferences\n\n"
-        "Under menu Options, Preferences, you can:\n\nDisplay more/less categories under Visible Categories\n"
-        "Remember last used categories and units under General\nAdd custom categories and units under Custom\n\n"
-        "Customizations\n\n"
-        "For custom units and preferences to be stored, a small file named UnitConverter.INI is written to the "
-        "folder ") + QString::fromStdString(SettingsPath().parent_path().string()) +
-        QString::fromUtf8(" on your computer. Write Access Privileges are required accordingly. You may transfer "
-                          "this file to other computers to transfer customizations.");
+    const QString expected =
+        QString::fromUtf8(
+            "Use\n\n"
+            "Select the category of your units, and the units to convert to and from.Then enter your value in the "
+            "Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. 1.2e-5\nas Partial Fraction, e.g. 7/8 or\nas "
+            "Mixed Fraction, e.g. 2+3/4  (for 2¾)\n\nThe converted units are displayed instantly in the Output Box.\n\n"
+            "Preferences\n\n"
+            "Under menu Options, Preferences, you can:\n\nDisplay more/less categories under Visible Categories\n"
+            "Remember last used categories and units under General\nAdd custom categories and units under Custom\n\n"
+            "Customizations\n\n"
+            "For custom units and preferences to be stored, a small file named UnitConverter.INI is written to the "
+            "folder ") +
+        QString::fromStdString(SettingsPath().parent_path().string()) +
+        QString::fromUtf8(
+            " on your computer. Write Access Privileges are required accordingly. You may transfer "
+            "this file to other computers to transfer customizations.");
     EXPECT_EQ(static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT))->toPlainText(), expected);
 }
 

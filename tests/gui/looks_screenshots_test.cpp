@@ -38,7 +38,7 @@ void CheckNothingCut(platform::CDialog& window, const std::string& where) {
         if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n'))) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
                 << where << " " << label->text().toStdString();
-            if (label->font() == area->font()) {  // the Result Format preview has a larger font of its own
+            if (label->font() == area->font()) { // the Result Format preview has a larger font of its own
                 EXPECT_LE(label->fontMetrics().height(), label->height())
                     << where << " " << label->text().toStdString();
             }

@@ -66,7 +66,10 @@ protected:
     }
 
     QWidget* window() const { return dialog->GetSafeHwnd(); }
-    template <class W> W* item(int id) const { return static_cast<W*>(dialog->GetDlgItem(id)); }
+    template <class W>
+    W* item(int id) const {
+        return static_cast<W*>(dialog->GetDlgItem(id));
+    }
     QComboBox* category() const { return item<QComboBox>(res::IDC_CATEGORY); }
     QListWidget* listFrom() const { return item<QListWidget>(res::IDC_UNITS_FROM); }
     QListWidget* listTo() const { return item<QListWidget>(res::IDC_UNITS_TO); }

@@ -67,8 +67,8 @@ TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {
         const QPoint off = window()->frameGeometry().center() - window()->screen()->availableGeometry().center();
         return std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1;
     };
-    EXPECT_TRUE(QTest::qWaitFor(centred)) << "frame at " << window()->frameGeometry().x() << ","
-                                         << window()->frameGeometry().y();
+    EXPECT_TRUE(QTest::qWaitFor(centred))
+        << "frame at " << window()->frameGeometry().x() << "," << window()->frameGeometry().y();
     EXPECT_EQ(window()->windowTitle(), "Ambrel Unit Converter");
     EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "start-up wrote the settings file";
 }
@@ -77,10 +77,11 @@ struct RememberCase {
     const char* what;
     const char* settings;
     const char* category;
-    int fromRow;  // expected selected position, -1 for none
+    int fromRow; // expected selected position, -1 for none
     int toRow;
 };
 
+// clang-format off
 const RememberCase kRememberCases[] = {
     {"in range", "RememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=3\r\nLastUnitTo=5\r\n",
      "Distance", 3, 5},
@@ -93,6 +94,7 @@ const RememberCase kRememberCases[] = {
     {"a prefix of another name", "RememberCategory=TRUE\r\nLastCategory=Angle\r\n", "Angle", 0, 0},
     {"a name no row has", "RememberCategory=TRUE\r\nLastCategory=Nothing\r\nLastUnitFrom=1\r\n", "Acceleration", 1, 0},
 };
+// clang-format on
 
 TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
     for (const RememberCase& c : kRememberCases) {
@@ -113,7 +115,7 @@ TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
 struct UnlistedCase {
     const char* what;
     const char* settings;
-    const char* shownRow;  // the row whose units the lists hold, nullptr for the free-row marker
+    const char* shownRow; // the row whose units the lists hold, nullptr for the free-row marker
 };
 
 // A stored category that the list does not hold: the first entry stays selected while the unit
@@ -156,7 +158,8 @@ TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
         QTimer::singleShot(0, [&] {
             QWidget* window = app->m_pMainWnd->GetSafeHwnd();
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-            EXPECT_EQ(QApplication::focusWidget(), static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(IDC_CATEGORY));
+            EXPECT_EQ(QApplication::focusWidget(),
+                      static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(IDC_CATEGORY));
             EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
             window->close();
         });
@@ -246,7 +249,7 @@ struct KeyCase {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QString text;
-    const char* after;  // the input box after the key, starting from "12" with the caret at the end
+    const char* after; // the input box after the key, starting from "12" with the caret at the end
 };
 
 // Offscreen-style and X-style texts for the same keys.
@@ -272,7 +275,7 @@ TEST_F(MainWindowTest, TheInputBoxTakesOnlyTheCharactersOfAValue) {
         SCOPED_TRACE(c.what);
         input()->setText("12");
         input()->setFocus();
-        QTest::keyClick(input(), c.key, c.modifiers);  // offscreen texts
+        QTest::keyClick(input(), c.key, c.modifiers); // offscreen texts
         QKeyEvent xStyle(QEvent::KeyPress, c.key, c.modifiers, c.text);
         input()->setText("12");
         QApplication::sendEvent(input(), &xStyle);
@@ -322,9 +325,9 @@ TEST_F(MainWindowTest, ContextMenuPasteIsNotFilteredAndConverts) {
 
 TEST_F(MainWindowTest, EnterDoesNothingInAnyControl) {
     Start();
-    for (QWidget* control : {static_cast<QWidget*>(category()), static_cast<QWidget*>(listFrom()),
-                             static_cast<QWidget*>(listTo()),
-                             static_cast<QWidget*>(input()), static_cast<QWidget*>(output())}) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(category()), static_cast<QWidget*>(listFrom()), static_cast<QWidget*>(listTo()),
+          static_cast<QWidget*>(input()), static_cast<QWidget*>(output())}) {
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Return);
         QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
@@ -360,7 +363,7 @@ std::vector<std::string> VisibilityKeys() {
 
 TEST_F(MainWindowTest, TheCloseRequestWritesTheKeysInOrder) {
     Start();
-    listTo()->setCurrentRow(2);  // what the user sees is read at close, not remembered earlier
+    listTo()->setCurrentRow(2); // what the user sees is read at close, not remembered earlier
     window()->close();
     EXPECT_FALSE(window()->isVisible());
     std::vector<std::string> expected = {"Settings/Format", "Settings/Precision", "Settings/LastCategory",
@@ -392,11 +395,12 @@ TEST_F(MainWindowTest, FileExitWritesOnlyItsKeys) {
 struct ModalEndCase {
     const char* what;
     std::function<void(QWidget* window)> end;
-    std::vector<std::string> settingsKeys;  // the keys of section Settings written
+    std::vector<std::string> settingsKeys; // the keys of section Settings written
     bool visibilityWritten;
 };
 
 TEST_F(MainWindowTest, TheApplicationRunsTheWindowUntilItEndsAndReturnsFalse) {
+    // clang-format off
     const std::vector<ModalEndCase> cases = {
         {"File > Exit",
          [](QWidget* window) {
@@ -413,6 +417,7 @@ TEST_F(MainWindowTest, TheApplicationRunsTheWindowUntilItEndsAndReturnsFalse) {
          true},
         {"Escape", [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); }, {}, false},
     };
+    // clang-format on
     for (const ModalEndCase& c : cases) {
         SCOPED_TRACE(c.what);
         std::filesystem::remove(SettingsPath());
@@ -476,7 +481,8 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     category()->setCurrentIndex(category()->findText("Distance"));
     dialog->OnSelchangeCategory();
     listFrom()->setCurrentRow(3);
-    dialog->SendMessage(WM_CATALOGUECHANGED, 0, LPARAM(CatalogueChange::UnitAdded)); // a unit added elsewhere: rebuild what is shown
+    dialog->SendMessage(WM_CATALOGUECHANGED, 0,
+                        LPARAM(CatalogueChange::UnitAdded)); // a unit added elsewhere: rebuild what is shown
     EXPECT_EQ(category()->currentText(), "Distance");
     EXPECT_EQ(listFrom()->currentRow(), 0);
     dialog->SendMessage(WM_CATALOGUECHANGED, 0, 7);

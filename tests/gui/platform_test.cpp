@@ -26,9 +26,10 @@
 namespace ambrel::platform {
 namespace {
 
-constexpr int kEdit = 200, kList = 201, kCombo = 202, kDefaultButton = 203, kRadio1 = 204, kRadio2 = 205,
-              kCheck = 206, kButton = 207;
+constexpr int kEdit = 200, kList = 201, kCombo = 202, kDefaultButton = 203, kRadio1 = 204, kRadio2 = 205, kCheck = 206,
+              kButton = 207;
 
+// clang-format off
 const DialogTemplate kTestTemplate{
     900, "Test", 200, 120, "MS Sans Serif", 8, nullptr, false,
     {
@@ -41,6 +42,7 @@ const DialogTemplate kTestTemplate{
         {kButton, ControlKind::PushButton, "Press", 100, 70, 50, 14, kTabStop},
         {kDefaultButton, ControlKind::PushButton, "Default", 190, 0, 6, 6, kDefault | kHidden | kDisabled},
     }};
+// clang-format on
 
 // Records what reaches it; drops typed characters outside "0123456789" and backspace.
 class TestDialog : public CDialog {
@@ -72,8 +74,14 @@ public:
         }
         return CDialog::PreTranslateMessage(msg);
     }
-    void OnCancel() override { events.push_back("cancel"); CDialog::OnCancel(); }
-    void OnClose() override { events.push_back("close"); CDialog::OnClose(); }
+    void OnCancel() override {
+        events.push_back("cancel");
+        CDialog::OnCancel();
+    }
+    void OnClose() override {
+        events.push_back("close");
+        CDialog::OnClose();
+    }
     bool OnWndMsg(const WindowMessage& message, LRESULT& result) override {
         static const MessageMap<TestDialog> map = {
             map::OnNotify(LBN_SELCHANGE, kList, &TestDialog::OnListChange),
@@ -103,7 +111,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     }
     QWidget* window() { return dialog.GetSafeHwnd(); }
-    template <class W> W* item(int id) { return static_cast<W*>(dialog.GetDlgItem(id)); }
+    template <class W>
+    W* item(int id) {
+        return static_cast<W*>(dialog.GetDlgItem(id));
+    }
     TestDialog dialog;
 };
 
@@ -137,8 +148,8 @@ TEST_F(PlatformTest, SortedListsIgnoreLetterCaseAndProgrammaticChangesNotifyNobo
 
 struct SortCase {
     const char* what;
-    std::vector<std::string> added;   // Windows-1252, in the order they are added
-    std::vector<std::string> sorted;  // as the list shows them
+    std::vector<std::string> added;  // Windows-1252, in the order they are added
+    std::vector<std::string> sorted; // as the list shows them
 };
 
 const SortCase kSortCases[] = {
@@ -255,7 +266,7 @@ struct TypedKey {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QString text;
-    int typed;  // -1: types nothing
+    int typed; // -1: types nothing
 };
 
 // The same keys as an X server and as the offscreen platform report them.
@@ -324,6 +335,7 @@ TEST_F(PlatformTest, TextAnInputMethodCommitsIsFilteredLikeTypedCharacters) {
 }
 
 // A picture and a read-only box without a border, as the About window has them.
+// clang-format off
 const DialogTemplate kPictureTemplate{
     901, "Pictures", 200, 100, "MS Sans Serif", 8, nullptr, false,
     {
@@ -331,6 +343,7 @@ const DialogTemplate kPictureTemplate{
         {301, ControlKind::Edit, "", 5, 70, 100, 20, kMultiline | kReadOnly},
         {302, ControlKind::Edit, "", 110, 70, 80, 20, kMultiline | kReadOnly | kBorder},
     }};
+// clang-format on
 
 TEST(PictureTest, APictureLargerThanItsControlShowsWholeAroundTheSameCentre) {
     CDialog dialog(kPictureTemplate);
@@ -396,12 +409,12 @@ TEST(TemplateFontTest, TheNamedFaceWhereInstalledElseASansFaceAtTheSameSize) {
         const DialogUnits units(font);
         const QFontMetrics metrics(font);
         EXPECT_EQ(units.ToPixelsY(8), metrics.height()) << c.family;
-        const double letters = metrics.horizontalAdvance(
-                                   QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
+        const double letters =
+            metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         EXPECT_NEAR(units.ToPixelsX(4), letters, 0.5 + 1e-9) << c.family;
-        EXPECT_EQ(units.ToPixels(10, 20, 30, 40), QRect(units.ToPixelsX(10), units.ToPixelsY(20),
-                                                       units.ToPixelsX(40) - units.ToPixelsX(10),
-                                                       units.ToPixelsY(60) - units.ToPixelsY(20)));
+        EXPECT_EQ(units.ToPixels(10, 20, 30, 40),
+                  QRect(units.ToPixelsX(10), units.ToPixelsY(20), units.ToPixelsX(40) - units.ToPixelsX(10),
+                        units.ToPixelsY(60) - units.ToPixelsY(20)));
     }
 }
 

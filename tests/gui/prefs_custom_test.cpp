@@ -51,7 +51,9 @@ TEST_F(CustomPageTest, OpensInAddCategoryModeWithTheFactorCategories) {
     state.catalogue.CategoryVisible[*FindCategoryByName(state.catalogue, "Angle")] = 0;
     CCustom& page = OpenCustom();
     EXPECT_TRUE(Item<QAbstractButton>(page, IDC_ADD_CATEGORY_MODE)->isChecked());
-    EXPECT_EQ(Enabled(page, {IDC_ADD_CATEGORY_MODE, IDC_EXISTING_CATEGORY_MODE, IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
+    EXPECT_EQ(Enabled(page, {IDC_ADD_CATEGORY_MODE, IDC_EXISTING_CATEGORY_MODE, IDC_CATEGORY_NAME, IDC_ADD_CATEGORY,
+                             IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT,
+                             IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{true, true, true, true, false, false, false, false, false, false, false}));
     const std::vector<std::string> categories = Entries(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY));
     EXPECT_EQ(categories.size(), 33u);
@@ -148,7 +150,8 @@ TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
 TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
-    EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
+    EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY,
+                             IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
     AddUnit(page, "hand", "4", "Inches");
     const int row = *FindCategoryByName(state.catalogue, "Distance");
@@ -174,7 +177,8 @@ TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
     CCustom& page = OpenCustom();
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
-    EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
+              (std::vector<bool>{true, true, false, false, false}));
     AddUnit(page, "foo", "", "");
     EXPECT_EQ(Stored("Ab", "CustomValue_1"), "1");
     EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentText(), "Foo");
@@ -307,7 +311,8 @@ TEST_F(CustomPageTest, RemovingTheLastUnitDisablesTheUnitControls) {
     Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
     EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->count(), 0);
     EXPECT_EQ(UnitCount(state.catalogue, 35), 0);
-    EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
+              (std::vector<bool>{true, true, false, false, false}));
 }
 
 TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
@@ -315,8 +320,9 @@ TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
     AddCategory(page, "Ab");
     struct Step {
         int button;
-        const char* category;  // chosen after the click; nullptr keeps the selection
-        std::vector<bool> enabled;  // IDC_CATEGORY_NAME IDC_ADD_CATEGORY IDC_CUSTOM_CATEGORY IDC_REMOVE_CATEGORY IDC_UNIT_NAME IDC_ADD_UNIT IDC_REFERENCE_UNIT IDC_FACTOR IDC_REMOVE_UNIT
+        const char* category;      // chosen after the click; nullptr keeps the selection
+        std::vector<bool> enabled; // IDC_CATEGORY_NAME IDC_ADD_CATEGORY IDC_CUSTOM_CATEGORY IDC_REMOVE_CATEGORY
+                                   // IDC_UNIT_NAME IDC_ADD_UNIT IDC_REFERENCE_UNIT IDC_FACTOR IDC_REMOVE_UNIT
     };
     const Step steps[] = {
         {IDC_EXISTING_CATEGORY_MODE, "Distance", {false, false, true, true, true, true, true, true, true}},
@@ -329,7 +335,9 @@ TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
     for (const Step& step : steps) {
         Click(Item<QAbstractButton>(page, step.button));
         if (step.category) ChooseText(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY), step.category);
-        EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), step.enabled)
+        EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY,
+                                 IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
+                  step.enabled)
             << step.button << " " << (step.category ? step.category : "-");
     }
     EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentText(), "Ab") << "the selection survives mode changes";
@@ -342,7 +350,7 @@ TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
     factor->setFocus();
     QTest::keyClicks(factor, "2E");
     QTest::keyClick(factor, Qt::Key_Minus);
-    QTest::keyClick(factor, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A types a control character
+    QTest::keyClick(factor, Qt::Key_A, Qt::ControlModifier); // Ctrl+A types a control character
     QTest::keyClick(factor, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(factor->text(), "2E-");
     QApplication::clipboard()->setText("x5");

@@ -45,9 +45,9 @@ public:
     struct Notice {
         int row;
         CatalogueChange change;
-        std::string rowName;  // the row's name when the notice arrived
-        int unitCount;        // the row's unit count when the notice arrived
-        QByteArray file;      // the settings file when the notice arrived
+        std::string rowName; // the row's name when the notice arrived
+        int unitCount;       // the row's unit count when the notice arrived
+        QByteArray file;     // the settings file when the notice arrived
     };
     std::vector<Notice> notices;
     std::function<QByteArray()> readFile;
@@ -61,16 +61,18 @@ public:
 
 private:
     static const platform::DialogTemplate& Template() {
+        // clang-format off
         static const platform::DialogTemplate dialog{
             990, "Main", 100, 40, "MS Sans Serif", 8, nullptr, true,
             {{platform::kNoControlId, platform::ControlKind::Label, "main", 5, 5, 50, 8}}};
+        // clang-format on
         return dialog;
     }
     platform::LRESULT OnCatalogueChanged(platform::WPARAM row, platform::LPARAM code) {
         const auto change = static_cast<CatalogueChange>(code);
         const int r = static_cast<int>(row);
-        notices.push_back({r, change, state_.catalogue.UnitNames[r][0],
-                           UnitCount(state_.catalogue, r), readFile ? readFile() : QByteArray()});
+        notices.push_back({r, change, state_.catalogue.UnitNames[r][0], UnitCount(state_.catalogue, r),
+                           readFile ? readFile() : QByteArray()});
         if (change == CatalogueChange::CategoryRemoved) {
             FreeCustomRow(state_.catalogue, r);
         }
@@ -140,9 +142,7 @@ protected:
         EXPECT_NE(widget, nullptr) << id;
         return widget;
     }
-    QAbstractButton* SheetButton(int id) const {
-        return qobject_cast<QAbstractButton*>(sheet->GetDlgItem(id));
-    }
+    QAbstractButton* SheetButton(int id) const { return qobject_cast<QAbstractButton*>(sheet->GetDlgItem(id)); }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     // Chooses entry `index` of a drop-down list with the keyboard.
     void Choose(QComboBox* combo, int index) {

@@ -20,16 +20,18 @@ using namespace platform;
 // --- General ---
 
 TEST_F(PrefsTest, GeneralBoxesShowOnlyAnExactTrue) {
-    const std::pair<const char*, bool> cases[] = {{nullptr, false}, {"TRUE", true}, {"true", false},
-                                                  {"True", false}, {"FALSE", false}, {"1", false}};
+    const std::pair<const char*, bool> cases[] = {{nullptr, false}, {"TRUE", true},   {"true", false},
+                                                  {"True", false},  {"FALSE", false}, {"1", false}};
     for (const auto& [stored, checked] : cases) {
         if (stored) {
             Write("Settings", "OnTop", stored);
             Write("Settings", "RememberCategory", stored);
         }
         CPropSheet& sheet = OpenSheet();
-        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP)->isChecked(), checked) << (stored ? stored : "-");
-        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_REMEMBER_LAST)->isChecked(), checked) << (stored ? stored : "-");
+        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP)->isChecked(), checked)
+            << (stored ? stored : "-");
+        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_REMEMBER_LAST)->isChecked(), checked)
+            << (stored ? stored : "-");
     }
 }
 
@@ -71,10 +73,10 @@ TEST_F(PrefsTest, RememberLastKeepsTheLastClick) {
 // --- Result Format ---
 
 struct StoredFormatCase {
-    const char* format;     // nullptr: not stored
-    const char* precision;  // nullptr: not stored
-    int checked;            // button index, -1 none
-    int selected;           // list index, -1 none
+    const char* format;    // nullptr: not stored
+    const char* precision; // nullptr: not stored
+    int checked;           // button index, -1 none
+    int selected;          // list index, -1 none
     bool listEnabled;
     std::string preview;
 };
@@ -153,6 +155,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     EXPECT_EQ(QApplication::focusWidget(), fixed);
 
     // Each arrow moves the focus and the check; the preview follows; the group wraps round.
+    // clang-format off
     const struct {
         Qt::Key key;
         int focused;
@@ -161,6 +164,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
         {Qt::Key_Down, IDC_AUTOFORMAT, "123.45678976898"}, {Qt::Key_Right, IDC_SCIENTIFIC, "1.23e+002"},
         {Qt::Key_Up, IDC_AUTOFORMAT, "123.45678976898"},   {Qt::Key_Left, IDC_FIXED, "123.46"},
     };
+    // clang-format on
     for (const auto& step : steps) {
         press(step.key);
         QWidget* button = page.GetDlgItem(step.focused);
@@ -281,8 +285,10 @@ TEST_F(PrefsTest, AClickInTheListTouchesItAndUncheckingTimeHidesTime) {
 // does not, nor does a second visit to the page through its tab.
 TEST_F(PrefsTest, OnlyTheListGettingTheFocusTouchesIt) {
     enum class Way { ClickItemText, ClickItemCheckBox, TabFromTheTabs, ClickDisplayAll, ClickTabsTwice };
-    const std::pair<Way, int> cases[] = {{Way::ClickItemText, 1},   {Way::ClickItemCheckBox, 1},
-                                         {Way::TabFromTheTabs, 1},  {Way::ClickDisplayAll, 0},
+    const std::pair<Way, int> cases[] = {{Way::ClickItemText, 1},
+                                         {Way::ClickItemCheckBox, 1},
+                                         {Way::TabFromTheTabs, 1},
+                                         {Way::ClickDisplayAll, 0},
                                          {Way::ClickTabsTwice, 0}};
     for (const auto& [way, touched] : cases) {
         state.VisibilityTouched = 0;
@@ -335,7 +341,7 @@ TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything)
     ClickTab(2);
     QAbstractButton* all = Item<QAbstractButton>(again.m_visible, IDC_DISPLAY_ALL);
     Click(all);
-    Click(all);  // unchecking it changes no item
+    Click(all); // unchecking it changes no item
     Click(SheetButton(IDOK));
     EXPECT_EQ(state.catalogue.CategoryVisible[3], 1);
 }

@@ -22,7 +22,7 @@ TEST_F(PrefsTest, PagesRenderWithEveryTemplateControl) {
                 EXPECT_TRUE(area.contains(widget->geometry())) << names[tab] << " " << control.id;
             }
         }
-        QTest::qWait(50);  // lists lay their items out after the events of the tab change
+        QTest::qWait(50); // lists lay their items out after the events of the tab change
         const QPixmap picture = sheet.GetSafeHwnd()->grab();
         EXPECT_FALSE(picture.isNull());
         if (!folder.isEmpty()) {

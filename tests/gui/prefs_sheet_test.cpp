@@ -58,7 +58,7 @@ TEST_F(PrefsTest, LeavingAPageTakesItsControlsAndReturningShowsItsMembers) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
     Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
-    EXPECT_EQ(sheet.m_results.m_format, 0);  // clicks exchange nothing
+    EXPECT_EQ(sheet.m_results.m_format, 0); // clicks exchange nothing
     ClickTab(0);
     EXPECT_EQ(sheet.m_results.m_format, 2);
 
@@ -85,7 +85,7 @@ TEST_F(PrefsTest, OkRunsEveryBroughtUpPageInPageOrderAndEndsWithOk) {
 TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
     struct Case {
         int tab;
-        int control;  // in the Custom page; 0 for the tabs
+        int control; // in the Custom page; 0 for the tabs
         int key;
         int result;
     };
@@ -122,7 +122,7 @@ TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
 TEST_F(PrefsTest, TabGoesThroughThePageBeforeOkAndCancel) {
     struct Case {
         int tab;
-        std::vector<int> order;  // control numbers after the tabs, back to the tabs
+        std::vector<int> order; // control numbers after the tabs, back to the tabs
     };
     const Case cases[] = {
         {0, {IDC_ALWAYS_ON_TOP, IDC_REMEMBER_LAST, IDOK, IDCANCEL}},
@@ -157,6 +157,7 @@ TEST_F(PrefsTest, CtrlTabOnTheSheetsButtonsTurnsThePages) {
         Qt::KeyboardModifiers modifiers;
         int expectedTab;
     };
+    // clang-format off
     const Case cases[] = {
         {IDOK, 0, Qt::Key_Tab, Qt::ControlModifier, 1},
         {IDCANCEL, 2, Qt::Key_Tab, Qt::ControlModifier, 3},
@@ -164,6 +165,7 @@ TEST_F(PrefsTest, CtrlTabOnTheSheetsButtonsTurnsThePages) {
         {IDCANCEL, 0, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 3},
         {IDOK, 2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},  // as X sends it
     };
+    // clang-format on
     for (const Case& c : cases) {
         CPropSheet& sheet = OpenSheet();
         ClickTab(c.startTab);

@@ -18,12 +18,14 @@ struct PreviewCase {
 };
 
 TEST(PreviewText, ShowsTheSampleAsTheOutputBoxWould) {
+    // clang-format off
     const PreviewCase cases[] = {
         {0, 5, "123.45678976898"},  {0, 9, "123.45678976898"}, {2, 3, "123.457"},
         {1, 5, "1.23457e+002"},     {2, 9, "123.456789769"},   {2, 1, "123.5"},
         {1, 0, "1e+002"},           {2, 0, "123"},             {1, -5, "1.234568e+002"},
         {2, -1, "123.456790"},      {3, 5, ""},                {-1, 5, ""},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(PreviewText(c.format, c.precision), c.shown) << c.format << " " << c.precision;
 }
@@ -36,8 +38,7 @@ TEST(PreviewText, HugePrecisionIsBounded) {
 
 TEST(PreviewFontHeight, TruncatesTheTenPointHeight) {
     const std::pair<int, int> cases[] = {{96, -13}, {120, -16}, {72, -10}, {144, -20}, {0, 0}};
-    for (const auto& [dpi, height] : cases)
-        EXPECT_EQ(PreviewFontHeight(dpi), height) << dpi;
+    for (const auto& [dpi, height] : cases) EXPECT_EQ(PreviewFontHeight(dpi), height) << dpi;
 }
 
 TEST(FactorBoxFilter, TakesOnlyNumberCharactersAndBackspace) {

@@ -18,12 +18,14 @@ namespace {
 
 constexpr int kBox = 300;
 
+// clang-format off
 const DialogTemplate kPageTemplates[] = {
     {901, "First", 120, 60, "MS Sans Serif", 8, nullptr, false,
      {{kBox, ControlKind::CheckBox, "Box", 7, 7, 60, 10, kTabStop}}},
     {902, "Second", 140, 80, "MS Sans Serif", 8, nullptr, false,
      {{kBox, ControlKind::CheckBox, "Box", 7, 7, 60, 10, kTabStop}}},
 };
+// clang-format on
 
 class Page : public CPropertyPage {
 public:
@@ -67,7 +69,7 @@ TEST_F(PropertySheetTest, PagesAreCreatedWhenFirstBroughtUpAndOkReachesOnlyThose
     EXPECT_EQ(second.GetSafeHwnd(), nullptr);
     first.box()->setFocus();
     QTest::keyClick(first.box(), Qt::Key_Space);
-    QTest::keyClick(first.box(), Qt::Key_Return);  // Enter presses OK
+    QTest::keyClick(first.box(), Qt::Key_Return); // Enter presses OK
     EXPECT_EQ(log, (std::vector<std::string>{"first init", "first ok 1"}));
     EXPECT_EQ(sheet.GetModalResult(), IDOK);
 }

@@ -19,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
-    const std::string warning = "UnitConverter: warning: settings file \"<folder>/UnitConverter.INI\" could not be "
-                                "written: ";
+    const std::string warning =
+        "UnitConverter: warning: settings file \"<folder>/UnitConverter.INI\" could not be "
+        "written: ";
     const std::string lost = "; changes are lost until it can be written again\n";
     const struct {
         const char* name;
@@ -47,7 +48,8 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
             // File > Exit twice: 37 writes each.
             app.OnFileExit();
             app.OnFileExit();
-            return err.str() + (test_support::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");
+            return err.str() +
+                   (test_support::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");
         });
         EXPECT_EQ(report, c.report) << c.name;
     }

@@ -61,7 +61,7 @@ inline QPalette HighContrastPalette() {
 struct Look {
     std::string name;
     QPalette palette;
-    double textPoints;  // the desktop's general font size
+    double textPoints; // the desktop's general font size
 };
 
 inline std::vector<Look> ColourLooks() {

@@ -111,6 +111,7 @@ TEST(CustomNames, FreeMarker) {
 }
 
 TEST(CustomNames, NormaliseLowersEveryLetterAndRaisesTheFirst) {
+    // clang-format off
     const struct {
         std::string typed, stored;
     } cases[] = {
@@ -127,6 +128,7 @@ TEST(CustomNames, NormaliseLowersEveryLetterAndRaisesTheFirst) {
         {"\xD7\xF7X", "\xD7\xF7x"},        // multiplication and division signs are no letters
         {"", ""},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(NormaliseName(c.typed), c.stored) << c.typed;
 }
 
@@ -187,6 +189,7 @@ TEST_F(CustomDataTest, AFreedRowAndKeyAreTakenAgain) {
 }
 
 TEST_F(CustomDataTest, AddedUnitFactorIsFourteenDecimalsOfTheProduct) {
+    // clang-format off
     const struct {
         std::string factorText, reference, stored;
         double factor;
@@ -198,6 +201,7 @@ TEST_F(CustomDataTest, AddedUnitFactorIsFourteenDecimalsOfTheProduct) {
         {"2+3/4", "Meters", "200.00000000000000", 200}, // the number reader stops at "+"
         {"3", "No such unit", "0.00000003000000", 3e-8}, // slot 1 (Angstrom) is the reference
     };
+    // clang-format on
     for (const auto& c : cases) {
         Fresh();
         EXPECT_EQ(AddUnit(kDistance, "hand", c.factorText, c.reference), 20) << c.factorText;
@@ -316,12 +320,12 @@ TEST_F(CustomDataTest, UnitsAreAppendedBehindTheBuiltInOnes) {
 
 TEST_F(CustomDataTest, BuiltInEntriesCannotBeRemoved) {
     AddUnit(kDistance, "hand", "4", "Inches");
-    ExpectUnchangedBy([&] { return RemoveCustomUnit(cat(), store(), kDistance, "Meters"); },
-                      CustomRefusal::BuiltInUnit, "Meters");
-    ExpectUnchangedBy([&] { return RemoveCustomUnit(cat(), store(), kVelocity, "C"); },
-                      CustomRefusal::BuiltInUnit, "one-letter C");
-    ExpectUnchangedBy([&] { return RemoveCustomCategory(cat(), store(), "Distance"); },
-                      CustomRefusal::BuiltInCategory, "Distance");
+    ExpectUnchangedBy([&] { return RemoveCustomUnit(cat(), store(), kDistance, "Meters"); }, CustomRefusal::BuiltInUnit,
+                      "Meters");
+    ExpectUnchangedBy([&] { return RemoveCustomUnit(cat(), store(), kVelocity, "C"); }, CustomRefusal::BuiltInUnit,
+                      "one-letter C");
+    ExpectUnchangedBy([&] { return RemoveCustomCategory(cat(), store(), "Distance"); }, CustomRefusal::BuiltInCategory,
+                      "Distance");
 }
 
 TEST_F(CustomDataTest, TheRemovalRefusalsAreKnownBeforeTheUserIsAsked) {
@@ -442,14 +446,18 @@ TEST_F(CustomDataTest, FreeCustomRowLeavesBuiltInRowsAlone) {
 }
 
 TEST_F(CustomDataTest, NamesWithTheFileSyntaxComeBackByteForByte) {
+    // clang-format off
     const std::vector<std::string> categories = {
         "A[b]c", "Ends]", "X=y", "Semi;colon", ";leading", "\"quoted\"", "'single'", "\"half", "\xC4pfel \xB2",
         "Settings",
     };
+    // clang-format on
+    // clang-format off
     const std::vector<std::string> units = {
         " leading", "Trailing ", " both ", "\"quoted\"", "'single'", "\"half", "[bracket", "A=b", ";semi",
         "\xC4rger\xB3", // ten: the most one category takes
     };
+    // clang-format on
     for (std::size_t i = 0; i < categories.size(); i += 5) {
         Fresh();
         std::vector<int> rows;
@@ -467,6 +475,7 @@ TEST_F(CustomDataTest, NamesWithTheFileSyntaxComeBackByteForByte) {
 }
 
 TEST_F(CustomDataTest, AFileAsTheOriginalWritesItLoads) {
+    // clang-format off
     WriteFile("[Settings]\r\nFormat=0\r\nCustom_1=Kilo pond\r\nCustom_2=Custom\r\nCustom_3=Stra\xDF" "e\r\n"
               "[Kilo pond]\r\nCustomUnits=2\r\nCustomUnit_1=Kp\r\nCustomValue_1=1\r\n"
               "CustomUnit_2=Tonne pond\r\nCustomValue_2=1000.00000000000000\r\n"
@@ -474,13 +483,16 @@ TEST_F(CustomDataTest, AFileAsTheOriginalWritesItLoads) {
               "CustomValue_1=2509.62590600000000\r\n"
               "[Acceleration]\r\nCustomUnits=1\r\nCustomUnit_1=Centimeters/sec\xB2 \r\nCustomValue_1=1\r\n"
               "[Stra\xDF" "e]\r\nCustomUnits=0\r\n");
+    // clang-format on
     auto loaded = Reloaded();
     EXPECT_EQ(loaded->UnitNames[35][0], "Kilo pond");
     EXPECT_EQ(CustomUnits(*loaded, 35), (std::vector<std::string>{"Kp", "Tonne pond"}));
     EXPECT_EQ(loaded->UnitFactors[35][1], 1.0);
     EXPECT_EQ(loaded->UnitFactors[35][2], 1000.0);
     EXPECT_EQ(loaded->UnitNames[36][0], "Custom");
+    // clang-format off
     EXPECT_EQ(loaded->UnitNames[37][0], "Stra\xDF" "e");
+    // clang-format on
     EXPECT_EQ(UnitCount(*loaded, 37), 0);
     EXPECT_EQ(CustomUnits(*loaded, 20), std::vector<std::string>{"Pferdest\xE4rke (ch)"});
     EXPECT_EQ(loaded->UnitFactors[20][71], 2509.625906);
@@ -489,6 +501,7 @@ TEST_F(CustomDataTest, AFileAsTheOriginalWritesItLoads) {
 }
 
 TEST_F(CustomDataTest, LoadTakesWhatTheFileSaysWithinItsRules) {
+    // clang-format off
     const struct {
         std::string label, section;
         std::vector<std::string> units;
@@ -508,6 +521,7 @@ TEST_F(CustomDataTest, LoadTakesWhatTheFileSaysWithinItsRules) {
          "CustomUnit_3=SPAN\r\nCustomValue_3=2\r\n",
          "Distance", {"Span"}, {1}}, // names already in the row are skipped
     };
+    // clang-format on
     for (const auto& c : cases) {
         Fresh();
         WriteFile("[" + c.section + "]\r\n" + c.label);
@@ -520,8 +534,9 @@ TEST_F(CustomDataTest, LoadTakesWhatTheFileSaysWithinItsRules) {
 }
 
 TEST_F(CustomDataTest, LoadKeepsFreeRowsAndCategoryNamesDistinct) {
-    WriteFile("[Settings]\r\nCustom_1=Distance\r\nCustom_2=X\r\nCustom_3=Fruit\r\nCustom_4=FRUIT\r\n"
-              "[Custom]\r\nCustomUnits=1\r\nCustomUnit_1=Ghost\r\nCustomValue_1=1\r\n");
+    WriteFile(
+        "[Settings]\r\nCustom_1=Distance\r\nCustom_2=X\r\nCustom_3=Fruit\r\nCustom_4=FRUIT\r\n"
+        "[Custom]\r\nCustomUnits=1\r\nCustomUnit_1=Ghost\r\nCustomValue_1=1\r\n");
     auto loaded = Reloaded();
     EXPECT_EQ(loaded->UnitNames[35][0], "Custom");
     EXPECT_EQ(loaded->UnitNames[36][0], "Custom");

@@ -33,6 +33,7 @@ TEST_P(DefaultProfilePathTest, NamesTheFile) {
     EXPECT_EQ(DefaultProfilePath(c.executable).string(), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Place, DefaultProfilePathTest,
     ::testing::Values(
@@ -44,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"EmptyConfigHomeIgnored", "", "/tmp/home", "UnitConverter", "/tmp/home/.config/UnitConverter.INI"},
         PathCase{"NoConfigHome", std::nullopt, "/tmp/home", "UnitConverter", "/tmp/home/.config/UnitConverter.INI"},
         PathCase{"NoHomeEither", std::nullopt, std::nullopt, "bin/UnitConverter", "UnitConverter.INI"}));
+// clang-format on
 
 } // namespace
 } // namespace ambrel

@@ -42,6 +42,7 @@ TEST_P(ProfileReadTest, ReadsTheValue) {
 
 const std::string kLongValue(5000, 'x');
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Format, ProfileReadTest,
     ::testing::Values(
@@ -80,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Pferdest\xE4rke (ps)", "k", "Centimeters/sec\xB2"},
         ReadCase{"OnlyAsciiLettersFoldCase", "[\xC4]\r\nk=v\r\n", "\xE4", "k", std::string(kMissing)},
         ReadCase{"NulBytesPass", "[A]\r\nk=v\0w\r\n"s, "A", "k", "v\0w"s}));
+// clang-format on
 
 struct WriteCase {
     const char* name;
@@ -108,6 +110,7 @@ TEST_P(ProfileWriteTest, ChangesExactlyOneKey) {
     EXPECT_EQ(ProfileStore(folder / "a.INI").GetProfileString(c.section, c.key, kMissing), expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Format, ProfileWriteTest,
     ::testing::Values(
@@ -145,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"SectionNameWithBracketAndEquals", "", "Kilo]=pond", "k", "v", "[Kilo]=pond]\r\nk=v\r\n"},
         WriteCase{"Windows1252SectionName", "", "Pferdest\xE4rke (ps)", "Visibility", "1",
                   "[Pferdest\xE4rke (ps)]\r\nVisibility=1\r\n"}));
+// clang-format on
 
 struct RefusedWrite {
     const char* name;
@@ -170,6 +174,7 @@ TEST_P(ProfileRefusedWriteTest, LeavesTheFileAsItWas) {
     EXPECT_EQ(store.GetProfileString("A", "k"), "1");
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Format, ProfileRefusedWriteTest,
     ::testing::Values(RefusedWrite{"LineBreakInSection", "A\r\nk", "k", "v"},
@@ -181,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedWrite{"LineFeedInValue", "A", "k", "a\nk=2"},
                       RefusedWrite{"CarriageReturnInValue", "A", "k", "a\rb"},
                       RefusedWrite{"NulInValue", "A", "k", "a\0b"s}));
+// clang-format on
 
 } // namespace
 } // namespace ambrel

@@ -178,10 +178,11 @@ TEST(ProfileFailureTest, ReadOnlyFileAndFolderLoseWritesAndKeepTheirValues) {
         fs::permissions(folder, fs::perms::owner_all);
         return report + ReadBytes(file);
     });
-    EXPECT_EQ(report, "written, reads 1\n"
-                      "told: Permission denied\nlost, reads 1\n"
-                      "told: Permission denied\nlost, reads 1\n"
-                      "[A]\r\nk=1\r\n");
+    EXPECT_EQ(report,
+              "written, reads 1\n"
+              "told: Permission denied\nlost, reads 1\n"
+              "told: Permission denied\nlost, reads 1\n"
+              "[A]\r\nk=1\r\n");
 }
 
 TEST(ProfileFailureTest, WritesLeaveOnlyTheFileAndItsLock) {
@@ -239,7 +240,8 @@ TEST(ProfileRobustnessTest, GarbageReadsAsDefaultsAndStaysWritable) {
         const fs::path file = folder / "a.INI";
         std::string garbage(1 + random() % 100000, '\0');
         const char alphabet[] = "[]=;\"' \t\r\nAk\x80\xFF";
-        for (char& c : garbage) c = round % 2 ? static_cast<char>(random()) : alphabet[random() % (sizeof alphabet - 1)];
+        for (char& c : garbage)
+            c = round % 2 ? static_cast<char>(random()) : alphabet[random() % (sizeof alphabet - 1)];
         WriteBytes(file, garbage);
         ProfileStore store(file);
         store.GetProfileString("A", "k", "d");

@@ -39,6 +39,7 @@ TEST_P(ProfileIntReadTest, ReadsTheLeadingNumber) {
     EXPECT_EQ(ProfileStore(folder / "a.INI").GetProfileInt("A", "n", 77), c.expected);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Values, ProfileIntReadTest,
     ::testing::Values(IntCase{"Plain", "12", 12}, IntCase{"Negative", "-7", -7}, IntCase{"PlusSign", "+5", 5},
@@ -52,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"ManyDigits", std::string(300, '9'), INT_MAX},
                       IntCase{"ManyNegativeDigits", std::string("-").append(300, '9').append("x"), INT_MIN},
                       IntCase{"LeadingZeros", "0000000000000000000000042", 42}));
+// clang-format on
 
 TEST(ProfileIntWriteTest, WritesDecimalText) {
     TempFolder folder;

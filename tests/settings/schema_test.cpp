@@ -113,8 +113,8 @@ TEST_F(SchemaTest, EachGroupWritesItsKeysInItsOrder) {
         "[Settings]\r\nOnTop=TRUE\r\nRememberCategory=FALSE\r\nLastCategory=Mass\r\nLastUnitTo=4\r\n"
         "LastUnitFrom=2\r\nPrecision=3\r\nFormat=2\r\n";
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        expected += "[" + catalogue.UnitNames[row][0] + "]\r\nVisibility=" +
-                    std::to_string(catalogue.CategoryVisible[row]) + "\r\n";
+        expected += "[" + catalogue.UnitNames[row][0] +
+                    "]\r\nVisibility=" + std::to_string(catalogue.CategoryVisible[row]) + "\r\n";
     }
     EXPECT_EQ(FileText(), expected);
 }

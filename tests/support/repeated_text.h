@@ -7,8 +7,7 @@
 
 namespace ambrel {
 
-inline std::string RepeatedText(std::string_view head, std::size_t count, char repeated,
-                                std::string_view tail = "") {
+inline std::string RepeatedText(std::string_view head, std::size_t count, char repeated, std::string_view tail = "") {
     std::string text(head);
     text.append(count, repeated);
     text.append(tail);

@@ -16,6 +16,7 @@ TEST(Windows1252, EveryByteRoundTripsThroughUtf8) {
 }
 
 TEST(Windows1252, CharactersOfTheUpperHalf) {
+    // clang-format off
     const struct {
         std::string utf8, bytes;
     } cases[] = {
@@ -28,6 +29,7 @@ TEST(Windows1252, CharactersOfTheUpperHalf) {
         {"\xE2\x84\xA2", "\x99"},     // trade mark sign
         {"\xC2\x81", "\x81"},         // an undefined byte keeps its control character
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(Utf8ToWindows1252(c.utf8), c.bytes) << c.utf8;
         EXPECT_EQ(Windows1252ToUtf8(c.bytes), c.utf8) << c.utf8;
@@ -36,17 +38,17 @@ TEST(Windows1252, CharactersOfTheUpperHalf) {
 
 TEST(Windows1252, TextItCannotHoldIsNoName) {
     for (const std::string utf8 : {
-             "\xE2\x9C\x93",      // check mark: no Windows-1252 byte
-             "\xC2\x80",          // U+0080: byte 0x80 is the euro sign
-             "\xF0\x9F\x98\x80",  // beyond the basic plane
-             "\xFF",              // never in UTF-8
-             "\x80",              // stray continuation byte
-             "\xC3",              // cut short
-             "\xE2\x82",          // cut short
-             "\xC0\x80",          // overlong NUL
-             "\xE0\x80\xAF",      // overlong slash
-             "\xED\xA0\x80",      // surrogate
-             "\xF4\x90\x80\x80",  // above U+10FFFF
+             "\xE2\x9C\x93",     // check mark: no Windows-1252 byte
+             "\xC2\x80",         // U+0080: byte 0x80 is the euro sign
+             "\xF0\x9F\x98\x80", // beyond the basic plane
+             "\xFF",             // never in UTF-8
+             "\x80",             // stray continuation byte
+             "\xC3",             // cut short
+             "\xE2\x82",         // cut short
+             "\xC0\x80",         // overlong NUL
+             "\xE0\x80\xAF",     // overlong slash
+             "\xED\xA0\x80",     // surrogate
+             "\xF4\x90\x80\x80", // above U+10FFFF
          }) {
         EXPECT_EQ(Utf8ToWindows1252("ab" + utf8), std::nullopt) << utf8;
     }
@@ -58,13 +60,13 @@ TEST(Windows1252, MessagesShowBadBytesAndControlCharactersByNumber) {
     } cases[] = {
         {"Pferdest\xC3\xA4rke \xE2\x9C\x93", "Pferdest\xC3\xA4rke \xE2\x9C\x93"}, // valid UTF-8 stays
         {"Miles\xFF", "Miles\\xFF"},
-        {"\xC3(", "\\xC3("},                 // cut short: the next byte is shown as itself
+        {"\xC3(", "\\xC3("}, // cut short: the next byte is shown as itself
         {"\xE2\x82", "\\xE2\\x82"},
-        {"\xC0\x80", "\\xC0\\x80"},         // overlong
+        {"\xC0\x80", "\\xC0\\x80"},          // overlong
         {"\xED\xA0\x80", "\\xED\\xA0\\x80"}, // surrogate
         {"a\tb\nc\rd\x7F", "a\\x09b\\x0Ac\\x0Dd\\x7F"},
         {std::string("a\0b", 3), "a\\x00b"},
-        {"\xC2\x85", "\\xC2\\x85"},         // a C1 control character
+        {"\xC2\x85", "\\xC2\\x85"}, // a C1 control character
     };
     for (const auto& c : cases) EXPECT_EQ(ShownInMessage(c.text), c.shown) << c.shown;
 }
