@@ -9,7 +9,7 @@ set -eu
 RUN="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
-TEST="$PACKAGE libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
+TEST="$PACKAGE libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format locales
 xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
 bash-completion python3
 openbox xdotool wmctrl xclip x11-utils
