@@ -15,8 +15,11 @@ TIMEOUT = 30  # seconds for the server to take clients
 def start_x_server():
     """The server names its display once it takes clients."""
     read_end, write_end = os.pipe()
+    # Without -noreset the server starts over whenever its last client leaves, and refuses
+    # connections while it does: the accessibility bus's launcher is such a client, briefly,
+    # just before the program connects.
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
-                               "-nolisten", "tcp"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+                               "-nolisten", "tcp", "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
     os.close(write_end)
     # The number ends with a line break. The pipe stays open as long as the server runs: a
     # server that writes to a closed pipe is ended by it.

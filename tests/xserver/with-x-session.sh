@@ -44,7 +44,9 @@ fail() {
 
 # Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# -noreset: the server would otherwise start over, refusing connections meanwhile, each time its
+# last client leaves (the probes below are such clients).
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 number=$(timeout "$STARTUP_TIMEOUT" head -n 1 "$work/display" || true)
 case "$number" in
