@@ -152,6 +152,11 @@ void CPropertySheet::Activate(int index) {
         PlaceButtonsLastInTabOrder();
     }
     page->OnSetActive();
+    // Turned from the keyboard, the sheet goes on in the new page, as it opens on one; a click
+    // on a tab leaves the focus on the tabs.
+    if (!tabs_->tabBar()->hasFocus()) {
+        page->FocusFirstTabStop();
+    }
 }
 
 // Tab goes from the tabs through the page in front to OK, Cancel and Apply. The buttons

@@ -179,6 +179,31 @@ TEST_F(PrefsTest, CtrlTabOnTheSheetsButtonsTurnsThePages) {
     }
 }
 
+// A page turned with Ctrl+Tab, from a page's control or a button, is worked in at once: the
+// focus goes to its first control (the checked button of a radio group). On the tabs it stays.
+TEST_F(PrefsTest, CtrlTabPutsTheFocusOnTheNewPagesFirstControl) {
+    Write("Settings", "Format", "1");
+    CPropSheet& sheet = OpenSheet();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_results.GetDlgItem(IDC_SCIENTIFIC));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(Item<QAbstractButton>(sheet.m_results, IDC_FIXED)->isChecked());
+
+    SheetButton(IDCANCEL)->setFocus();
+    QTest::keyClick(SheetButton(IDCANCEL), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(IDC_VISIBLE_LIST));
+
+    // Back to a page seen before: its first control again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), sheet.m_results.GetDlgItem(IDC_FIXED));
+
+    ClickTab(3);
+    QWidget* tabBar = Tabs()->tabBar();
+    QTest::keyClick(tabBar, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(tabBar->hasFocus());
+}
+
 TEST_F(PrefsTest, CancelRunsNoPage) {
     Write("Settings", "Format", "1");
     Write("Settings", "Precision", "3");
