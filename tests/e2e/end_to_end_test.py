@@ -194,6 +194,17 @@ class ConverterOnTheDesktop(unittest.TestCase):
             self.assertEqual(ABOVE in x_desktop.window_states(main), on_top)
             self.assertEqual(self.close_and_read(run, main), [("Settings/OnTop", flag_text(on_top))] + CLOSE_KEYS)
 
+    def test_ctrl_tab_turns_the_preferences_to_a_page_worked_by_keys(self):
+        with self.converter() as (run, main):
+            self.open_preferences(run)
+            # Ctrl+Tab brings up Result Format with the focus on its checked button, AutoFormat;
+            # Down checks Scientific and Enter is OK.
+            x_desktop.keys("ctrl+Tab", "Down", "Return")
+            x_desktop.wait_for("the Preferences sheet to close", lambda: not run.windows_titled(SHEET_TITLE),
+                               STEP_SECONDS, check=run.check_running)
+            run.wait_active(main, "the main window, once the sheet has closed")
+            self.assertIn(("Settings/Format", "1"), self.close_and_read(run, main))
+
     def open_preferences(self, run):
         x_desktop.keys("alt+o")
         run.wait_popup_menu()
