@@ -1,6 +1,5 @@
 // The main window's unit commands driven as a user does: Find Unit (Ctrl+F) and its window,
 // Swap Units (Alt+S, the menu, a click on the picture between the unit lists).
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -8,11 +7,13 @@
 
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
+#include "screenshot.h"
 
 namespace ambrel {
 namespace {
 
 using test_support::MainWindowTest;
+using test_support::SavePicture;
 
 // Distance, Miles to Kilometers (their places in the sorted list), input "2".
 constexpr const char* kMilesToKilometers =
@@ -215,9 +216,7 @@ TEST_F(UnitCommandsTest, TheFindWindowSearchesTheListedCategoriesAndNamesItsCont
             }
             text->selectAll();
             QTest::keyClicks(text, "pferde");
-            if (const QString folder = qEnvironmentVariable("AMBREL_SCREENSHOT_DIR"); !folder.isEmpty()) {
-                find->grab().save(QDir(folder).filePath("find-unit.png"));
-            }
+            SavePicture(find->grab(), "find-unit");
             Press(Qt::Key_Escape);
         },
         ran);

@@ -3,37 +3,25 @@
 // no caption is cut. Pictures are written for a person to look at when AMBREL_SCREENSHOT_DIR
 // names a folder.
 #include <QAbstractButton>
-#include <QDir>
 #include <QLabel>
 
 #include "every_window.h"
 #include "main_window_fixture.h"
+#include "screenshot.h"
 #include "test_looks.h"
 
 namespace ambrel {
 namespace {
 
+using test_support::ExpectControlsInsideAndApart;
 using test_support::ForEveryWindow;
 using test_support::Look;
 using test_support::MainWindowTest;
+using test_support::SavePicture;
 
 void CheckNothingCut(platform::CDialog& window, const std::string& where) {
+    ExpectControlsInsideAndApart(window, where, 1);
     const QWidget* area = window.GetSafeHwnd();
-    std::vector<QRect> numbered;
-    for (const platform::ControlTemplate& control : window.GetTemplate().controls) {
-        const QWidget* widget = window.GetDlgItem(control.id);
-        if (!widget || widget->isHidden()) {
-            continue;
-        }
-        const QRect placed(widget->mapTo(area, QPoint(0, 0)), widget->size());
-        EXPECT_TRUE(area->rect().contains(placed)) << where << " " << control.id;
-        for (const QRect& other : numbered) {
-            // A box's caption grown to its text may touch its neighbour by a pixel.
-            const QRect shared = other.intersected(placed);
-            EXPECT_TRUE(shared.width() <= 1 || shared.height() <= 1) << where << " " << control.id;
-        }
-        numbered.push_back(placed);
-    }
     for (const QLabel* label : area->findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n'))) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
@@ -55,7 +43,6 @@ void CheckNothingCut(platform::CDialog& window, const std::string& where) {
 }
 
 TEST_F(MainWindowTest, EveryWindowKeepsItsControlsWholeInEveryLook) {
-    const QString folder = qEnvironmentVariable("AMBREL_SCREENSHOT_DIR");
     const Look looks[] = {
         {"light", QApplication::palette(), 0},
         {"large-text", QApplication::palette(), 16},
@@ -71,12 +58,8 @@ TEST_F(MainWindowTest, EveryWindowKeepsItsControlsWholeInEveryLook) {
         TypeInput("/8");
         ForEveryWindow(*dialog, state, [&](platform::CDialog& window, const std::string& name) {
             CheckNothingCut(window, look.name + " " + name);
-            const QPixmap picture = window.GetSafeHwnd()->window()->grab();
-            EXPECT_FALSE(picture.isNull());
-            if (!folder.isEmpty()) {
-                QString file = QString::fromStdString(look.name + "-" + name + ".png").replace(QLatin1Char(' '), '-');
-                picture.save(QDir(folder).filePath(file.toLower()));
-            }
+            const QString file = QString::fromStdString(look.name + "-" + name).replace(QLatin1Char(' '), '-');
+            SavePicture(window.GetSafeHwnd()->window()->grab(), file.toLower());
         });
         dialog.reset();
         app.reset();
