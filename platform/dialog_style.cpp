@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QStyleFactory>
+#include <QRegion>
 #include <QStyleOptionGroupBox>
 
 namespace ambrel::platform {
@@ -52,13 +53,21 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    // An etched frame (the style's own frame keeps clear of the caption's whole line), then
-    // the caption on the window's face over the line.
+    // An etched frame (the style's own frame keeps clear of the caption's whole line) whose top
+    // line stops short of the caption, blanks included, then the caption. Nothing is painted
+    // behind the caption: a tab page's face is not the window's.
+    const bool captioned = (box->subControls & SC_GroupBoxLabel) && !box->text.isEmpty();
     if (box->subControls & SC_GroupBoxFrame) {
+        QRegion around(option->rect);
+        if (captioned) {
+            around -= subControlRect(control, option, SC_GroupBoxLabel, widget);
+        }
+        painter->save();
+        painter->setClipRegion(around, Qt::IntersectClip);
         qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), option->palette, true);
+        painter->restore();
     }
-    if ((box->subControls & SC_GroupBoxLabel) && !box->text.isEmpty()) {
-        painter->fillRect(subControlRect(control, option, SC_GroupBoxLabel, widget), option->palette.window());
+    if (captioned) {
         QStyleOptionGroupBox caption = *box;
         caption.subControls = SC_GroupBoxLabel;
         QProxyStyle::drawComplexControl(control, &caption, painter, widget);

@@ -1,12 +1,14 @@
 // Pictures of the four pages for a person to compare with their templates. Written only
 // when AMBREL_SCREENSHOT_DIR names a folder.
+#include <QGroupBox>
+
 #include "tests/gui/prefs_fixture.h"
+#include "tests/gui/screenshot.h"
 
 namespace ambrel::test_support {
 namespace {
 
 TEST_F(PrefsTest, PagesRenderWithEveryTemplateControl) {
-    const QString folder = qEnvironmentVariable("AMBREL_SCREENSHOT_DIR");
     CPropSheet& sheet = OpenSheet();
     const char* names[] = {"general", "result-format", "visible-categories", "custom"};
     for (int tab = 0; tab < 4; ++tab) {
@@ -23,12 +25,42 @@ TEST_F(PrefsTest, PagesRenderWithEveryTemplateControl) {
             }
         }
         QTest::qWait(50); // lists lay their items out after the events of the tab change
-        const QPixmap picture = sheet.GetSafeHwnd()->grab();
-        EXPECT_FALSE(picture.isNull());
-        if (!folder.isEmpty()) {
-            picture.save(QDir(folder).filePath(QStringLiteral("preferences-%1.png").arg(names[tab])));
+        SavePicture(sheet.GetSafeHwnd()->grab(), QStringLiteral("preferences-%1").arg(names[tab]));
+    }
+}
+
+// A group box's caption stands on the page's own face: the blanks that end a caption show the
+// page behind them, not a strip of the window's colour, while the frame line goes on after them.
+TEST_F(PrefsTest, GroupBoxCaptionsStandOnThePagesFace) {
+    CPropSheet& sheet = OpenSheet();
+    int checked = 0;
+    for (int tab = 0; tab < 4; ++tab) {
+        ClickTab(tab);
+        QTest::qWait(50);
+        QWidget* window = sheet.GetSafeHwnd();
+        const QImage picture = window->grab().toImage();
+        for (const QGroupBox* box : sheet.GetPage(tab)->GetSafeHwnd()->findChildren<QGroupBox*>()) {
+            const QString caption = box->title();
+            QString words = caption;
+            while (words.endsWith(QLatin1Char(' '))) {
+                words.chop(1);
+            }
+            if (words.isEmpty() || words == caption) {
+                continue;
+            }
+            ++checked;
+            const QFontMetrics metrics = box->fontMetrics();
+            const QPoint origin = box->mapTo(window, QPoint(0, 0));
+            const int line = origin.y() + metrics.height() / 2;
+            // Half way along the blanks after the last word, on the frame line's height.
+            const int blank = origin.x() + metrics.averageCharWidth() +
+                              (metrics.horizontalAdvance(words) + metrics.horizontalAdvance(caption)) / 2;
+            const QColor face = picture.pixelColor(blank, origin.y() - 2);
+            EXPECT_EQ(picture.pixelColor(blank, line), face) << words.toStdString();
+            EXPECT_NE(picture.pixelColor(origin.x() + box->width() - 4, line), face) << words.toStdString();
         }
     }
+    EXPECT_EQ(checked, 5); // every captioned group box of the pages ends with blanks
 }
 
 } // namespace
