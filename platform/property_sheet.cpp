@@ -122,12 +122,9 @@ BOOL CPropertySheet::OnInitDialog() {
         tabs_->setCurrentIndex(first);
     }
     if (!pages_.empty()) {
-        Activate(first);
+        Activate(first); // which puts the focus on the page's first control
     }
-    if (CPropertyPage* page = GetPage(first)) {
-        page->FocusFirstTabStop();
-    }
-    return FALSE; // the focus is placed: on the first control of the page in front
+    return FALSE; // the focus is placed
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {
