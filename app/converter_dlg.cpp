@@ -5,9 +5,9 @@
 #include "conversion/rules.h"
 #include "platform/accelerators.h"
 #include "platform/ddx.h"
+#include "platform/graphics.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
-#include "res/hand_cursor.h"
 #include "res/images.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
@@ -25,7 +25,7 @@ constexpr int kLastRow = kCategoryRows - 1;
 } // namespace
 
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
-    : CDialog(res::kConverterDialog, parent), state_(state), m_hIcon(LoadImageSet(res::kAppIcon)) {}
+    : CDialog(res::kConverterDialog, parent), state_(state), m_hIcon(LoadIcon(res::IDI_PROGRAM)) {}
 
 void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -65,8 +65,8 @@ BOOL CConverterDlg::OnInitDialog() {
     ProfileStore& store = AfxGetApp()->Profile();
     Catalogue& catalogue = state_.catalogue;
 
-    m_banner.Attach(GetDlgItem(res::IDC_BANNER));
-    m_banner.SetCursor(res::HandCursor());
+    m_banner.Attach(GetDlgItem(res::IDC_BANNER)->GetSafeHwnd());
+    m_banner.SetCursor(LoadCursor(res::IDCUR_HAND));
     InitSwapPicture();
     LoadCustomData(catalogue, store);
     settings::ReadVisibility(store, catalogue);
@@ -93,7 +93,7 @@ BOOL CConverterDlg::OnInitDialog() {
     m_nCategory = row;
     DoConversion();
 
-    GetSafeHwnd()->setWindowIcon(m_hIcon);
+    SetIcon(m_hIcon, TRUE);
     if (settings::ReadWindowOptions(store).onTop) {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }

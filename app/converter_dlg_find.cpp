@@ -5,7 +5,8 @@
 #include "app/converter_dlg.h"
 #include "app/find_unit_dlg.h"
 #include "platform/accessible_name.h"
-#include "res/hand_cursor.h"
+#include "platform/graphics.h"
+#include "res/images.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
 
@@ -14,8 +15,8 @@ namespace ambrel {
 using namespace platform;
 
 void CConverterDlg::InitSwapPicture() {
-    m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE));
-    m_swapPicture.SetCursor(res::HandCursor());
+    m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE)->GetSafeHwnd());
+    m_swapPicture.SetCursor(LoadCursor(res::IDCUR_HAND));
     m_swapTip.AddTool(m_swapPicture, res::kSwapPictureTip);
     SetAccessibleName(m_swapPicture, res::kSwapPictureName);
 }

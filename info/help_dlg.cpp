@@ -42,10 +42,7 @@ constexpr std::string_view kCustomizationsHeading = "Customizations\r\n\r\n";
 CString SettingsFileSentence() {
     CWinApp* app = AfxGetApp();
     const std::filesystem::path file = app ? app->Profile().path() : std::filesystem::path("UnitConverter.INI");
-    const auto bytes = [](const std::filesystem::path& path) {
-        const std::string utf8 = path.string();
-        return ToCp1252(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    };
+    const auto bytes = [](const std::filesystem::path& path) { return Cp1252FromUtf8(path.string()); };
     return "For custom units and preferences to be stored, a small file named " + bytes(file.filename()) +
            " is written to the folder " + bytes(file.parent_path()) + " on your computer. ";
 }

@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "platform/ddx.h"
-#include "platform/text_size.h"
 #include "platform/winapp.h"
 #include "preferences/result_preview.h"
 #include "res/resource_ids.h"
@@ -30,12 +29,12 @@ void CResults::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CResults::CreatePreviewFont() {
-    QWidget* page = GetSafeHwnd();
-    m_previewFont = QFont(QStringLiteral("Arial"));
-    m_previewFont.setStyleHint(QFont::SansSerif); // the nearest installed face when Arial is not
-    // Grows with the user's text size, as the page's own font does.
-    m_previewFont.setPixelSize(qRound(ScaledToTextSize(-PreviewFontHeight(page->logicalDpiY()))));
-    m_previewFont.setWeight(QFont::Weight(kPreviewFontWeight));
+    LOGFONT description;
+    description.lfHeight = PreviewFontHeight(GetLogPixelsY());
+    description.lfWeight = kPreviewFontWeight;
+    description.lfPitchAndFamily = FF_SWISS; // the nearest installed face when Arial is not
+    description.lfFaceName = "Arial";
+    m_previewFont.CreateFontIndirect(&description);
 }
 
 BOOL CResults::OnInitDialog() {
@@ -44,7 +43,7 @@ BOOL CResults::OnInitDialog() {
     for (int precision = 1; precision <= kOfferedPrecisions; ++precision) {
         m_precisionList.AddString(std::to_string(precision));
     }
-    m_preview.GetSafeHwnd()->setFont(m_previewFont);
+    m_preview.SetFont(&m_previewFont);
 
     state_.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
     m_format = state_.resultStyle.format;

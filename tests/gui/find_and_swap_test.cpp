@@ -8,6 +8,7 @@
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
 #include "screenshot.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -21,7 +22,7 @@ constexpr const char* kMilesToKilometers =
 
 class UnitCommandsTest : public MainWindowTest {
 protected:
-    QWidget* picture() const { return dialog->GetDlgItem(res::IDC_SWAP_PICTURE); }
+    QWidget* picture() const { return platform::DlgItemWidget(*dialog, res::IDC_SWAP_PICTURE); }
     void PressIn(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         control->setFocus();
         QTest::keyClick(control, key, modifiers);

@@ -21,6 +21,7 @@
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
 #include "tests/support/temp_folder.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 
@@ -65,10 +66,10 @@ protected:
         }
     }
 
-    QWidget* window() const { return dialog->GetSafeHwnd(); }
+    QWidget* window() const { return platform::WidgetOf(*dialog); }
     template <class W>
     W* item(int id) const {
-        return static_cast<W*>(dialog->GetDlgItem(id));
+        return static_cast<W*>(platform::DlgItemWidget(*dialog, id));
     }
     QComboBox* category() const { return item<QComboBox>(res::IDC_CATEGORY); }
     QListWidget* listFrom() const { return item<QListWidget>(res::IDC_UNITS_FROM); }

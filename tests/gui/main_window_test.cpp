@@ -10,6 +10,7 @@
 #include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -156,11 +157,11 @@ TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
         profile = std::make_unique<ProfileStore>(SettingsPath());
         app = std::make_unique<CConverterApp>(*profile, state);
         QTimer::singleShot(0, [&] {
-            QWidget* window = app->m_pMainWnd->GetSafeHwnd();
+            QWidget* window = platform::WidgetOf(*app->m_pMainWnd);
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
             EXPECT_EQ(QApplication::focusWidget(),
-                      static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(IDC_CATEGORY));
-            EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
+                      platform::DlgItemWidget(*static_cast<platform::CDialog*>(app->m_pMainWnd), IDC_CATEGORY));
+            EXPECT_TRUE(platform::WidgetOf(*app->m_pMainWnd)->testAttribute(Qt::WA_KeyboardFocusChange));
             window->close();
         });
         app->InitInstance();
@@ -344,7 +345,7 @@ TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
         SCOPED_TRACE(id);
         state = SharedState();
         Start();
-        QWidget* control = dialog->GetDlgItem(id);
+        QWidget* control = platform::DlgItemWidget(*dialog, id);
         control->setFocus();
         QTest::keyClick(control, Qt::Key_Escape);
         EXPECT_FALSE(window()->isVisible());
@@ -427,7 +428,7 @@ TEST_F(MainWindowTest, TheApplicationRunsTheWindowUntilItEndsAndReturnsFalse) {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             ASSERT_NE(app->m_pMainWnd, nullptr);
-            QWidget* window = app->m_pMainWnd->GetSafeHwnd();
+            QWidget* window = platform::WidgetOf(*app->m_pMainWnd);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             ran = true;
             c.end(window);

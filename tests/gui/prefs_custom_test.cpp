@@ -3,6 +3,7 @@
 
 #include "tests/gui/prefs_fixture.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -42,7 +43,7 @@ protected:
     }
     std::vector<bool> Enabled(CCustom& page, std::initializer_list<int> ids) {
         std::vector<bool> states;
-        for (int id : ids) states.push_back(page.GetDlgItem(id)->isEnabled());
+        for (int id : ids) states.push_back(platform::DlgItemWidget(page, id)->isEnabled());
         return states;
     }
 };

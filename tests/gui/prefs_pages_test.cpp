@@ -10,6 +10,7 @@
 #include "preferences/result_preview.h"
 #include "tests/gui/prefs_fixture.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -37,7 +38,7 @@ TEST_F(PrefsTest, GeneralBoxesShowOnlyAnExactTrue) {
 
 TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     CPropSheet& sheet = OpenSheet();
-    QWidget* main = mainWindow->GetSafeHwnd();
+    QWidget* main = platform::WidgetOf(*mainWindow);
     const WId native = main->winId();
     const QPoint position = main->pos();
     Click(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP));
@@ -48,16 +49,16 @@ TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     EXPECT_EQ(main->winId(), native);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->pos(), position);
-    EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(platform::WidgetOf(sheet)->isVisible());
     EXPECT_EQ(sheet.GetModalResult(), -1);
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
-    EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(platform::WidgetOf(*mainWindow)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     CPropSheet& again = OpenSheet();
     Click(Item<QAbstractButton>(again.m_general, IDC_ALWAYS_ON_TOP));
     EXPECT_EQ(Stored("Settings", "OnTop"), "FALSE");
-    EXPECT_FALSE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(platform::WidgetOf(*mainWindow)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(PrefsTest, RememberLastKeepsTheLastClick) {
@@ -146,7 +147,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     };
 
     // Tab from the tabs lands on the checked button, the next Tab leaves the group.
-    sheet.GetTabControl()->tabBar()->setFocus(Qt::TabFocusReason);
+    static_cast<QTabWidget*>(platform::WidgetOf(sheet.GetTabControl()))->tabBar()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fixed);
     press(Qt::Key_Tab);
@@ -167,7 +168,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     // clang-format on
     for (const auto& step : steps) {
         press(step.key);
-        QWidget* button = page.GetDlgItem(step.focused);
+        QWidget* button = platform::DlgItemWidget(page, step.focused);
         EXPECT_EQ(QApplication::focusWidget(), button) << step.focused;
         EXPECT_TRUE(static_cast<QAbstractButton*>(button)->isChecked()) << step.focused;
         EXPECT_EQ(preview->text(), step.preview) << step.focused;
@@ -332,7 +333,7 @@ TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything)
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
     QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(IDC_VISIBLE_LIST));
+    EXPECT_EQ(QApplication::focusWidget(), platform::DlgItemWidget(sheet.m_visible, IDC_VISIBLE_LIST));
     EXPECT_EQ(state.VisibilityTouched, 1);
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);

@@ -1,4 +1,4 @@
-#include "platform/contrast.h"
+#include "platform/qt/contrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,24 +9,22 @@
 #include <QTextEdit>
 #include <QWindow>
 
-#include "platform/control_properties.h"
-#include "platform/cp1252.h"
-#include "platform/dialog_template.h"
+#include "platform/graphics.h"
+#include "platform/qt/graphics_qt.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/qt_text.h"
 
 namespace ambrel::platform {
 
 const CWnd CWnd::wndTopMost;
 const CWnd CWnd::wndNoTopMost;
 
-int ControlIdOf(const QWidget* widget) {
-    const QVariant id = widget ? widget->property(kControlIdProperty) : QVariant();
-    return id.isValid() ? id.toInt() : kNoControlId;
-}
+HWND CWnd::GetSafeHwnd() const { return WidgetOf(m_hWnd) ? m_hWnd : nullptr; }
 
-int CWnd::GetDlgCtrlID() const { return ControlIdOf(m_hWnd); }
+int CWnd::GetDlgCtrlID() const { return ControlIdOf(WidgetOf(m_hWnd)); }
 
 void CWnd::SetWindowText(std::string_view text) {
-    QWidget* widget = m_hWnd;
+    QWidget* widget = WidgetOf(m_hWnd);
     if (!widget) {
         return;
     }
@@ -49,7 +47,7 @@ void CWnd::SetWindowText(std::string_view text) {
 }
 
 CString CWnd::GetWindowText() const {
-    const QWidget* widget = m_hWnd;
+    const QWidget* widget = WidgetOf(m_hWnd);
     if (!widget) {
         return {};
     }
@@ -80,29 +78,53 @@ CString CWnd::GetWindowText() const {
 int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
 
 void CWnd::EnableWindow(BOOL enable) {
-    if (m_hWnd) {
-        m_hWnd->setEnabled(enable != FALSE);
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setEnabled(enable != FALSE);
     }
 }
 
-BOOL CWnd::IsWindowEnabled() const { return m_hWnd && m_hWnd->isEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const {
+    const QWidget* widget = WidgetOf(m_hWnd);
+    return widget && widget->isEnabled() ? TRUE : FALSE;
+}
 
 void CWnd::ShowWindow(int command) {
-    if (m_hWnd) {
-        m_hWnd->setVisible(command != SW_HIDE);
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setVisible(command != SW_HIDE);
     }
 }
 
-BOOL CWnd::IsWindowVisible() const { return m_hWnd && m_hWnd->isVisible() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowVisible() const {
+    const QWidget* widget = WidgetOf(m_hWnd);
+    return widget && widget->isVisible() ? TRUE : FALSE;
+}
 
 void CWnd::SetFocus() {
-    if (m_hWnd) {
-        m_hWnd->setFocus(Qt::OtherFocusReason);
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void CWnd::SetIcon(HICON icon, BOOL) {
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setWindowIcon(IconOf(icon));
+    }
+}
+
+void CWnd::SetFont(CFont* font) {
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (widget && font && font->GetSafeHandle()) {
+        widget->setFont(FontOf(font->GetSafeHandle()));
+    }
+}
+
+int CWnd::GetLogPixelsY() const {
+    const QWidget* widget = WidgetOf(m_hWnd);
+    return widget ? widget->logicalDpiY() : 96;
 }
 
 void CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    QWidget* widget = m_hWnd;
+    QWidget* widget = WidgetOf(m_hWnd);
     if (!widget) {
         return;
     }
@@ -143,8 +165,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CWnd::DestroyWindow() {
-    if (m_hWnd) {
-        m_hWnd->hide();
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->hide();
     }
 }
 

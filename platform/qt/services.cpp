@@ -2,15 +2,16 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QIcon>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "platform/cp1252.h"
-#include "platform/window_frame.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/window_frame.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
@@ -27,7 +28,7 @@ BeepHook& BeepHookSlot() {
     return hook;
 }
 
-QMessageBox::Icon IconOf(UINT type) {
+QMessageBox::Icon BoxIconOf(UINT type) {
     switch (type & 0xF0) {
     case MB_ICONINFORMATION:
         return QMessageBox::Information;
@@ -41,13 +42,12 @@ QMessageBox::Icon IconOf(UINT type) {
 } // namespace
 
 int MessageBox(std::string_view text, std::string_view caption, UINT type) {
-    const MessageBoxRequest request{FromCp1252(text), FromCp1252(caption), type};
     if (const MessageBoxHook& hook = MessageBoxHookSlot()) {
-        return hook(request);
+        return hook(MessageBoxRequest{CString(text), CString(caption), type});
     }
     CWnd* owner = AfxGetMainWnd();
-    QMessageBox box(IconOf(type), request.caption, request.text, QMessageBox::NoButton,
-                    owner ? owner->GetSafeHwnd() : nullptr);
+    QMessageBox box(BoxIconOf(type), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
+                    owner ? WidgetOf(*owner) : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(FrameFlags(Qt::Dialog, false));
     KeepFromMinimising(&box);
@@ -73,32 +73,16 @@ ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(Mes
 
 ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
 
-std::optional<QString> FindProgram(const QString& name) {
-    const QString path = QStandardPaths::findExecutable(name);
-    return path.isEmpty() ? std::nullopt : std::optional<QString>(path);
+std::optional<std::string> FindProgram(std::string_view name) {
+    const QString path =
+        QStandardPaths::findExecutable(QFile::decodeName(QByteArray(name.data(), qsizetype(name.size()))));
+    return path.isEmpty() ? std::nullopt : std::optional<std::string>(QFile::encodeName(path).toStdString());
 }
 
-bool StartProgram(const QString& path) { return QProcess::startDetached(path, {}); }
+bool StartProgram(const std::string& path) {
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(path)), {});
+}
 
 void OpenAddress(std::string_view address) { QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode)); }
-
-QIcon LoadImageSet(std::string_view files) {
-    QIcon image;
-    for (const QString& file : QString::fromUtf8(files.data(), qsizetype(files.size())).split(u';')) {
-        image.addFile(file);
-    }
-    return image;
-}
-
-QCursor LoadCursorImage(std::string_view files, int hotX, int hotY) {
-    const QPixmap pixmap = LoadImageSet(files).pixmap(QSize(32, 32), qApp->devicePixelRatio());
-    if (pixmap.isNull()) {
-        return QCursor(Qt::PointingHandCursor);
-    }
-    // The hot spot is given in the 32-pixel drawing. Most window systems scale it with a
-    // larger image; the X server takes it in the image's own pixels, so it is scaled here.
-    const qreal scale = QGuiApplication::platformName() == QLatin1String("xcb") ? pixmap.devicePixelRatio() : 1.0;
-    return QCursor(pixmap, qRound(hotX * scale), qRound(hotY * scale));
-}
 
 } // namespace ambrel::platform

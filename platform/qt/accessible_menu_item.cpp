@@ -1,4 +1,4 @@
-#include "platform/accessible_menu_item.h"
+#include "platform/qt/accessible_menu_item.h"
 
 #include <QAction>
 #include <QKeySequence>

@@ -12,11 +12,13 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "platform/contrast.h"
-#include "platform/control_properties.h"
-#include "platform/cp1252.h"
+#include "platform/qt/contrast.h"
+#include "platform/qt/control_properties.h"
+#include "platform/qt/graphics_qt.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/qt_text.h"
 #include "platform/dialog_template.h"
-#include "platform/sorted_text.h"
+#include "platform/qt/sorted_text.h"
 
 namespace ambrel::platform {
 namespace {
@@ -103,31 +105,45 @@ private:
 
 } // namespace
 
-void CStatic::SetCursor(const QCursor& cursor) {
-    if (m_hWnd) {
-        m_hWnd->setCursor(cursor);
+void CStatic::SetCursor(HCURSOR cursor) {
+    if (QWidget* widget = WidgetOf(m_hWnd)) {
+        widget->setCursor(CursorOf(cursor));
     }
 }
 
+void CStatic::SetLinkColor(COLORREF wanted) {
+    QWidget* widget = WidgetOf(m_hWnd);
+    if (!widget) {
+        return;
+    }
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText,
+                         ReadableTextColour(QColorOf(wanted), palette.color(group, QPalette::Window),
+                                            palette.color(group, QPalette::Link)));
+    }
+    widget->setPalette(palette);
+}
+
 int CButton::GetCheck() const {
-    auto* button = qobject_cast<QAbstractButton*>(m_hWnd.data());
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(m_hWnd));
     return button && button->isChecked() ? 1 : 0;
 }
 
 void CButton::SetCheck(int check) {
-    if (auto* button = qobject_cast<QAbstractButton*>(m_hWnd.data())) {
+    if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(m_hWnd))) {
         const QSignalBlocker blocker(button);
         button->setChecked(check != 0);
     }
 }
 
 void CEdit::SetSel(int start, int end) {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
         const int length = int(edit->text().size());
         const int from = std::clamp(start, 0, length);
         const int to = end < 0 ? length : std::clamp(end, 0, length);
         edit->setSelection(from, to - from);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
         QTextCursor cursor = plain->textCursor();
         const int length = plain->document()->characterCount() - 1;
         cursor.setPosition(std::clamp(start, 0, length));
@@ -138,49 +154,49 @@ void CEdit::SetSel(int start, int end) {
 }
 
 void CEdit::Copy() {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
         edit->copy();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
         plain->copy();
     }
 }
 
 void CEdit::Paste() {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
         edit->paste();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
         plain->paste();
     }
 }
 
 void CEdit::ReplaceSel(std::string_view text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
         edit->insert(FromCp1252(text));
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
         plain->insertPlainText(FromCp1252(text));
     }
 }
 
 void CEdit::SetReadOnly(BOOL readOnly) {
-    if (auto* edit = qobject_cast<QLineEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
         edit->setReadOnly(readOnly != FALSE);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(m_hWnd.data())) {
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
         plain->setReadOnly(readOnly != FALSE);
     }
 }
 
 int CListEntries::GetCount() const {
-    const Entries entries(m_hWnd);
+    const Entries entries(WidgetOf(m_hWnd));
     return entries.count();
 }
 
 int CListEntries::GetCurSel() const {
-    const Entries entries(m_hWnd);
+    const Entries entries(WidgetOf(m_hWnd));
     return entries.valid() ? entries.selected() : -1;
 }
 
 int CListEntries::SetCurSel(int index) {
-    Entries entries(m_hWnd);
+    Entries entries(WidgetOf(m_hWnd));
     if (!entries.valid()) {
         return -1;
     }
@@ -190,13 +206,13 @@ int CListEntries::SetCurSel(int index) {
 }
 
 int CListEntries::AddString(std::string_view text) {
-    Entries entries(m_hWnd);
+    Entries entries(WidgetOf(m_hWnd));
     if (!entries.valid()) {
         return -1;
     }
     const QString value = FromCp1252(text);
     int index = entries.count();
-    if (IsSorted(m_hWnd)) {
+    if (IsSorted(WidgetOf(m_hWnd))) {
         // After the last entry that does not sort after the new one.
         int low = 0;
         int high = entries.count();
@@ -215,7 +231,7 @@ int CListEntries::AddString(std::string_view text) {
 }
 
 int CListEntries::InsertString(int index, std::string_view text) {
-    Entries entries(m_hWnd);
+    Entries entries(WidgetOf(m_hWnd));
     if (!entries.valid() || index > entries.count()) {
         return -1;
     }
@@ -225,7 +241,7 @@ int CListEntries::InsertString(int index, std::string_view text) {
 }
 
 int CListEntries::DeleteString(int index) {
-    Entries entries(m_hWnd);
+    Entries entries(WidgetOf(m_hWnd));
     if (!entries.valid() || index < 0 || index >= entries.count()) {
         return -1;
     }
@@ -234,14 +250,14 @@ int CListEntries::DeleteString(int index) {
 }
 
 void CListEntries::ResetContent() {
-    Entries entries(m_hWnd);
+    Entries entries(WidgetOf(m_hWnd));
     if (entries.valid()) {
         entries.clear();
     }
 }
 
 CString CListEntries::GetItemText(int index) const {
-    const Entries entries(m_hWnd);
+    const Entries entries(WidgetOf(m_hWnd));
     if (!entries.valid() || index < 0 || index >= entries.count()) {
         return {};
     }
@@ -249,7 +265,7 @@ CString CListEntries::GetItemText(int index) const {
 }
 
 int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
-    const Entries entries(m_hWnd);
+    const Entries entries(WidgetOf(m_hWnd));
     const QString wanted = FromCp1252(text);
     const int count = entries.valid() ? entries.count() : 0;
     const int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
@@ -265,7 +281,7 @@ int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
 void CListCtrl::SetExtendedStyle(unsigned style) { checkBoxes_ = (style & LVS_EX_CHECKBOXES) != 0; }
 
 void CListCtrl::SetColumnWidth(int column, int width) {
-    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
     if (!list || column != 0 || width <= 0) {
         return;
     }
@@ -280,7 +296,7 @@ void CListCtrl::SetColumnWidth(int column, int width) {
 }
 
 int CListCtrl::InsertItem(int index, std::string_view text) {
-    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
     if (!list) {
         return -1;
     }
@@ -303,22 +319,22 @@ int CListCtrl::InsertItem(int index, std::string_view text) {
 }
 
 int CListCtrl::GetItemCount() const {
-    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
     return list ? list->count() : 0;
 }
 
 CString CListCtrl::GetItemText(int index) const {
-    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
     return list && index >= 0 && index < list->count() ? ToCp1252(list->item(index)->text()) : CString();
 }
 
 BOOL CListCtrl::GetCheck(int index) const {
-    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
     return list && index >= 0 && index < list->count() && list->item(index)->checkState() != Qt::Unchecked;
 }
 
 BOOL CListCtrl::SetCheck(int index, BOOL check) {
-    auto* list = qobject_cast<QListWidget*>(m_hWnd.data());
+    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
     if (!list || !checkBoxes_ || index < 0 || index >= list->count()) {
         return FALSE;
     }
@@ -328,7 +344,7 @@ BOOL CListCtrl::SetCheck(int index, BOOL check) {
 }
 
 void CRichEditCtrl::SetSel(int start, int end) {
-    if (auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd))) {
         const int length = GetTextLength();
         QTextCursor cursor = edit->textCursor();
         cursor.setPosition(std::clamp(start, 0, length));
@@ -338,7 +354,7 @@ void CRichEditCtrl::SetSel(int start, int end) {
 }
 
 void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
-    auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data());
+    auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd));
     if (!edit) {
         return;
     }
@@ -354,17 +370,16 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
     }
     if ((format.dwMask & CFM_COLOR) && !(format.dwEffects & CFE_AUTOCOLOR)) {
         // The colour asked for where it can be read on the box, else the palette's highlight.
-        const COLORREF c = format.crTextColor;
         const QPalette& palette = edit->palette();
-        applied.setForeground(ReadableTextColour(QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)),
-                                                 palette.color(QPalette::Base), palette.color(QPalette::Highlight)));
+        applied.setForeground(ReadableTextColour(QColorOf(format.crTextColor), palette.color(QPalette::Base),
+                                                 palette.color(QPalette::Highlight)));
     }
     QTextCursor cursor = edit->textCursor();
     cursor.mergeCharFormat(applied);
 }
 
 void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
-    if (auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data())) {
+    if (auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd))) {
         QTextCursor cursor = edit->textCursor();
         // New text takes the control's default look, not the format of what precedes it.
         cursor.insertText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QTextCharFormat());
@@ -373,23 +388,23 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
 }
 
 int CRichEditCtrl::GetTextLength() const {
-    auto* edit = qobject_cast<QTextEdit*>(m_hWnd.data());
+    auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd));
     return edit ? edit->document()->characterCount() - 1 : 0;
 }
 
 void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
     tool_ = control.GetSafeHwnd();
-    if (tool_) {
-        tool_->setToolTip(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        tool_->setToolTipDuration(visibleFor_);
+    if (QWidget* tool = WidgetOf(tool_)) {
+        tool->setToolTip(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        tool->setToolTipDuration(visibleFor_);
     }
 }
 
 void CToolTipCtrl::SetDelayTime(int which, int milliseconds) {
     if (which == TTDT_AUTOPOP) {
         visibleFor_ = milliseconds;
-        if (tool_) {
-            tool_->setToolTipDuration(milliseconds);
+        if (QWidget* tool = WidgetOf(tool_)) {
+            tool->setToolTipDuration(milliseconds);
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "platform/dialog_units.h"
+#include "platform/qt/dialog_units.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "platform/text_size.h"
+#include "platform/qt/text_size.h"
 
 namespace ambrel::platform {
 namespace {

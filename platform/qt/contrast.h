@@ -5,7 +5,11 @@
 
 #include <QColor>
 
+#include "platform/win_types.h"
+
 namespace ambrel::platform {
+
+inline QColor QColorOf(COLORREF colour) { return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)); }
 
 // The least contrast for normal-size text.
 inline constexpr double kReadableContrast = 4.5;

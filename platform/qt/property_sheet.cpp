@@ -5,8 +5,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "platform/control_properties.h"
-#include "platform/dialog_units.h"
+#include "platform/qt/control_properties.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/dialog_units.h"
 
 namespace ambrel::platform {
 namespace {
@@ -44,15 +45,22 @@ BOOL CPropertyPage::OnSetActive() {
 
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
-void CPropertyPage::CreateIn(QWidget* holder) {
+void CPropertyPage::CreateIn(HWND holder) {
     // A disabled holder keeps the new page's controls from taking the focus while the page
     // initialises: the focus stays where the user put it (on the tabs after a click on one).
-    holder->setEnabled(false);
+    QWidget* place = WidgetOf(holder);
+    place->setEnabled(false);
     CreateAsChild(holder);
-    holder->setEnabled(true);
+    place->setEnabled(true);
     created_ = true;
-    GetSafeHwnd()->show();
+    WidgetOf(*this)->show();
 }
+
+namespace {
+
+QTabWidget* TabsOf(HWND tabs) { return static_cast<QTabWidget*>(WidgetOf(tabs)); }
+
+} // namespace
 
 CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
     : CDialog(sheetTemplate_, parent),
@@ -65,11 +73,11 @@ CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
 }
 
-QTabWidget* CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : nullptr; }
+HWND CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : nullptr; }
 
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
-    QWidget* window = GetSafeHwnd();
+    QWidget* window = WidgetOf(*this);
     const DialogUnits units(window->font());
     const int margin = units.ToPixelsX(7);
 
@@ -80,15 +88,16 @@ BOOL CPropertySheet::OnInitDialog() {
         const DialogUnits pageUnits(ResolveTemplateFont(pageTemplate.fontName, pageTemplate.pointSize));
         pageSize = pageSize.expandedTo(pageUnits.ToPixels(0, 0, pageTemplate.cx, pageTemplate.cy).size());
     }
-    tabs_ = new QTabWidget(window);
+    auto* tabs = new QTabWidget(window);
+    tabs_ = HandleOf(tabs);
     // A click on a tab puts the focus on the tabs, as in the original sheets.
-    tabs_->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    tabs_->setUsesScrollButtons(false);
+    tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabs->setUsesScrollButtons(false);
     for (CPropertyPage* page : pages_) {
-        tabs_->addTab(new PageHolder(pageSize), QString::fromUtf8(page->GetTemplate().caption.data(),
-                                                                  qsizetype(page->GetTemplate().caption.size())));
+        tabs->addTab(new PageHolder(pageSize), QString::fromUtf8(page->GetTemplate().caption.data(),
+                                                                 qsizetype(page->GetTemplate().caption.size())));
     }
-    tabs_->setGeometry(QRect(QPoint(margin, margin), tabs_->sizeHint()));
+    tabs->setGeometry(QRect(QPoint(margin, margin), tabs->sizeHint()));
 
     // The buttons stand under the tabs, right-aligned: OK, Cancel and, unless suppressed, Apply.
     std::vector<const ControlTemplate*> buttonTemplates = {&kOkButton, &kCancelButton};
@@ -96,8 +105,8 @@ BOOL CPropertySheet::OnInitDialog() {
         buttonTemplates.push_back(&kApplyButton);
     }
     const QRect buttonRect = units.ToPixels(0, 0, kOkButton.cx, kOkButton.cy);
-    const int buttonsTop = tabs_->geometry().bottom() + 1 + margin;
-    int left = tabs_->geometry().right() + 1 -
+    const int buttonsTop = tabs->geometry().bottom() + 1 + margin;
+    int left = tabs->geometry().right() + 1 -
                static_cast<int>(buttonTemplates.size()) * (buttonRect.width() + margin / 2) + margin / 2;
     buttons_.clear();
     for (const ControlTemplate* control : buttonTemplates) {
@@ -110,16 +119,16 @@ BOOL CPropertySheet::OnInitDialog() {
         button->setEnabled(!(control->style & kDisabled));
         button->setProperty(kControlIdProperty, control->id);
         button->setProperty(kStyleProperty, control->style);
-        AddControl(*control, button);
-        buttons_.push_back(button);
+        AddControl(*control, HandleOf(button));
+        buttons_.push_back(HandleOf(button));
     }
-    window->setFixedSize(tabs_->geometry().right() + 1 + margin, buttonsTop + buttonRect.height() + margin);
+    window->setFixedSize(tabs->geometry().right() + 1 + margin, buttonsTop + buttonRect.height() + margin);
 
-    QObject::connect(tabs_, &QTabWidget::currentChanged, window, [this](int index) { Activate(index); });
+    QObject::connect(tabs, &QTabWidget::currentChanged, window, [this](int index) { Activate(index); });
     const int first = GetPage(firstPage_) ? firstPage_ : 0;
     {
-        const QSignalBlocker blocker(tabs_);
-        tabs_->setCurrentIndex(first);
+        const QSignalBlocker blocker(tabs);
+        tabs->setCurrentIndex(first);
     }
     if (!pages_.empty()) {
         Activate(first); // which puts the focus on the page's first control
@@ -128,10 +137,11 @@ BOOL CPropertySheet::OnInitDialog() {
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {
-    if (!tabs_ || !GetPage(index)) {
+    QTabWidget* tabs = TabsOf(tabs_);
+    if (!tabs || !GetPage(index)) {
         return FALSE;
     }
-    tabs_->setCurrentIndex(index);
+    tabs->setCurrentIndex(index);
     return TRUE;
 }
 
@@ -144,14 +154,15 @@ void CPropertySheet::Activate(int index) {
     }
     active_ = index;
     CPropertyPage* page = pages_[std::size_t(index)];
+    QTabWidget* tabs = TabsOf(tabs_);
     if (!page->GetSafeHwnd()) {
-        page->CreateIn(tabs_->widget(index));
+        page->CreateIn(HandleOf(tabs->widget(index)));
         PlaceButtonsLastInTabOrder();
     }
     page->OnSetActive();
     // Turned from the keyboard, the sheet goes on in the new page, as it opens on one; a click
     // on a tab leaves the focus on the tabs.
-    if (!tabs_->tabBar()->hasFocus()) {
+    if (!tabs->tabBar()->hasFocus()) {
         page->FocusFirstTabStop();
     }
 }
@@ -160,12 +171,13 @@ void CPropertySheet::Activate(int index) {
 // follow the page's last control that takes the focus: an order set after a label or a
 // group box would be ignored, leaving the buttons before the page.
 void CPropertySheet::PlaceButtonsLastInTabOrder() {
-    QWidget* window = GetSafeHwnd();
+    QWidget* window = WidgetOf(*this);
     QWidget* previous = window->previousInFocusChain();
     while (previous != window && previous->focusPolicy() == Qt::NoFocus) {
         previous = previous->previousInFocusChain();
     }
-    for (QWidget* button : buttons_) {
+    for (const HWND handle : buttons_) {
+        QWidget* button = WidgetOf(handle);
         if (button != previous) {
             QWidget::setTabOrder(previous, button);
         }
@@ -176,10 +188,11 @@ void CPropertySheet::PlaceButtonsLastInTabOrder() {
 // Ctrl+Tab on the tabs or in a page reaches the tab control, which turns the pages; the
 // sheet's buttons stand outside it, so they are given the same keys here.
 BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
-    if (tabs_ && tabs_->count() > 1 && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB &&
+    QTabWidget* tabs = TabsOf(tabs_);
+    if (tabs && tabs->count() > 1 && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB &&
         (msg->modifiers & (FCONTROL | FALT)) == FCONTROL) {
-        const int step = (msg->modifiers & FSHIFT) ? tabs_->count() - 1 : 1;
-        tabs_->setCurrentIndex((tabs_->currentIndex() + step) % tabs_->count());
+        const int step = (msg->modifiers & FSHIFT) ? tabs->count() - 1 : 1;
+        tabs->setCurrentIndex((tabs->currentIndex() + step) % tabs->count());
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

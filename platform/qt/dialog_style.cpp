@@ -1,4 +1,4 @@
-#include "platform/dialog_style.h"
+#include "platform/qt/dialog_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/settled_text_announcer.h"
+#include "platform/qt/settled_text_announcer.h"
 
 #include <QAccessible>
 #include <QEvent>

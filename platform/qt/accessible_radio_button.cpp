@@ -1,4 +1,4 @@
-#include "platform/accessible_radio_button.h"
+#include "platform/qt/accessible_radio_button.h"
 
 #include <QKeySequence>
 #include <QRadioButton>

@@ -1,4 +1,4 @@
-#include "platform/accessible_client_area.h"
+#include "platform/qt/accessible_client_area.h"
 
 #include <QWidget>
 

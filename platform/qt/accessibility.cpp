@@ -1,14 +1,14 @@
-#include "platform/accessibility.h"
+#include "platform/qt/accessibility.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 
-#include "platform/accessible_client_area.h"
-#include "platform/accessible_menu_item.h"
-#include "platform/accessible_radio_button.h"
+#include "platform/qt/accessible_client_area.h"
+#include "platform/qt/accessible_menu_item.h"
+#include "platform/qt/accessible_radio_button.h"
 #include "platform/control_labels.h"
-#include "platform/settled_text_announcer.h"
+#include "platform/qt/settled_text_announcer.h"
 
 namespace ambrel::platform {
 namespace {

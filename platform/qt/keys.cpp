@@ -1,6 +1,6 @@
-#include "platform/keys.h"
+#include "platform/qt/keys.h"
 
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 
 namespace ambrel::platform {
 

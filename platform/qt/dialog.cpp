@@ -14,19 +14,24 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QRadioButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <map>
+#include <memory>
+#include <vector>
 
-#include "platform/accessibility.h"
-#include "platform/control_factory.h"
-#include "platform/control_properties.h"
-#include "platform/cp1252.h"
+#include "platform/qt/accessibility.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/control_factory.h"
+#include "platform/qt/control_properties.h"
+#include "platform/qt/qt_text.h"
 #include "platform/ddx.h"
-#include "platform/dialog_style.h"
-#include "platform/dialog_units.h"
-#include "platform/keys.h"
-#include "platform/radio_group.h"
-#include "platform/window_frame.h"
+#include "platform/qt/dialog_style.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/keys.h"
+#include "platform/qt/radio_group.h"
+#include "platform/qt/window_frame.h"
 #include "platform/winapp.h"
 
 namespace ambrel::platform {
@@ -34,10 +39,55 @@ namespace {
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The top-level window: hands Enter, Escape and the close request to its CDialog.
-class DialogWindow : public QDialog {
+} // namespace
+
+// What the backend keeps of a dialog's built window: the widgets, the key router and the
+// wrappers GetDlgItem hands out.
+class DialogWindow {
 public:
-    DialogWindow(CDialog& owner, QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags), owner_(owner) {}
+    explicit DialogWindow(CDialog& owner) : owner_(owner) {}
+    ~DialogWindow();
+    DialogWindow(const DialogWindow&) = delete;
+    DialogWindow& operator=(const DialogWindow&) = delete;
+
+    BOOL Build(QWidget* parentWidget, bool child);
+    void AddControl(const ControlTemplate& control, QWidget* widget);
+    CWnd* Item(int id) const;
+    // The radio buttons of the group that starts at `firstId`, in template order.
+    std::vector<QAbstractButton*> RadioGroup(int firstId) const;
+    void FocusFirstTabStop();
+
+    bool RouteKeyPress(QWidget* receiver, QKeyEvent* event);
+    // Text an input method commits (dead keys, composed characters) is typed too: each
+    // character is offered as WM_CHAR, and those PreTranslateMessage drops are left out.
+    void RouteInputMethod(QWidget* receiver, QInputMethodEvent* event);
+    void RouteEnter();
+    void RouteFirstShow();
+
+    CDialog& owner_;
+    // Owned by this object, unless the window's parent widget deleted it first.
+    QPointer<QWidget> window_;
+
+private:
+    class KeyRouter;
+    void BuildMenu(const MenuTemplate& menu, QWidget* window);
+    void BuildControls(QWidget* client);
+    void ConnectNotifications(const ControlTemplate& control, QWidget* widget);
+
+    std::unique_ptr<KeyRouter> keyRouter_;
+    std::vector<QWidget*> controls_; // the template's controls in order, then those added
+    std::map<int, std::unique_ptr<CWnd>> items_;
+    std::vector<QButtonGroup*> radioGroups_;
+    bool focusPending_ = false;
+};
+
+namespace {
+
+// The top-level window: hands Enter, Escape and the close request to its dialog.
+class TopLevelWindow : public QDialog {
+public:
+    TopLevelWindow(DialogWindow& owner, QWidget* parent, Qt::WindowFlags flags)
+        : QDialog(parent, flags), owner_(owner) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -51,7 +101,7 @@ protected:
             owner_.RouteEnter();
             return;
         case Qt::Key_Escape:
-            owner_.SendMessage(WM_COMMAND, IDCANCEL);
+            owner_.owner_.SendMessage(WM_COMMAND, IDCANCEL);
             return;
         default:
             event->ignore();
@@ -71,7 +121,7 @@ protected:
             event->accept();
             return;
         }
-        owner_.RouteCloseRequest();
+        owner_.owner_.OnClose();
         // The window closes only when its handler ended it.
         if (isVisible()) {
             event->ignore();
@@ -79,16 +129,16 @@ protected:
     }
 
 private:
-    CDialog& owner_;
+    DialogWindow& owner_;
 };
 
 } // namespace
 
 // Offers every key press addressed to the dialog's controls to PreTranslateMessage, and
 // turns the clicks and focus changes the templates ask for into notifications.
-class CDialog::KeyRouter : public QObject {
+class DialogWindow::KeyRouter : public QObject {
 public:
-    explicit KeyRouter(CDialog& owner) : owner_(owner) {}
+    explicit KeyRouter(DialogWindow& owner) : owner_(owner) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -106,12 +156,12 @@ protected:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()) &&
                 qobject_cast<QLabel*>(widget)) {
-                owner_.Notify(ControlIdOf(widget), STN_CLICKED);
+                owner_.owner_.Notify(ControlIdOf(widget), STN_CLICKED);
             }
             return false;
         case QEvent::FocusIn:
             if (qobject_cast<QListWidget*>(widget)) {
-                owner_.Notify(ControlIdOf(widget), NM_SETFOCUS);
+                owner_.owner_.Notify(ControlIdOf(widget), NM_SETFOCUS);
             }
             return false;
         default:
@@ -120,26 +170,23 @@ protected:
     }
 
 private:
-    CDialog& owner_;
+    DialogWindow& owner_;
 };
+
+DialogWindow::~DialogWindow() {
+    keyRouter_.reset();
+    delete window_.data();
+}
 
 CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
 
-CDialog::~CDialog() { DeleteWindow(); }
-
-void CDialog::DeleteWindow() {
-    keyRouter_.reset();
-    delete window_.data();
-    controls_.clear();
-    controlsById_.clear();
-    radioGroups_.clear();
-}
+CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
     if (!Create()) {
         return -1;
     }
-    auto* dialog = static_cast<QDialog*>(window_.data());
+    auto* dialog = static_cast<QDialog*>(window_->window_.data());
     if (dialog->isVisible()) {
         dialog->activateWindow(); // shown by OnInitDialog: the modal run's show changes nothing
     }
@@ -149,7 +196,7 @@ int CDialog::DoModal() {
     // The owner takes the focus back, as on the original platform, also where no window
     // manager hands it over: the keyboard, and a screen reader, return to where the user was.
     const QPointer<QWidget> owner = dialog->parentWidget();
-    DeleteWindow();
+    window_.reset();
     if (owner && owner->isVisible()) {
         owner->activateWindow();
     }
@@ -157,22 +204,25 @@ int CDialog::DoModal() {
 }
 
 BOOL CDialog::Create() {
-    if (window_) {
+    if (GetSafeHwnd()) {
         return FALSE;
     }
     CWnd* owner = parent_ ? parent_ : AfxGetMainWnd();
-    QWidget* ownerWidget = owner && owner != this ? owner->GetSafeHwnd() : nullptr;
-    return Build(ownerWidget, false);
+    QWidget* ownerWidget = owner && owner != this ? WidgetOf(*owner) : nullptr;
+    window_ = std::make_unique<DialogWindow>(*this);
+    return window_->Build(ownerWidget, false);
 }
 
-BOOL CDialog::CreateAsChild(QWidget* parent) {
-    if (window_) {
+BOOL CDialog::CreateAsChild(HWND parent) {
+    if (GetSafeHwnd()) {
         return FALSE;
     }
-    return Build(parent, true);
+    window_ = std::make_unique<DialogWindow>(*this);
+    return window_->Build(WidgetOf(parent), true);
 }
 
-BOOL CDialog::Build(QWidget* parentWidget, bool child) {
+BOOL DialogWindow::Build(QWidget* parentWidget, bool child) {
+    const DialogTemplate& template_ = owner_.template_;
     UseDialogStyle();
     InstallAccessibility();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
@@ -186,14 +236,14 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
         // others are dialogs over their owner.
         // The converter's own window is a normal window (it shows in the task bar); the
         // others are dialogs over their owner.
-        window_ = new DialogWindow(*this, parentWidget,
-                                   FrameFlags(template_.minimizeBox ? Qt::Window : Qt::Dialog, template_.minimizeBox));
+        window_ = new TopLevelWindow(
+            *this, parentWidget, FrameFlags(template_.minimizeBox ? Qt::Window : Qt::Dialog, template_.minimizeBox));
         if (!template_.minimizeBox) {
             KeepFromMinimising(window_.data());
         }
         window_->setWindowTitle(Utf8(template_.caption));
     }
-    m_hWnd = window_.data();
+    owner_.m_hWnd = HandleOf(window_.data());
     window_->setFont(font);
     keyRouter_ = std::make_unique<KeyRouter>(*this);
     window_->installEventFilter(keyRouter_.get());
@@ -214,7 +264,7 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     }
 
     // TRUE: the first control in tab order takes the focus once the window shows.
-    focusPending_ = OnInitDialog() != FALSE;
+    focusPending_ = owner_.OnInitDialog() != FALSE;
     // A window that OnInitDialog has shown itself had its first show already.
     if (focusPending_ && (child || window_->isVisible())) {
         FocusFirstTabStop();
@@ -223,7 +273,7 @@ BOOL CDialog::Build(QWidget* parentWidget, bool child) {
     return TRUE;
 }
 
-void CDialog::BuildMenu(const MenuTemplate& menu, QWidget* window) {
+void DialogWindow::BuildMenu(const MenuTemplate& menu, QWidget* window) {
     auto* bar = new QMenuBar(window);
     bar->setNativeMenuBar(false);
     for (const MenuPopupTemplate& popup : menu.popups) {
@@ -236,14 +286,15 @@ void CDialog::BuildMenu(const MenuTemplate& menu, QWidget* window) {
             QAction* action = qmenu->addAction(Utf8(item.text));
             const int command = item.command;
             QObject::connect(action, &QAction::triggered, window,
-                             [this, command] { SendMessage(WM_COMMAND, WPARAM(command)); });
+                             [this, command] { owner_.SendMessage(WM_COMMAND, WPARAM(command)); });
         }
     }
     bar->setGeometry(0, 0, window->width(), bar->sizeHint().height());
     bar->adjustSize();
 }
 
-void CDialog::BuildControls(QWidget* client) {
+void DialogWindow::BuildControls(QWidget* client) {
+    const DialogTemplate& template_ = owner_.template_;
     const DialogUnits units(client->font());
     QButtonGroup* group = nullptr;
     std::vector<QWidget*> groupBoxes;
@@ -277,40 +328,55 @@ void CDialog::BuildControls(QWidget* client) {
     ExposeControls(template_, controls_);
 }
 
-void CDialog::AddControl(const ControlTemplate& control, QWidget* widget) {
+void CDialog::AddControl(const ControlTemplate& control, HWND controlWindow) {
+    if (QWidget* widget = WidgetOf(controlWindow); widget && window_) {
+        window_->AddControl(control, widget);
+    }
+}
+
+void DialogWindow::AddControl(const ControlTemplate& control, QWidget* widget) {
     controls_.push_back(widget);
     if (control.id != kNoControlId) {
-        controlsById_[control.id] = widget;
+        auto item = std::make_unique<CWnd>();
+        item->Attach(HandleOf(widget));
+        items_[control.id] = std::move(item);
     }
     widget->installEventFilter(keyRouter_.get());
     ConnectNotifications(control, widget);
 }
 
-void CDialog::ConnectNotifications(const ControlTemplate& control, QWidget* widget) {
+void DialogWindow::ConnectNotifications(const ControlTemplate& control, QWidget* widget) {
     const int id = control.id;
+    CDialog* owner = &owner_;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QObject::connect(button, &QAbstractButton::clicked, widget, [this, id] { Notify(id, BN_CLICKED); });
+        QObject::connect(button, &QAbstractButton::clicked, widget, [owner, id] { owner->Notify(id, BN_CLICKED); });
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QObject::connect(combo, &QComboBox::activated, widget, [this, id] { Notify(id, CBN_SELCHANGE); });
+        QObject::connect(combo, &QComboBox::activated, widget, [owner, id] { owner->Notify(id, CBN_SELCHANGE); });
     } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
         if (control.kind == ControlKind::ListBox && (control.style & kNotify)) {
             QObject::connect(list, &QListWidget::itemSelectionChanged, widget,
-                             [this, id] { Notify(id, LBN_SELCHANGE); });
+                             [owner, id] { owner->Notify(id, LBN_SELCHANGE); });
         }
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        QObject::connect(edit, &QLineEdit::textChanged, widget, [this, id] {
-            Notify(id, EN_UPDATE);
-            Notify(id, EN_CHANGE);
+        QObject::connect(edit, &QLineEdit::textChanged, widget, [owner, id] {
+            owner->Notify(id, EN_UPDATE);
+            owner->Notify(id, EN_CHANGE);
         });
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        QObject::connect(plain, &QPlainTextEdit::textChanged, widget, [this, id] {
-            Notify(id, EN_UPDATE);
-            Notify(id, EN_CHANGE);
+        QObject::connect(plain, &QPlainTextEdit::textChanged, widget, [owner, id] {
+            owner->Notify(id, EN_UPDATE);
+            owner->Notify(id, EN_CHANGE);
         });
     }
 }
 
 void CDialog::FocusFirstTabStop() {
+    if (window_) {
+        window_->FocusFirstTabStop();
+    }
+}
+
+void DialogWindow::FocusFirstTabStop() {
     for (QWidget* widget : controls_) {
         if (widget->focusPolicy() == Qt::StrongFocus && widget->isEnabled() && !widget->isHidden()) {
             widget->setFocus(Qt::TabFocusReason);
@@ -321,7 +387,7 @@ void CDialog::FocusFirstTabStop() {
 
 void CDialog::EndDialog(int result) {
     modalResult_ = result;
-    if (auto* dialog = qobject_cast<QDialog*>(window_.data())) {
+    if (auto* dialog = qobject_cast<QDialog*>(window_ ? window_->window_.data() : nullptr)) {
         dialog->done(result);
     }
 }
@@ -334,25 +400,54 @@ BOOL CDialog::UpdateData(BOOL saveAndValidate) {
     return TRUE;
 }
 
-QWidget* CDialog::GetDlgItem(int id) const {
-    const auto found = controlsById_.find(id);
-    return found == controlsById_.end() ? nullptr : found->second;
+CWnd* CDialog::GetDlgItem(int id) const { return GetSafeHwnd() ? window_->Item(id) : nullptr; }
+
+QWidget* DlgItemWidget(const CDialog& dialog, int id) {
+    const CWnd* item = dialog.GetDlgItem(id);
+    return item ? WidgetOf(*item) : nullptr;
 }
 
-std::vector<QWidget*> CDialog::RadioGroup(int firstId) const {
-    QWidget* first = GetDlgItem(firstId);
-    auto* radio = qobject_cast<QRadioButton*>(first);
+CWnd* DialogWindow::Item(int id) const {
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+std::vector<QAbstractButton*> DialogWindow::RadioGroup(int firstId) const {
+    const CWnd* first = Item(firstId);
+    auto* radio = qobject_cast<QRadioButton*>(first ? WidgetOf(*first) : nullptr);
     if (!radio || !radio->group()) {
         return {};
     }
-    std::vector<QWidget*> buttons;
-    for (QWidget* widget : controls_) {
-        auto* candidate = qobject_cast<QRadioButton*>(widget);
-        if (candidate && candidate->group() == radio->group()) {
-            buttons.push_back(widget);
+    const QList<QAbstractButton*> buttons = radio->group()->buttons();
+    return {buttons.begin(), buttons.end()};
+}
+
+int CDialog::GetCheckedRadioPosition(int firstId) const {
+    const std::vector<QAbstractButton*> group =
+        GetSafeHwnd() ? window_->RadioGroup(firstId) : std::vector<QAbstractButton*>();
+    int position = -1;
+    for (std::size_t index = 0; index < group.size(); ++index) {
+        if (group[index]->isChecked()) {
+            position = static_cast<int>(index);
         }
     }
-    return buttons;
+    return position;
+}
+
+void CDialog::CheckRadioPosition(int firstId, int position) {
+    const std::vector<QAbstractButton*> group =
+        GetSafeHwnd() ? window_->RadioGroup(firstId) : std::vector<QAbstractButton*>();
+    if (group.empty()) {
+        return;
+    }
+    QButtonGroup* buttons = group.front()->group();
+    // An exclusive group cannot be left with no button checked; lift that for the moment.
+    buttons->setExclusive(false);
+    for (std::size_t index = 0; index < group.size(); ++index) {
+        const QSignalBlocker blocker(group[index]);
+        group[index]->setChecked(static_cast<int>(index) == position);
+    }
+    buttons->setExclusive(true);
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -394,36 +489,37 @@ bool CDialog::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     return false;
 }
 
-bool CDialog::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
+bool DialogWindow::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
     if (receiver == window_.data() && window_->focusWidget()) {
         return false; // passed up from a control, which has been offered it already
     }
     const Qt::KeyboardModifiers held = event->modifiers();
     const unsigned modifiers = (held & Qt::AltModifier ? FALT : 0u) | (held & Qt::ControlModifier ? FCONTROL : 0u) |
                                (held & Qt::ShiftModifier ? FSHIFT : 0u);
-    MSG msg{receiver, (held & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, VirtualKeyOf(*event), 0, modifiers};
-    if (PreTranslateMessage(&msg)) {
+    MSG msg{HandleOf(receiver), (held & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, VirtualKeyOf(*event), 0,
+            modifiers};
+    if (owner_.PreTranslateMessage(&msg)) {
         return true;
     }
     if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {
         return true; // Alt with a character key is a system key: it never types into a control
     }
     if (const std::optional<unsigned char> typed = TypedCharacter(*event)) {
-        MSG character{receiver, WM_CHAR, *typed, 0, modifiers};
-        return PreTranslateMessage(&character) != FALSE;
+        MSG character{HandleOf(receiver), WM_CHAR, *typed, 0, modifiers};
+        return owner_.PreTranslateMessage(&character) != FALSE;
     }
     return false;
 }
 
-void CDialog::RouteInputMethod(QWidget* receiver, QInputMethodEvent* event) {
+void DialogWindow::RouteInputMethod(QWidget* receiver, QInputMethodEvent* event) {
     const QString committed = event->commitString();
     if (committed.isEmpty()) {
         return;
     }
     QString kept;
     for (const char32_t character : committed.toUcs4()) {
-        MSG typed{receiver, WM_CHAR, ToCp1252Char(character), 0, 0};
-        if (!PreTranslateMessage(&typed)) {
+        MSG typed{HandleOf(receiver), WM_CHAR, ToCp1252Char(character), 0, 0};
+        if (!owner_.PreTranslateMessage(&typed)) {
             kept.append(QString::fromUcs4(&character, 1));
         }
     }
@@ -432,7 +528,7 @@ void CDialog::RouteInputMethod(QWidget* receiver, QInputMethodEvent* event) {
     }
 }
 
-void CDialog::RouteEnter() {
+void DialogWindow::RouteEnter() {
     auto* focused = qobject_cast<QPushButton*>(window_ ? window_->focusWidget() : nullptr);
     if (focused && focused->isEnabled() && focused->isVisible()) {
         focused->click();
@@ -442,16 +538,14 @@ void CDialog::RouteEnter() {
         if (widget->property(kStyleProperty).toUInt() & kDefault) {
             // A disabled default button takes no Enter.
             if (widget->isEnabled()) {
-                SendMessage(WM_COMMAND, WPARAM(ControlIdOf(widget)));
+                owner_.SendMessage(WM_COMMAND, WPARAM(ControlIdOf(widget)));
             }
             return;
         }
     }
 }
 
-void CDialog::RouteCloseRequest() { OnClose(); }
-
-void CDialog::RouteFirstShow() {
+void DialogWindow::RouteFirstShow() {
     // The focused control shows its focus from the first paint, not only after a key.
     window_->setAttribute(Qt::WA_KeyboardFocusChange);
     if (focusPending_) {

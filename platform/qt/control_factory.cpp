@@ -1,4 +1,4 @@
-#include "platform/control_factory.h"
+#include "platform/qt/control_factory.h"
 
 #include <algorithm>
 
@@ -14,10 +14,10 @@
 #include <QCheckBox>
 #include <QTextEdit>
 
-#include "platform/control_properties.h"
-#include "platform/radio_group.h"
-#include "platform/services.h"
-#include "platform/text_size.h"
+#include "platform/qt/control_properties.h"
+#include "platform/qt/radio_group.h"
+#include "platform/qt/graphics_qt.h"
+#include "platform/qt/text_size.h"
 
 namespace ambrel::platform {
 namespace {
@@ -37,7 +37,7 @@ QString LabelText(const ControlTemplate& control) {
 
 QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
     auto* label = new QLabel(parent);
-    const QIcon image = LoadImageSet(control.image);
+    const QIcon image = control.kind == ControlKind::Icon ? IconResource(control.image) : BitmapResource(control.image);
     // Icons show at the standard icon size, bitmaps at the size they were drawn.
     const QList<QSize> sizes = image.availableSizes();
     QSize size = control.kind == ControlKind::Icon ? QSize(32, 32) : sizes.isEmpty() ? rect.size() : sizes.first();

@@ -1,4 +1,4 @@
-#include "platform/text_size.h"
+#include "platform/qt/text_size.h"
 
 #include <QFont>
 #include <QGuiApplication>
