@@ -189,12 +189,14 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
     case CatalogueChange::CategoryAdded:
         m_comboCategory.AddString(name);
         break;
-    case CatalogueChange::CategoryRemoved: {
-        const int entry = CategoryEntry(name);
-        FreeCustomRow(state_.catalogue, row);
-        m_comboCategory.DeleteString(entry);
+    case CatalogueChange::CategoryRemoved:
+        // The row is free already: the list drops the entry that no longer names a category.
+        for (int entry = m_comboCategory.GetCount() - 1; entry >= 0; --entry) {
+            if (!FindCategoryByName(state_.catalogue, m_comboCategory.GetLBText(entry))) {
+                m_comboCategory.DeleteString(entry);
+            }
+        }
         break;
-    }
     case CatalogueChange::UnitRemoved:
         // A category that is not listed (hidden) keeps the selection as it is; the unit lists
         // are rebuilt from the tables either way.

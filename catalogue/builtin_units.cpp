@@ -701,6 +701,18 @@ constexpr BuiltInCategory kCategories[] = {
 // clang-format on
 static_assert(std::size(kCategories) == kBuiltInCategories);
 
+// The formulas' units and rows are where conversion/rules.cpp and catalogue.h say they are.
+static_assert(kTemperature[kCelsius].name == "Celsius" && kTemperature[kFahrenheit].name == "Fahrenheit" &&
+              kTemperature[kKelvin].name == "Kelvin" && kTemperature[kRankine].name == "Rankine" &&
+              kTemperature[kReaumur].name == "Reaumur" && std::size(kTemperature) == kReaumur + 1);
+static_assert(kThermalConductanceBuildings[kRValueImperial].name == "R-value (imperial)" &&
+              kThermalConductanceBuildings[kRValueMetric].name == "R-value (metric)" &&
+              kThermalConductanceBuildings[kUValueImperial].name == "U-value (imperial)" &&
+              kThermalConductanceBuildings[kUValueMetric].name == "U-value (metric)" &&
+              std::size(kThermalConductanceBuildings) == kUValueMetric + 1);
+static_assert(kCategories[kTemperatureRow].name == kTemperatureCategory &&
+              kCategories[kThermalConductanceRow].name == kConductanceCategory);
+
 } // namespace
 
 std::span<const BuiltInCategory> BuiltInCategories() { return kCategories; }

@@ -145,9 +145,8 @@ void CCustom::OnRemoveCategory() {
     }
     if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
         if (const std::optional<int> row = FindCategoryByName(state_.catalogue, name)) {
-            // The main window drops the category from its list and frees the row.
-            NotifyMainWindow(*row, CatalogueChange::CategoryRemoved);
             RemoveCustomCategory(state_.catalogue, Settings(), name);
+            NotifyMainWindow(*row, CatalogueChange::CategoryRemoved);
             m_categoryCombo.DeleteString(m_categoryCombo.GetCurSel());
             m_categoryCombo.SetCurSel(0);
         }

@@ -473,6 +473,7 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     EXPECT_EQ(category()->currentText(), "Zeta");
     EXPECT_EQ(Entries(listFrom()), QStringList{"Foo"});
 
+    RemoveCustomCategory(state.catalogue, *profile, "Zeta");
     dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryRemoved));
     EXPECT_EQ(category()->findText("Zeta"), -1);
     EXPECT_EQ(category()->currentIndex(), -1) << "removing the shown category leaves no selection";

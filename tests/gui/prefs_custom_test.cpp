@@ -265,7 +265,7 @@ TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
     EXPECT_TRUE(mainWindow->notices.empty());
 }
 
-TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing) {
+TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesOnceRemoved) {
     CCustom& page = OpenCustom();
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
@@ -281,8 +281,9 @@ TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing)
     Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryRemoved);
-    EXPECT_EQ(mainWindow->notices[0].rowName, "Ab");
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Ab")) << "notified before the key is freed";
+    EXPECT_EQ(mainWindow->notices[0].row, 35);
+    EXPECT_EQ(mainWindow->notices[0].rowName, "Custom") << "notified once the row is free";
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Custom")) << "notified once the key is free";
     EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
     EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->findText("Ab"), -1);

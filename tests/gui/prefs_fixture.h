@@ -74,9 +74,6 @@ private:
         const int r = static_cast<int>(row);
         notices.push_back({r, change, state_.catalogue.UnitNames[r][0], UnitCount(state_.catalogue, r),
                            readFile ? readFile() : QByteArray()});
-        if (change == CatalogueChange::CategoryRemoved) {
-            FreeCustomRow(state_.catalogue, r);
-        }
         return 0;
     }
     SharedState& state_;

@@ -420,12 +420,12 @@ TEST_F(CustomDataTest, ARemovedCategoryTakesItsUnitsAlong) {
     EXPECT_EQ(UnitCount(*restarted, row), 0);
 }
 
-TEST_F(CustomDataTest, RemovingACategoryTheMainWindowHasAlreadyFreed) {
+TEST_F(CustomDataTest, RemovingACategoryWhoseRowIsAlreadyFree) {
     AddCategory("Fruit");
     const int row = AddCategory("Tools");
     AddUnit(row, "hammer", "", "");
 
-    FreeCustomRow(cat(), row); // the main window frees the row when it is told of the removal
+    FreeCustomRow(cat(), row); // the file still names the category, the tables no longer do
     EXPECT_EQ(cat().UnitNames[row][0], "Custom");
     EXPECT_EQ(cat().UnitNames[row][1], "");
     const CustomOutcome removed = RemoveCustomCategory(cat(), store(), "Tools");
