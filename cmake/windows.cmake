@@ -28,3 +28,17 @@ function(ambrel_windows_resources target description)
   add_dependencies(${target} ambrel_windows_icon)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${AMBREL_WINDOWS_ICON})
 endfunction()
+
+# GoogleTest from Debian's source package (googletest), built with the tests for Windows.
+set(AMBREL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for the Windows tests")
+# The test programs list their tests under Wine when CTest starts, in the stage's warmed-up
+# prefix, never while building.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+macro(ambrel_googletest_for_windows)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${AMBREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endmacro()
+
+set(AMBREL_LINUX_COMPANION "" CACHE FILEPATH
+    "The Linux ambrel-convert, for the test that compares the two companions' batch output")
