@@ -1,5 +1,7 @@
-"""Joins the program icon's PNG pictures into one Windows .ico file, each picture kept as PNG
-(which Windows reads in icons since Vista): png-to-ico.py OUT.ico IN.png..."""
+"""Joins an icon's PNG pictures into one Windows .ico file, each picture kept as PNG (which
+Windows reads in icons and cursors since Vista): png-to-ico.py OUT.ico IN.png...
+A cursor: png-to-ico.py --hotspot X Y OUT.cur IN.png..., the hot spot in the first picture's
+pixels, scaled for the larger ones."""
 import struct
 import sys
 
@@ -11,18 +13,28 @@ def size_of(png):
 
 
 def main():
-    out, sources = sys.argv[1], sys.argv[2:]
+    arguments = sys.argv[1:]
+    hotspot = None
+    if arguments[0] == "--hotspot":
+        hotspot = (int(arguments[1]), int(arguments[2]))
+        arguments = arguments[3:]
+    out, sources = arguments[0], arguments[1:]
     pictures = []
     for source in sources:
         with open(source, "rb") as f:
             pictures.append(f.read())
-    header = struct.pack("<HHH", 0, 1, len(pictures))
+    header = struct.pack("<HHH", 0, 2 if hotspot else 1, len(pictures))
+    first_width = size_of(pictures[0])[0]
     offset = len(header) + 16 * len(pictures)
     entries, data = b"", b""
     for png in pictures:
         width, height = size_of(png)
-        # 256 is written as 0; 32 bits a pixel.
-        entries += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, 1, 32, len(png), offset + len(data))
+        # 256 is written as 0. An icon gives planes and 32 bits a pixel, a cursor its hot spot.
+        if hotspot:
+            fields = (hotspot[0] * width // first_width, hotspot[1] * width // first_width)
+        else:
+            fields = (1, 32)
+        entries += struct.pack("<BBBBHHII", width % 256, height % 256, 0, 0, *fields, len(png), offset + len(data))
         data += png
     with open(out, "wb") as f:
         f.write(header + entries + data)

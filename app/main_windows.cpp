@@ -1,0 +1,74 @@
+// Ambrel Unit Converter on Windows: the entry of the program built on the Win32 backend. The
+// command line comes from the system's wide one; --help and --version answer on the standard
+// output that the caller gave (a console or a pipe) and open no window.
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/converter_app.h"
+#include "app/settings_write_warning.h"
+#include "settings/default_profile_path.h"
+#include "settings/profile_store.h"
+
+// Last: the system's macros (TRUE, IDOK, RGB ...) would rename the layer's own names.
+#include <windows.h>
+#include <shellapi.h>
+
+namespace {
+
+std::string Utf8(const wchar_t* wide) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size > 0 ? size - 1 : 0), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+    return text;
+}
+
+// The program's own path: the settings file is named after it.
+std::string ProgramPath() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size()) {
+        path.resize(path.size() * 2);
+    }
+    path.resize(length);
+    return Utf8(path.c_str());
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int index = 0; index < count; ++index) {
+        arguments.push_back(Utf8(wide[index]));
+    }
+    LocalFree(wide);
+    std::vector<const char*> argv;
+    for (const std::string& argument : arguments) {
+        argv.push_back(argument.c_str());
+    }
+    const std::string program = ProgramPath();
+    const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    switch (commandLine.request) {
+    case ambrel::StartRequest::ShowHelp:
+        std::fputs(ambrel::HelpText(ambrel::DefaultProfilePath(program).string()).c_str(), stdout);
+        return ambrel::kExitDone;
+    case ambrel::StartRequest::ShowVersion:
+        std::fputs(ambrel::VersionText().c_str(), stdout);
+        return ambrel::kExitDone;
+    case ambrel::StartRequest::BadUsage:
+        std::fprintf(stderr, "UnitConverter: %s\n%s", commandLine.problem.c_str(), ambrel::UsageText().c_str());
+        return ambrel::kExitBadUsage;
+    case ambrel::StartRequest::OpenWindow:
+        break;
+    }
+    ambrel::ProfileStore profile(ambrel::DefaultProfilePath(program));
+    ambrel::WarnOnFirstFailedWrite(profile, std::cerr);
+    ambrel::SharedState state;
+    ambrel::CConverterApp app(profile, state);
+    app.InitInstance();
+    return ambrel::kExitDone;
+}

@@ -1,0 +1,229 @@
+#include "platform/controls.h"
+
+#include <algorithm>
+
+#include "platform/win32/win32_text.h"
+#include "platform/win32/window_properties.h"
+#include "platform/win32/windows_api.h"
+
+namespace ambrel::platform {
+namespace {
+
+::HWND Handle(HWND window) { return window && IsWindow(reinterpret_cast<::HWND>(window)) ? reinterpret_cast<::HWND>(window) : nullptr; }
+
+LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    const ::HWND control = Handle(window);
+    return control ? ::SendMessageW(control, message, wParam, lParam) : -1;
+}
+
+// The messages of a combo box or list box, behind one face.
+struct EntryMessages {
+    UINT count, selected, select, add, insert, remove, reset, textLength, text, findExact;
+};
+constexpr EntryMessages kComboMessages{CB_GETCOUNT,  CB_GETCURSEL,   CB_SETCURSEL,    CB_ADDSTRING,
+                                       CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETLBTEXTLEN,
+                                       CB_GETLBTEXT, CB_FINDSTRINGEXACT};
+constexpr EntryMessages kListMessages{LB_GETCOUNT,  LB_GETCURSEL,   LB_SETCURSEL,    LB_ADDSTRING,
+                                      LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETTEXTLEN,
+                                      LB_GETTEXT,   LB_FINDSTRINGEXACT};
+
+const EntryMessages& MessagesOf(HWND window) {
+    wchar_t name[32] = {};
+    if (const ::HWND control = Handle(window)) {
+        GetClassNameW(control, name, 32);
+    }
+    return lstrcmpiW(name, WC_COMBOBOXW) == 0 ? kComboMessages : kListMessages;
+}
+
+int Result(LRESULT result) { return result < 0 ? -1 : static_cast<int>(result); }
+
+} // namespace
+
+void CStatic::SetCursor(HCURSOR cursor) {
+    if (const ::HWND control = Handle(m_hWnd)) {
+        SetPropW(control, kCursorProperty, cursor);
+    }
+}
+
+void CStatic::SetLinkColor(COLORREF wanted) {
+    if (const ::HWND control = Handle(m_hWnd)) {
+        SetPropW(control, kLinkColourProperty, reinterpret_cast<HANDLE>(static_cast<std::uintptr_t>(wanted) + 1));
+        InvalidateRect(control, nullptr, TRUE);
+    }
+}
+
+int CButton::GetCheck() const { return Send(m_hWnd, BM_GETCHECK) == BST_CHECKED ? 1 : 0; }
+
+void CButton::SetCheck(int check) { Send(m_hWnd, BM_SETCHECK, check ? BST_CHECKED : BST_UNCHECKED); }
+
+void CEdit::SetSel(int start, int end) {
+    Send(m_hWnd, EM_SETSEL, static_cast<WPARAM>(start), end);
+    Send(m_hWnd, EM_SCROLLCARET);
+}
+
+void CEdit::Copy() { Send(m_hWnd, WM_COPY); }
+
+void CEdit::Paste() { Send(m_hWnd, WM_PASTE); }
+
+void CEdit::ReplaceSel(std::string_view text) {
+    const std::wstring wide = WideFromCp1252(text);
+    Send(m_hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) { Send(m_hWnd, EM_SETREADONLY, readOnly); }
+
+int CListEntries::GetCount() const { return std::max(0, Result(Send(m_hWnd, MessagesOf(m_hWnd).count))); }
+
+int CListEntries::GetCurSel() const { return Result(Send(m_hWnd, MessagesOf(m_hWnd).selected)); }
+
+int CListEntries::SetCurSel(int index) {
+    // -1 or a position past the end clears the selection.
+    return Result(Send(m_hWnd, MessagesOf(m_hWnd).select, static_cast<WPARAM>(index)));
+}
+
+int CListEntries::AddString(std::string_view text) {
+    const std::wstring wide = WideFromCp1252(text);
+    return Result(Send(m_hWnd, MessagesOf(m_hWnd).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
+int CListEntries::InsertString(int index, std::string_view text) {
+    const std::wstring wide = WideFromCp1252(text);
+    return Result(
+        Send(m_hWnd, MessagesOf(m_hWnd).insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
+int CListEntries::DeleteString(int index) {
+    if (index < 0 || index >= GetCount()) {
+        return -1;
+    }
+    return Result(Send(m_hWnd, MessagesOf(m_hWnd).remove, static_cast<WPARAM>(index)));
+}
+
+void CListEntries::ResetContent() { Send(m_hWnd, MessagesOf(m_hWnd).reset); }
+
+CString CListEntries::GetItemText(int index) const {
+    const EntryMessages& messages = MessagesOf(m_hWnd);
+    if (index < 0 || index >= GetCount()) {
+        return {};
+    }
+    const LRESULT length = Send(m_hWnd, messages.textLength, static_cast<WPARAM>(index));
+    if (length <= 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        std::max<LRESULT>(0, Send(m_hWnd, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data())))));
+    return Cp1252FromWide(text);
+}
+
+int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
+    // The search wraps round from the end to the start, and ignores letter case.
+    const std::wstring wide = WideFromCp1252(text);
+    return Result(Send(m_hWnd, MessagesOf(m_hWnd).findExact, static_cast<WPARAM>(startAfter),
+                       reinterpret_cast<LPARAM>(wide.c_str())));
+}
+
+void CListCtrl::SetExtendedStyle(unsigned style) {
+    checkBoxes_ = (style & LVS_EX_CHECKBOXES) != 0;
+    Send(m_hWnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, checkBoxes_ ? LVS_EX_CHECKBOXES : 0);
+}
+
+void CListCtrl::SetColumnWidth(int column, int width) { Send(m_hWnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width); }
+
+int CListCtrl::InsertItem(int index, std::string_view text) {
+    std::wstring wide = WideFromCp1252(text);
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = index;
+    item.pszText = wide.data();
+    return Result(Send(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+}
+
+int CListCtrl::GetItemCount() const { return std::max(0, Result(Send(m_hWnd, LVM_GETITEMCOUNT))); }
+
+CString CListCtrl::GetItemText(int index) const {
+    if (index < 0 || index >= GetItemCount()) {
+        return {};
+    }
+    std::wstring text(256, L'\0');
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = text.data();
+    item.cchTextMax = static_cast<int>(text.size());
+    text.resize(static_cast<std::size_t>(
+        std::max<LRESULT>(0, Send(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)))));
+    return Cp1252FromWide(text);
+}
+
+BOOL CListCtrl::GetCheck(int index) const {
+    const LRESULT state = Send(m_hWnd, LVM_GETITEMSTATE, static_cast<WPARAM>(index), LVIS_STATEIMAGEMASK);
+    return state > 0 && ((state & LVIS_STATEIMAGEMASK) >> 12) == 2 ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::SetCheck(int index, BOOL check) {
+    if (index < 0 || index >= GetItemCount()) {
+        return FALSE;
+    }
+    LVITEMW item{};
+    item.stateMask = LVIS_STATEIMAGEMASK;
+    item.state = INDEXTOSTATEIMAGEMASK(check ? 2 : 1);
+    return Send(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) > 0 ? TRUE : FALSE;
+}
+
+void CRichEditCtrl::SetSel(int start, int end) {
+    CHARRANGE range{start, end};
+    Send(m_hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+}
+
+void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
+    CHARFORMATW system{};
+    system.cbSize = sizeof system;
+    system.dwMask = format.dwMask;
+    system.dwEffects = format.dwEffects;
+    system.crTextColor = format.crTextColor;
+    Send(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&system));
+}
+
+void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
+    const std::wstring wide = WideFromCp1252(text);
+    Send(m_hWnd, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+int CRichEditCtrl::GetTextLength() const { return std::max(0, Result(Send(m_hWnd, WM_GETTEXTLENGTH))); }
+
+void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
+    const ::HWND tooled = Handle(control.GetSafeHwnd());
+    if (!tooled) {
+        return;
+    }
+    if (!tool_) {
+        // Without an owner: a dialog that owns a tool tip cannot be put into the topmost band
+        // under Wine (SetWindowPos answers TRUE and changes nothing). The tip shows all the same.
+        tool_ = reinterpret_cast<HWND>(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                                                       GetModuleHandleW(nullptr), nullptr));
+        // Line breaks in a tip's text break its lines.
+        Send(tool_, TTM_SETMAXTIPWIDTH, 0, 400);
+        if (visibleFor_ >= 0) {
+            Send(tool_, TTM_SETDELAYTIME, TTDT_AUTOPOP, visibleFor_);
+        }
+    }
+    std::wstring wide = WideFromCp1252(text);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(tooled);
+    tool.uId = reinterpret_cast<UINT_PTR>(tooled);
+    tool.lpszText = wide.data();
+    Send(tool_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void CToolTipCtrl::SetDelayTime(int which, int milliseconds) {
+    if (which == TTDT_AUTOPOP) {
+        visibleFor_ = milliseconds;
+    }
+    Send(tool_, TTM_SETDELAYTIME, static_cast<WPARAM>(which), milliseconds);
+}
+
+} // namespace ambrel::platform

@@ -1,0 +1,377 @@
+#include "platform/dialog.h"
+
+#include "platform/ddx.h"
+#include "platform/winapp.h"
+#include "platform/win32/dialog_template_bytes.h"
+#include "platform/win32/key_filter_hook.h"
+#include "platform/win32/win32_text.h"
+#include "platform/win32/window_properties.h"
+#include "platform/win32/dialog_window.h"
+
+namespace ambrel::platform {
+namespace {
+
+::HWND SystemHandle(HWND window) { return reinterpret_cast<::HWND>(window); }
+
+// Control number 0xFFFF: a control nobody addresses.
+int LayerId(WORD id) { return id == 0xFFFF ? kNoControlId : static_cast<int>(id); }
+
+} // namespace
+
+void PrepareSystemControls() {
+    static const bool prepared = [] {
+        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
+                                           ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+        InitCommonControlsEx(&classes);
+        // The first-generation rich-text box (class "RICHEDIT") of the Help window.
+        LoadLibraryW(L"riched32.dll");
+        return true;
+    }();
+    (void)prepared;
+}
+
+DialogWindow* DialogWindow::Of(::HWND window) {
+    return window ? static_cast<DialogWindow*>(GetPropW(window, kDialogProperty)) : nullptr;
+}
+
+INT_PTR CALLBACK DialogWindow::Procedure(::HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        return reinterpret_cast<DialogWindow*>(lParam)->Initialise(window);
+    }
+    DialogWindow* dialog = Of(window);
+    if (!dialog) {
+        return FALSE;
+    }
+    switch (message) {
+    case WM_COMMAND:
+        return dialog->Command(wParam, lParam);
+    case WM_NOTIFY: {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code == static_cast<UINT>(NM_SETFOCUS)) {
+            dialog->owner_.Notify(LayerId(static_cast<WORD>(header->idFrom)), NM_SETFOCUS);
+        } else if (dialog->onNotify_) {
+            dialog->onNotify_(*header);
+        }
+        return FALSE;
+    }
+    case WM_CLOSE:
+        dialog->owner_.OnClose();
+        return TRUE;
+    case WM_SETCURSOR:
+        if (const auto cursor = static_cast<::HCURSOR>(GetPropW(reinterpret_cast<::HWND>(wParam), kCursorProperty))) {
+            ::SetCursor(cursor);
+            SetWindowLongPtrW(window, DWLP_MSGRESULT, TRUE);
+            return TRUE;
+        }
+        return FALSE;
+    case WM_CTLCOLORSTATIC: {
+        const auto control = reinterpret_cast<::HWND>(lParam);
+        const auto colour = reinterpret_cast<std::uintptr_t>(GetPropW(control, kLinkColourProperty));
+        if (!colour) {
+            return FALSE;
+        }
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        ::SetTextColor(dc, static_cast<COLORREF>(colour - 1));
+        ::SetBkMode(dc, TRANSPARENT);
+        return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_DESTROY:
+        RemovePropW(window, kDialogProperty);
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL DialogWindow::Initialise(::HWND window) {
+    window_ = window;
+    SetPropW(window, kDialogProperty, this);
+    owner_.m_hWnd = reinterpret_cast<HWND>(window);
+    const DialogTemplate& dialog = owner_.GetTemplate();
+    // The system created the controls in template order, which is also their order among
+    // the window's children.
+    ::HWND child = GetWindow(window, GW_CHILD);
+    for (const ControlTemplate& control : dialog.controls) {
+        if (!child) {
+            break;
+        }
+        AddControl(control, child);
+        child = GetWindow(child, GW_HWNDNEXT);
+    }
+    if (dialog.menu && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
+        BuildMenu(*dialog.menu);
+    }
+    return owner_.OnInitDialog();
+}
+
+void DialogWindow::BuildMenu(const MenuTemplate& menu) {
+    HMENU bar = CreateMenu();
+    for (const MenuPopupTemplate& popup : menu.popups) {
+        HMENU items = CreatePopupMenu();
+        for (const MenuItemTemplate& item : popup.items) {
+            if (item.command == 0) {
+                AppendMenuW(items, MF_SEPARATOR, 0, nullptr);
+            } else {
+                AppendMenuW(items, MF_STRING, static_cast<UINT_PTR>(item.command), WideFromUtf8(item.text).c_str());
+            }
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(items), WideFromUtf8(popup.text).c_str());
+    }
+    // The template's size is the client area's: the window grows by the menu bar.
+    RECT client{0, 0, 0, 0};
+    GetClientRect(window_, &client);
+    ::SetMenu(window_, bar);
+    RECT frame = client;
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)), TRUE,
+                       static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
+    ::SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool DialogWindow::Command(WPARAM wParam, LPARAM lParam) {
+    const int id = LayerId(LOWORD(wParam));
+    const int code = HIWORD(wParam);
+    if (lParam == 0) {
+        // Enter where no enabled default button takes it: the dialog manager sends IDOK,
+        // which such a window does not have. Enter does nothing there.
+        if (id == IDOK && code == 0 && !Item(IDOK) && !HasEnabledDefault()) {
+            return true;
+        }
+        // A menu command or an accelerator.
+        owner_.SendMessage(WM_COMMAND, static_cast<WPARAM>(id & 0xFFFF));
+        return true;
+    }
+    const auto control = reinterpret_cast<::HWND>(lParam);
+    // A click on a disabled button (the dialog manager's Enter reaches it too) does nothing.
+    if (code == BN_CLICKED && !IsWindowEnabled(control)) {
+        return true;
+    }
+    owner_.Notify(id, code);
+    return true;
+}
+
+bool DialogWindow::HasEnabledDefault() const {
+    for (std::size_t index = 0; index < templates_.size(); ++index) {
+        if ((templates_[index]->style & kDefault) && IsWindowEnabled(controls_[index])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DialogWindow::AddControl(const ControlTemplate& control, ::HWND controlWindow) {
+    controls_.push_back(controlWindow);
+    templates_.push_back(&control);
+    if (control.id != kNoControlId) {
+        auto item = std::make_unique<CWnd>();
+        item->Attach(reinterpret_cast<HWND>(controlWindow));
+        items_[control.id] = std::move(item);
+    }
+}
+
+CWnd* DialogWindow::Item(int id) const {
+    const auto found = items_.find(id);
+    return found == items_.end() ? nullptr : found->second.get();
+}
+
+std::vector<::HWND> DialogWindow::RadioGroup(int firstId) const {
+    std::vector<::HWND> group;
+    for (std::size_t index = 0; index < templates_.size(); ++index) {
+        const ControlTemplate& control = *templates_[index];
+        if (group.empty()) {
+            if (control.id == firstId && control.kind == ControlKind::RadioButton) {
+                group.push_back(controls_[index]);
+            }
+        } else if (control.kind == ControlKind::RadioButton && !(control.style & kGroup)) {
+            group.push_back(controls_[index]);
+        } else {
+            break;
+        }
+    }
+    return group;
+}
+
+void DialogWindow::FocusFirstTabStop() const {
+    for (::HWND control : controls_) {
+        const auto style = GetWindowLongPtrW(control, GWL_STYLE);
+        if ((style & WS_TABSTOP) && IsWindowEnabled(control) && IsWindowVisible(control)) {
+            // Through the dialog manager, so the default button and an edit box's selection follow.
+            ::SendMessageW(GetAncestor(window_, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+            return;
+        }
+    }
+}
+
+void DialogWindow::End(int result) {
+    if (modal_) {
+        ::EndDialog(window_, result);
+    } else {
+        ::ShowWindow(window_, SW_HIDE);
+    }
+}
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+
+CDialog::~CDialog() {
+    if (window_ && !window_->modal_ && IsWindow(window_->window_)) {
+        ::DestroyWindow(window_->window_);
+    }
+}
+
+namespace {
+
+::HWND OwnerWindow(CWnd* parent, const CDialog* dialog) {
+    CWnd* owner = parent ? parent : AfxGetMainWnd();
+    return owner && owner != dialog ? SystemHandle(owner->GetSafeHwnd()) : nullptr;
+}
+
+} // namespace
+
+int CDialog::DoModal() {
+    if (GetSafeHwnd()) {
+        return -1;
+    }
+    PrepareSystemControls();
+    modalResult_ = -1;
+    window_ = std::make_unique<DialogWindow>(*this, true);
+    const std::vector<unsigned char> bytes = DialogTemplateBytes(template_, DialogPlacement::TopLevel);
+    const KeyFilterHook keys;
+    const ::HWND owner = OwnerWindow(parent_, this);
+    const INT_PTR ended =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()), owner,
+                                DialogWindow::Procedure, reinterpret_cast<LPARAM>(window_.get()));
+    window_.reset();
+    m_hWnd = nullptr;
+    // The owner takes the focus back, where the user was.
+    if (owner && ::IsWindowVisible(owner)) {
+        SetActiveWindow(owner);
+    }
+    return ended == -1 ? -1 : modalResult_;
+}
+
+BOOL CDialog::Create() {
+    if (GetSafeHwnd()) {
+        return FALSE;
+    }
+    PrepareSystemControls();
+    window_ = std::make_unique<DialogWindow>(*this, false);
+    const std::vector<unsigned char> bytes = DialogTemplateBytes(template_, DialogPlacement::TopLevel);
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                      OwnerWindow(parent_, this), DialogWindow::Procedure,
+                                      reinterpret_cast<LPARAM>(window_.get())) != nullptr;
+}
+
+BOOL CDialog::CreateAsChild(HWND parent) {
+    if (GetSafeHwnd()) {
+        return FALSE;
+    }
+    PrepareSystemControls();
+    window_ = std::make_unique<DialogWindow>(*this, false);
+    const std::vector<unsigned char> bytes = DialogTemplateBytes(template_, DialogPlacement::Child);
+    return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
+                                      SystemHandle(parent), DialogWindow::Procedure,
+                                      reinterpret_cast<LPARAM>(window_.get())) != nullptr;
+}
+
+void CDialog::AddControl(const ControlTemplate& control, HWND controlWindow) {
+    if (window_ && controlWindow) {
+        window_->AddControl(control, SystemHandle(controlWindow));
+    }
+}
+
+void CDialog::FocusFirstTabStop() {
+    if (window_ && window_->window_) {
+        window_->FocusFirstTabStop();
+    }
+}
+
+void CDialog::EndDialog(int result) {
+    modalResult_ = result;
+    if (window_ && window_->window_) {
+        window_->End(result);
+    }
+}
+
+void CDialog::DestroyWindow() { EndDialog(IDCANCEL); }
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+CWnd* CDialog::GetDlgItem(int id) const { return GetSafeHwnd() && window_ ? window_->Item(id) : nullptr; }
+
+int CDialog::GetCheckedRadioPosition(int firstId) const {
+    if (!GetSafeHwnd() || !window_) {
+        return -1;
+    }
+    const std::vector<::HWND> group = window_->RadioGroup(firstId);
+    int position = -1;
+    for (std::size_t index = 0; index < group.size(); ++index) {
+        if (::SendMessageW(group[index], BM_GETCHECK, 0, 0) == BST_CHECKED) {
+            position = static_cast<int>(index);
+        }
+    }
+    return position;
+}
+
+void CDialog::CheckRadioPosition(int firstId, int position) {
+    if (!GetSafeHwnd() || !window_) {
+        return;
+    }
+    const std::vector<::HWND> group = window_->RadioGroup(firstId);
+    for (std::size_t index = 0; index < group.size(); ++index) {
+        ::SendMessageW(group[index], BM_SETCHECK, static_cast<int>(index) == position ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnClose() { OnCancel(); }
+
+BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::OnWndMsg(const WindowMessage& message, LRESULT& result) {
+    if (message.message != WM_COMMAND) {
+        return false;
+    }
+    if (message.code == 0 && message.id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (message.code == 0 && message.id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    // Commands no window handles go on to the application object.
+    CWinApp* app = AfxGetApp();
+    if (message.code == 0 && app && app->OnCmdMsg(message.id)) {
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
+void CDialog::Notify(int controlId, int code) {
+    if (controlId == kNoControlId) {
+        return;
+    }
+    WindowMessage message{WM_COMMAND, controlId, code, 0, 0};
+    LRESULT result = 0;
+    OnWndMsg(message, result);
+}
+
+} // namespace ambrel::platform

@@ -1,0 +1,20 @@
+// A dialog template of the layer turned into the system's in-memory form (DLGTEMPLATEEX), in
+// dialog units with the template's font, for DialogBoxIndirectParamW and
+// CreateDialogIndirectParamW.
+#pragma once
+
+#include <vector>
+
+#include "platform/dialog_template.h"
+
+namespace ambrel::platform {
+
+enum class DialogPlacement { TopLevel, Child };
+
+// The class of the rich-text box (the first-generation control of riched32.dll).
+inline constexpr wchar_t kRichEditClass[] = L"RICHEDIT";
+
+// DWORD-aligned bytes; the caller keeps them while the dialog is created.
+std::vector<unsigned char> DialogTemplateBytes(const DialogTemplate& dialog, DialogPlacement placement);
+
+} // namespace ambrel::platform

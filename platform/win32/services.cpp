@@ -1,0 +1,89 @@
+#include "platform/services.h"
+
+#include "platform/winapp.h"
+#include "platform/wnd.h"
+#include "platform/win32/win32_text.h"
+#include "platform/win32/windows_api.h"
+
+namespace ambrel::platform {
+namespace {
+
+MessageBoxHook& MessageBoxHookSlot() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+BeepHook& BeepHookSlot() {
+    static BeepHook hook;
+    return hook;
+}
+
+// The box belongs to the window the user is in (a page's sheet, the main window).
+::HWND BoxOwner() {
+    if (const ::HWND active = GetActiveWindow()) {
+        return active;
+    }
+    const CWnd* main = AfxGetMainWnd();
+    return main ? reinterpret_cast<::HWND>(main->GetSafeHwnd()) : nullptr;
+}
+
+} // namespace
+
+int MessageBox(std::string_view text, std::string_view caption, UINT type) {
+    if (const MessageBoxHook& hook = MessageBoxHookSlot()) {
+        return hook(MessageBoxRequest{CString(text), CString(caption), type});
+    }
+    const UINT buttons = (type & 0x0F) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
+    const int answer = ::MessageBoxW(BoxOwner(), WideFromCp1252(text).c_str(), WideFromCp1252(caption).c_str(),
+                                     buttons | (type & 0xF0));
+    return answer == IDCANCEL && buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
+}
+
+int AfxMessageBox(std::string_view text, UINT type) { return MessageBox(text, kApplicationTitle, type); }
+
+void MessageBeep(UINT type) {
+    if (const BeepHook& hook = BeepHookSlot()) {
+        hook(type);
+        return;
+    }
+    ::MessageBeep(type);
+}
+
+ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(MessageBoxHookSlot(), std::move(hook)) {}
+
+ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
+
+// Paths cross as UTF-8, the file-system encoding the rest of the program uses on Windows too.
+std::optional<std::string> FindProgram(std::string_view name) {
+    const std::wstring wide = WideFromUtf8(name);
+    wchar_t found[MAX_PATH] = {};
+    const DWORD length = SearchPathW(nullptr, wide.c_str(), L".exe", MAX_PATH, found, nullptr);
+    if (length == 0 || length >= MAX_PATH) {
+        return std::nullopt;
+    }
+    const int size = WideCharToMultiByte(CP_UTF8, 0, found, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string path(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, found, static_cast<int>(length), path.data(), size, nullptr, nullptr);
+    return path;
+}
+
+bool StartProgram(const std::string& path) {
+    const std::wstring program = WideFromUtf8(path);
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                        nullptr, &startup, &started)) {
+        return false;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return true;
+}
+
+void OpenAddress(std::string_view address) {
+    ShellExecuteW(nullptr, L"open", WideFromCp1252(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+} // namespace ambrel::platform

@@ -1,0 +1,13 @@
+// The window properties through which the backend finds what it keeps beside a window.
+#pragma once
+
+namespace ambrel::platform {
+
+// A dialog's DialogWindow.
+inline constexpr wchar_t kDialogProperty[] = L"Ambrel.Dialog";
+// The pointer shape over a control (CStatic::SetCursor).
+inline constexpr wchar_t kCursorProperty[] = L"Ambrel.Cursor";
+// A label's link colour plus one (0: none asked for).
+inline constexpr wchar_t kLinkColourProperty[] = L"Ambrel.LinkColour";
+
+} // namespace ambrel::platform
