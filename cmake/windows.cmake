@@ -17,11 +17,19 @@ add_custom_command(OUTPUT ${AMBREL_WINDOWS_ICON}
 add_custom_target(ambrel_windows_icon DEPENDS ${AMBREL_WINDOWS_ICON})
 
 # Gives the program `target` its version resource (5.1.0, the product, the maker) and the icon.
+# With NO_ICON the icon comes with the windows' pictures (res/windows/pictures.rc.in): the
+# pictures of a program's icons are numbered per resource script, so all icons of a program
+# stand in one script.
 function(ambrel_windows_resources target description)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "NO_ICON" "" "")
   set(ambrel_rc_name ${target})
   set(ambrel_rc_file ${target}.exe)
   set(ambrel_rc_description ${description})
-  set(ambrel_rc_icon ${AMBREL_WINDOWS_ICON})
+  if(arg_NO_ICON)
+    set(ambrel_rc_icon_line "")
+  else()
+    set(ambrel_rc_icon_line "128 ICON \"${AMBREL_WINDOWS_ICON}\"")
+  endif()
   set(rc ${CMAKE_BINARY_DIR}/windows/${target}.rc)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/program-resources.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})

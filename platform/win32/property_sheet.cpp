@@ -88,9 +88,9 @@ BOOL CPropertySheet::OnInitDialog() {
         pageSize.cx = std::max(pageSize.cx, size.cx);
         pageSize.cy = std::max(pageSize.cy, size.cy);
     }
-    // Over the pages, which stand above them: the tabs paint around them, not over them.
+    // A click on a tab puts the focus on the tabs, as in the original sheets.
     const ::HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, nullptr,
-                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_FOCUSONBUTTONDOWN,
+                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_FOCUSONBUTTONDOWN,
                                         margin, margin, 100, 100, sheet, nullptr, GetModuleHandleW(nullptr), nullptr);
     tabs_ = reinterpret_cast<HWND>(tabs);
     ::SendMessageW(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -105,6 +105,15 @@ BOOL CPropertySheet::OnInitDialog() {
     ::SendMessageW(tabs, TCM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&tabsRect));
     OffsetRect(&tabsRect, margin - tabsRect.left, margin - tabsRect.top);
     ::MoveWindow(tabs, tabsRect.left, tabsRect.top, tabsRect.right - tabsRect.left, tabsRect.bottom - tabsRect.top, FALSE);
+    // The pages come after the tabs in tab order, so they stand below them; the tabs leave
+    // their display area to the pages instead of painting over them.
+    RECT display{0, 0, tabsRect.right - tabsRect.left, tabsRect.bottom - tabsRect.top};
+    ::SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
+    const HRGN frameOnly = CreateRectRgn(0, 0, tabsRect.right - tabsRect.left, tabsRect.bottom - tabsRect.top);
+    const HRGN pageHole = CreateRectRgn(display.left, display.top, display.right, display.bottom);
+    CombineRgn(frameOnly, frameOnly, pageHole, RGN_DIFF);
+    DeleteObject(pageHole);
+    SetWindowRgn(tabs, frameOnly, FALSE); // the window owns the region from now on
 
     // The buttons under the tabs, right-aligned: OK, Cancel and, unless suppressed, Apply.
     std::vector<const ControlTemplate*> buttonTemplates = {&kOkButton, &kCancelButton};
@@ -181,8 +190,8 @@ void CPropertySheet::Activate(int index) {
     if (!page->GetSafeHwnd()) {
         page->CreateIn(GetSafeHwnd());
         const RECT area = PageArea(tabs);
-        // First in the sheet's order of children: over the tabs, and first in tab order.
-        ::SetWindowPos(Handle(page->GetSafeHwnd()), kTopBand, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+        // Tab goes from the tabs through the page in front to OK, Cancel and Apply.
+        ::SetWindowPos(Handle(page->GetSafeHwnd()), tabs, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
     }
     page->OnSetActive();
     ::ShowWindow(Handle(page->GetSafeHwnd()), SW_SHOW);

@@ -27,6 +27,5 @@
 
 // The band markers of SetWindowPos, named where HWND is the system's own (inside the layer's
 // namespace HWND is the layer's handle, which the system's macros would name).
-inline const ::HWND kTopBand = HWND_TOP;
 inline const ::HWND kTopMostBand = HWND_TOPMOST;
 inline const ::HWND kNoTopMostBand = HWND_NOTOPMOST;
