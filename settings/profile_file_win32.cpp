@@ -300,8 +300,8 @@ UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit, FileS
     ::DeleteFileW(temporaryPath.c_str());
     // The new file keeps the old one's hidden and system marks.
     const DWORD kept = exists ? attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM) : 0;
-    TemporaryFile out(temporaryPath, ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                   FILE_ATTRIBUTE_NORMAL | kept, nullptr));
+    TemporaryFile out(temporaryPath, ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL | kept, nullptr));
     if (!out.valid()) return Refused(LastErrorText());
     if (!WriteAll(out.get(), *after) || !calls.FlushFile(out.get())) return Refused(LastErrorText());
     out.Close();
