@@ -62,8 +62,9 @@ TEST(ProfileWin32Test, AReaderHoldingTheFileOpenForAMomentDoesNotStopAWrite) {
     TempFolder folder;
     const fs::path file = folder / "a.INI";
     WriteBytes(file, kTwoSections);
-    const HANDLE reader = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE reader =
+        ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
     std::thread closer([reader] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
