@@ -213,7 +213,8 @@ void WarnOnFirstTrouble(ProfileStore& store, std::ostream& err) {
     store.ReportTroubleTo([&err, file = store.path(), warned = false](const ProfileTrouble& trouble) mutable {
         if (warned) return;
         warned = true;
-        err << "ambrel-convert: warning: settings file \"" << ShownInMessage(Utf8OfPath(file)) << "\": " << trouble.reason;
+        err << "ambrel-convert: warning: settings file \"" << ShownInMessage(Utf8OfPath(file))
+            << "\": " << trouble.reason;
         if (trouble.kind == ProfileTrouble::Kind::NotRead) {
             err << "; going on without its custom categories and units and its result format";
         }

@@ -199,8 +199,8 @@ FileSystemCalls& SystemFileCalls() {
 
 FileStamp StampOf(const fs::path& file) {
     // No access asked for: the attributes, the file's number and its times only.
-    Handle handle(::CreateFileW(file.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                nullptr));
+    Handle handle(
+        ::CreateFileW(file.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!handle.valid()) return {};
     return StampFrom(handle.get());
 }
@@ -223,8 +223,8 @@ FileContent ReadProfileFile(const fs::path& file) {
         content.trouble = "is a folder";
         return content;
     }
-    Handle handle(::CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+    Handle handle(
+        ::CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) {
         if (const DWORD error = ::GetLastError(); !IsMissing(error)) content.trouble = win32::SystemErrorText(error);
         content.stamp = StampOf(file); // unreadable: an empty file until it changes
@@ -300,8 +300,8 @@ UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit, FileS
     ::DeleteFileW(temporaryPath.c_str());
     // The new file keeps the old one's hidden and system marks.
     const DWORD kept = exists ? attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM) : 0;
-    TemporaryFile out(temporaryPath, ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                   FILE_ATTRIBUTE_NORMAL | kept, nullptr));
+    TemporaryFile out(temporaryPath, ::CreateFileW(temporaryPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                                   CREATE_NEW, FILE_ATTRIBUTE_NORMAL | kept, nullptr));
     if (!out.valid()) return Refused(LastErrorText());
     if (!WriteAll(out.get(), *after) || !calls.FlushFile(out.get())) return Refused(LastErrorText());
     out.Close();

@@ -53,8 +53,9 @@ public:
 
     bool FlushFile(NativeFile file) override {
         // Whatever is flushed must already hold the whole new file.
-        return Done("flush the temporary file" + std::string(ReadBytes(Temporary()) == kNew ? " holding the new bytes" : ""),
-                    [&] { return real_.FlushFile(file); });
+        return Done(
+            "flush the temporary file" + std::string(ReadBytes(Temporary()) == kNew ? " holding the new bytes" : ""),
+            [&] { return real_.FlushFile(file); });
     }
     bool MoveIntoPlace(const fs::path& from, const fs::path& to) override {
         const bool expected = from == Temporary() && to == file_;

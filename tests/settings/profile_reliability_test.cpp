@@ -35,9 +35,10 @@ using test_support::ChildProcess;
 // Another process writing the file: tests/settings/profile_writer.cpp, started with `words`.
 std::unique_ptr<ChildProcess> StartWriter(const fs::path& file, std::vector<std::string> words) {
     words.insert(words.begin(), file.string());
-    const char* name = "profile_writer"
+    const char* name =
+        "profile_writer"
 #ifdef _WIN32
-                       ".exe"
+        ".exe"
 #endif
         ;
     return std::make_unique<ChildProcess>(test_support::TestProgramFolder() / name, words);

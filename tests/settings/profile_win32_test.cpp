@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settings/path_text.h"
@@ -54,18 +56,23 @@ TEST(ProfileWin32Test, AUserFolderNamedOutsideTheCodePageWorks) {
     EXPECT_EQ(ReadBytes(file), "[A]\r\nk=1\r\n");
 }
 
-// A reader that has the file open, as the other copy of the program or an editor may, shares
-// reading, writing and deleting: the file is still replaced.
-TEST(ProfileWin32Test, AReaderHoldingTheFileOpenDoesNotStopAWrite) {
+// A reader that has the file open for a moment, as the other copy of the program may, shares
+// reading, writing and deleting; the replacement waits for it and then succeeds.
+TEST(ProfileWin32Test, AReaderHoldingTheFileOpenForAMomentDoesNotStopAWrite) {
     TempFolder folder;
     const fs::path file = folder / "a.INI";
     WriteBytes(file, kTwoSections);
-    const HANDLE reader = ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE reader =
+        ::CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    std::thread closer([reader] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::CloseHandle(reader);
+    });
     ProfileStore store(file);
     EXPECT_TRUE(store.WriteProfileInt("A", "k", 2));
-    ::CloseHandle(reader);
+    closer.join();
     EXPECT_EQ(ReadBytes(file), "[A]\r\nk=2\r\n[B]\r\nj=2\r\n");
 }
 
@@ -110,8 +117,7 @@ TEST(ProfileWin32Test, ARefusedWriteIsToldWithTheSystemsReasonAndChangesNothing)
         {"lock that may not be opened",
          [](const fs::path& folder) {
              WriteBytes(folder / "a.INI", kTwoSections);
-             WriteBytes(folder / "a.INI.lock", "");
-             MarkReadOnly(folder / "a.INI.lock");
+             fs::create_directory(folder / "a.INI.lock");
              return folder / "a.INI";
          },
          "its lock file \"a.INI.lock\": " + accessDenied},

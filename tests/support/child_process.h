@@ -102,8 +102,8 @@ private:
 #ifdef _WIN32
     static std::wstring Wide(const std::string& utf8) {
         std::wstring wide(utf8.size(), L'\0');
-        wide.resize(static_cast<std::size_t>(::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                                    wide.data(), static_cast<int>(wide.size()))));
+        wide.resize(static_cast<std::size_t>(::MultiByteToWideChar(
+            CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), static_cast<int>(wide.size()))));
         return wide;
     }
     // As CommandLineToArgvW reads it back: quotes around, backslashes before a quote doubled.
