@@ -21,15 +21,6 @@ std::string_view TrimBlanks(std::string_view text) {
 
 bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
 
-// The aliases of a built-in row; none for a custom row.
-std::span<const UnitAlias> AliasesOf(const Catalogue& catalogue, int row) {
-    if (row < 0 || row >= kBuiltInCategories) return {};
-    for (const CategoryAliases& group : BuiltInUnitAliases()) {
-        if (group.category == catalogue.UnitNames[row][0]) return group.aliases;
-    }
-    return {};
-}
-
 bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Where the words after the first begin: a letter or digit after anything else.
@@ -95,13 +86,13 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
     const std::string_view wanted = TrimBlanks(name);
     for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
         NameMatch match;
-        for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
+        for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
             const bool fits =
                 alias.kind == kind &&
                 (kind == UnitAliasKind::Symbol ? alias.text == wanted : EqualIgnoringCase(alias.text, wanted));
             if (!fits) continue;
-            const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
-            if (slot && std::ranges::find(match.indices, *slot) == match.indices.end()) match.indices.push_back(*slot);
+            if (std::ranges::find(match.indices, alias.slot) == match.indices.end())
+                match.indices.push_back(alias.slot);
         }
         if (!match.indices.empty()) return match;
     }
@@ -120,10 +111,8 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
             std::vector<std::size_t> starts = WordStarts(folded);
             keys_.push_back({std::move(folded), name, std::move(starts), static_cast<int>(units.size() - 1), true});
         }
-        for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
-            const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
-            if (!slot) continue;
-            const int unit = static_cast<int>(first) + *slot - 1;
+        for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
+            const int unit = static_cast<int>(first) + alias.slot - 1;
             const bool isName = alias.kind == UnitAliasKind::Singular;
             std::string folded = FoldForSearch(alias.text);
             std::vector<std::size_t> starts = isName ? WordStarts(folded) : std::vector<std::size_t>();
