@@ -8,16 +8,11 @@
 
 #include "catalogue/custom_letter_case.h"
 #include "catalogue/search_folding.h"
+#include "catalogue/typed_name.h"
 #include "catalogue/unit_symbols.h"
 
 namespace ambrel {
 namespace {
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
 
 bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
 
@@ -68,9 +63,9 @@ NameMatch MatchName(std::span<const NamedEntry> entries, std::string_view name) 
     }
     if (exact) return {{*exact}};
     NameMatch match;
-    const std::string_view wanted = TrimBlanks(name);
+    const std::string_view wanted = TrimTypedName(name);
     for (const NamedEntry& entry : entries) {
-        if (EqualIgnoringCase(TrimBlanks(entry.name), wanted)) match.indices.push_back(entry.index);
+        if (EqualIgnoringCase(TrimTypedName(entry.name), wanted)) match.indices.push_back(entry.index);
     }
     return match;
 }
@@ -83,7 +78,7 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
     }
     if (NameMatch byName = MatchName(units, name); !byName.indices.empty()) return byName;
 
-    const std::string_view wanted = TrimBlanks(name);
+    const std::string_view wanted = TrimTypedName(name);
     for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
         NameMatch match;
         for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
@@ -144,7 +139,7 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
 }
 
 std::vector<UnitHit> UnitSearch::Find(std::string_view text) const {
-    const std::string_view typed = TrimBlanks(text);
+    const std::string_view typed = TrimTypedName(text);
     const std::string folded = FoldForSearch(typed);
     std::vector<int> best(units_.size(), kRanks);
     for (const Key& key : keys_) {
