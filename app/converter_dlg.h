@@ -65,7 +65,7 @@ private:
     // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
     void InitSwapPicture();
 
-    SharedState& state_;
+    SharedState& m_state;
     int m_nCategory = 0;
     platform::CStatic m_labelTo;
     platform::CStatic m_labelFrom;

@@ -72,13 +72,13 @@ void CConverterDlg::OnShowHelp() {
 void CConverterDlg::OnBannerClicked() { OpenAddress(kMakerSiteAddress); }
 
 void CConverterDlg::OnPreferences() {
-    if (RunPreferences(*this, state_)) {
+    if (RunPreferences(*this, m_state)) {
         ShowConfirmedPreferences();
     }
 }
 
 void CConverterDlg::ShowConfirmedPreferences() {
-    if (state_.VisibilityTouched == 1) {
+    if (m_state.VisibilityTouched == 1) {
         m_comboCategory.ResetContent();
         FillCategoryList();
         m_comboCategory.SetCurSel(0);

@@ -33,18 +33,18 @@ void CConverterDlg::OnSwapUnits() {
 void CConverterDlg::OnFindUnit() {
     std::vector<int> rows;
     for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
-        if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_comboCategory.GetLBText(entry))) {
+        if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
             rows.push_back(*row);
         }
     }
-    CFindUnitDlg find(state_.catalogue, rows, this);
+    CFindUnitDlg find(m_state.catalogue, rows, this);
     if (find.DoModal() == IDOK && find.Chosen()) {
         ShowUnit(*find.Chosen(), find.ChosenAsOutput());
     }
 }
 
 void CConverterDlg::ShowUnit(UnitHit unit, bool asOutput) {
-    const Catalogue& catalogue = state_.catalogue;
+    const Catalogue& catalogue = m_state.catalogue;
     const std::string& category = catalogue.UnitNames[std::size_t(unit.row)][0];
     // A unit of the category already shown keeps the other list's unit, as a pick in the list would.
     if (unit.row != m_nCategory || m_comboCategory.GetWindowText() != category) {

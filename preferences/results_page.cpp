@@ -6,7 +6,7 @@
 #include "platform/winapp.h"
 #include "preferences/result_preview.h"
 #include "res/resource_ids.h"
-#include "res/result_format_page.h"
+#include "res/results_page.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -19,7 +19,7 @@ int PrecisionOfIndex(int index) { return index == INT_MAX ? INT_MAX : index + 1;
 int IndexOfPrecision(int precision) { return precision == INT_MIN ? INT_MIN : precision - 1; }
 } // namespace
 
-CResults::CResults(SharedState& state) : CPropertyPage(res::kResultFormatPage), state_(state) {}
+CResults::CResults(SharedState& state) : CPropertyPage(res::kResultsPage), m_state(state) {}
 
 void CResults::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, res::IDC_PREVIEW, m_preview);
@@ -45,9 +45,9 @@ BOOL CResults::OnInitDialog() {
     }
     m_preview.SetFont(&m_previewFont);
 
-    state_.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
-    m_format = state_.resultStyle.format;
-    m_precisionIndex = IndexOfPrecision(state_.resultStyle.precision);
+    m_state.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
+    m_format = m_state.resultStyle.format;
+    m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
 
     if (m_format == kAutoFormat) {
         m_precisionList.EnableWindow(FALSE);

@@ -31,7 +31,7 @@ public:
 private:
     void CreatePreviewFont();
 
-    SharedState& state_;
+    SharedState& m_state;
 };
 
 } // namespace ambrel

@@ -37,13 +37,26 @@ private:
     QListView* list_;
 };
 
+// The target's widget when it is of `kind`; nullptr otherwise.
+template <class Widget>
+Widget* As(const HandleTarget& target, WidgetKind kind) {
+    return target.kind == kind ? static_cast<Widget*>(target.widget) : nullptr;
+}
+
+template <class Widget>
+Widget* As(HWND handle, WidgetKind kind) {
+    return As<Widget>(TargetOf(handle), kind);
+}
+
 bool IsSorted(const QWidget* widget) { return (widget->property(kStyleProperty).toUInt() & kSorted) != 0; }
 
 // The entries of either kind of list, behind one face.
 class Entries {
 public:
-    explicit Entries(QWidget* widget)
-        : combo_(qobject_cast<QComboBox*>(widget)), list_(qobject_cast<QListWidget*>(widget)), blocker_(widget) {}
+    explicit Entries(const HandleTarget& target)
+        : combo_(As<QComboBox>(target, WidgetKind::ComboBox)),
+          list_(As<QListWidget>(target, WidgetKind::ListWidget)),
+          blocker_(target.widget) {}
 
     bool valid() const { return combo_ || list_; }
     int count() const { return combo_ ? combo_->count() : list_ ? list_->count() : 0; }
@@ -126,24 +139,25 @@ void CStatic::SetLinkColor(COLORREF wanted) {
 }
 
 int CButton::GetCheck() const {
-    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(m_hWnd));
+    auto* button = As<QAbstractButton>(m_hWnd, WidgetKind::Button);
     return button && button->isChecked() ? 1 : 0;
 }
 
 void CButton::SetCheck(int check) {
-    if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(m_hWnd))) {
+    if (auto* button = As<QAbstractButton>(m_hWnd, WidgetKind::Button)) {
         const QSignalBlocker blocker(button);
         button->setChecked(check != 0);
     }
 }
 
 void CEdit::SetSel(int start, int end) {
-    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
+    const HandleTarget target = TargetOf(m_hWnd);
+    if (auto* edit = As<QLineEdit>(target, WidgetKind::LineEdit)) {
         const int length = int(edit->text().size());
         const int from = std::clamp(start, 0, length);
         const int to = end < 0 ? length : std::clamp(end, 0, length);
         edit->setSelection(from, to - from);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
+    } else if (auto* plain = As<QPlainTextEdit>(target, WidgetKind::PlainTextEdit)) {
         QTextCursor cursor = plain->textCursor();
         const int length = plain->document()->characterCount() - 1;
         cursor.setPosition(std::clamp(start, 0, length));
@@ -154,49 +168,53 @@ void CEdit::SetSel(int start, int end) {
 }
 
 void CEdit::Copy() {
-    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
+    const HandleTarget target = TargetOf(m_hWnd);
+    if (auto* edit = As<QLineEdit>(target, WidgetKind::LineEdit)) {
         edit->copy();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
+    } else if (auto* plain = As<QPlainTextEdit>(target, WidgetKind::PlainTextEdit)) {
         plain->copy();
     }
 }
 
 void CEdit::Paste() {
-    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
+    const HandleTarget target = TargetOf(m_hWnd);
+    if (auto* edit = As<QLineEdit>(target, WidgetKind::LineEdit)) {
         edit->paste();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
+    } else if (auto* plain = As<QPlainTextEdit>(target, WidgetKind::PlainTextEdit)) {
         plain->paste();
     }
 }
 
 void CEdit::ReplaceSel(std::string_view text) {
-    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
+    const HandleTarget target = TargetOf(m_hWnd);
+    if (auto* edit = As<QLineEdit>(target, WidgetKind::LineEdit)) {
         edit->insert(FromCp1252(text));
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
+    } else if (auto* plain = As<QPlainTextEdit>(target, WidgetKind::PlainTextEdit)) {
         plain->insertPlainText(FromCp1252(text));
     }
 }
 
 void CEdit::SetReadOnly(BOOL readOnly) {
-    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(m_hWnd))) {
+    const HandleTarget target = TargetOf(m_hWnd);
+    if (auto* edit = As<QLineEdit>(target, WidgetKind::LineEdit)) {
         edit->setReadOnly(readOnly != FALSE);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(WidgetOf(m_hWnd))) {
+    } else if (auto* plain = As<QPlainTextEdit>(target, WidgetKind::PlainTextEdit)) {
         plain->setReadOnly(readOnly != FALSE);
     }
 }
 
 int CListEntries::GetCount() const {
-    const Entries entries(WidgetOf(m_hWnd));
+    const Entries entries(TargetOf(m_hWnd));
     return entries.count();
 }
 
 int CListEntries::GetCurSel() const {
-    const Entries entries(WidgetOf(m_hWnd));
+    const Entries entries(TargetOf(m_hWnd));
     return entries.valid() ? entries.selected() : -1;
 }
 
 int CListEntries::SetCurSel(int index) {
-    Entries entries(WidgetOf(m_hWnd));
+    Entries entries(TargetOf(m_hWnd));
     if (!entries.valid()) {
         return -1;
     }
@@ -206,7 +224,7 @@ int CListEntries::SetCurSel(int index) {
 }
 
 int CListEntries::AddString(std::string_view text) {
-    Entries entries(WidgetOf(m_hWnd));
+    Entries entries(TargetOf(m_hWnd));
     if (!entries.valid()) {
         return -1;
     }
@@ -231,7 +249,7 @@ int CListEntries::AddString(std::string_view text) {
 }
 
 int CListEntries::InsertString(int index, std::string_view text) {
-    Entries entries(WidgetOf(m_hWnd));
+    Entries entries(TargetOf(m_hWnd));
     if (!entries.valid() || index > entries.count()) {
         return -1;
     }
@@ -241,7 +259,7 @@ int CListEntries::InsertString(int index, std::string_view text) {
 }
 
 int CListEntries::DeleteString(int index) {
-    Entries entries(WidgetOf(m_hWnd));
+    Entries entries(TargetOf(m_hWnd));
     if (!entries.valid() || index < 0 || index >= entries.count()) {
         return -1;
     }
@@ -250,14 +268,14 @@ int CListEntries::DeleteString(int index) {
 }
 
 void CListEntries::ResetContent() {
-    Entries entries(WidgetOf(m_hWnd));
+    Entries entries(TargetOf(m_hWnd));
     if (entries.valid()) {
         entries.clear();
     }
 }
 
 CString CListEntries::GetItemText(int index) const {
-    const Entries entries(WidgetOf(m_hWnd));
+    const Entries entries(TargetOf(m_hWnd));
     if (!entries.valid() || index < 0 || index >= entries.count()) {
         return {};
     }
@@ -265,7 +283,7 @@ CString CListEntries::GetItemText(int index) const {
 }
 
 int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
-    const Entries entries(WidgetOf(m_hWnd));
+    const Entries entries(TargetOf(m_hWnd));
     const QString wanted = FromCp1252(text);
     const int count = entries.valid() ? entries.count() : 0;
     const int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
@@ -281,7 +299,7 @@ int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
 void CListCtrl::SetExtendedStyle(unsigned style) { checkBoxes_ = (style & LVS_EX_CHECKBOXES) != 0; }
 
 void CListCtrl::SetColumnWidth(int column, int width) {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     if (!list || column != 0 || width <= 0) {
         return;
     }
@@ -296,7 +314,7 @@ void CListCtrl::SetColumnWidth(int column, int width) {
 }
 
 int CListCtrl::InsertItem(int index, std::string_view text) {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     if (!list) {
         return -1;
     }
@@ -319,22 +337,22 @@ int CListCtrl::InsertItem(int index, std::string_view text) {
 }
 
 int CListCtrl::GetItemCount() const {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     return list ? list->count() : 0;
 }
 
 CString CListCtrl::GetItemText(int index) const {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     return list && index >= 0 && index < list->count() ? ToCp1252(list->item(index)->text()) : CString();
 }
 
 BOOL CListCtrl::GetCheck(int index) const {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     return list && index >= 0 && index < list->count() && list->item(index)->checkState() != Qt::Unchecked;
 }
 
 BOOL CListCtrl::SetCheck(int index, BOOL check) {
-    auto* list = qobject_cast<QListWidget*>(WidgetOf(m_hWnd));
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     if (!list || !checkBoxes_ || index < 0 || index >= list->count()) {
         return FALSE;
     }
@@ -344,7 +362,7 @@ BOOL CListCtrl::SetCheck(int index, BOOL check) {
 }
 
 void CRichEditCtrl::SetSel(int start, int end) {
-    if (auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd))) {
+    if (auto* edit = As<QTextEdit>(m_hWnd, WidgetKind::RichEdit)) {
         const int length = GetTextLength();
         QTextCursor cursor = edit->textCursor();
         cursor.setPosition(std::clamp(start, 0, length));
@@ -354,7 +372,7 @@ void CRichEditCtrl::SetSel(int start, int end) {
 }
 
 void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
-    auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd));
+    auto* edit = As<QTextEdit>(m_hWnd, WidgetKind::RichEdit);
     if (!edit) {
         return;
     }
@@ -379,7 +397,7 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
 }
 
 void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
-    if (auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd))) {
+    if (auto* edit = As<QTextEdit>(m_hWnd, WidgetKind::RichEdit)) {
         QTextCursor cursor = edit->textCursor();
         // New text takes the control's default look, not the format of what precedes it.
         cursor.insertText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QTextCharFormat());
@@ -388,7 +406,7 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
 }
 
 int CRichEditCtrl::GetTextLength() const {
-    auto* edit = qobject_cast<QTextEdit*>(WidgetOf(m_hWnd));
+    auto* edit = As<QTextEdit>(m_hWnd, WidgetKind::RichEdit);
     return edit ? edit->document()->characterCount() - 1 : 0;
 }
 

@@ -155,12 +155,12 @@ protected:
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()) &&
-                qobject_cast<QLabel*>(widget)) {
+                KindOf(widget) == WidgetKind::Label) {
                 owner_.owner_.Notify(ControlIdOf(widget), STN_CLICKED);
             }
             return false;
         case QEvent::FocusIn:
-            if (qobject_cast<QListWidget*>(widget)) {
+            if (KindOf(widget) == WidgetKind::ListWidget) {
                 owner_.owner_.Notify(ControlIdOf(widget), NM_SETFOCUS);
             }
             return false;
@@ -336,9 +336,10 @@ void CDialog::AddControl(const ControlTemplate& control, HWND controlWindow) {
 
 void DialogWindow::AddControl(const ControlTemplate& control, QWidget* widget) {
     controls_.push_back(widget);
+    const HWND handle = HandleOfControl(widget, WidgetKindOf(control));
     if (control.id != kNoControlId) {
         auto item = std::make_unique<CWnd>();
-        item->Attach(HandleOf(widget));
+        item->Attach(handle);
         items_[control.id] = std::move(item);
     }
     widget->installEventFilter(keyRouter_.get());
@@ -348,25 +349,33 @@ void DialogWindow::AddControl(const ControlTemplate& control, QWidget* widget) {
 void DialogWindow::ConnectNotifications(const ControlTemplate& control, QWidget* widget) {
     const int id = control.id;
     CDialog* owner = &owner_;
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        QObject::connect(button, &QAbstractButton::clicked, widget, [owner, id] { owner->Notify(id, BN_CLICKED); });
-    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QObject::connect(combo, &QComboBox::activated, widget, [owner, id] { owner->Notify(id, CBN_SELCHANGE); });
-    } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    const auto textChanged = [owner, id] {
+        owner->Notify(id, EN_UPDATE);
+        owner->Notify(id, EN_CHANGE);
+    };
+    switch (KindOf(widget)) {
+    case WidgetKind::Button:
+        QObject::connect(static_cast<QAbstractButton*>(widget), &QAbstractButton::clicked, widget,
+                         [owner, id] { owner->Notify(id, BN_CLICKED); });
+        break;
+    case WidgetKind::ComboBox:
+        QObject::connect(static_cast<QComboBox*>(widget), &QComboBox::activated, widget,
+                         [owner, id] { owner->Notify(id, CBN_SELCHANGE); });
+        break;
+    case WidgetKind::ListWidget:
         if (control.kind == ControlKind::ListBox && (control.style & kNotify)) {
-            QObject::connect(list, &QListWidget::itemSelectionChanged, widget,
+            QObject::connect(static_cast<QListWidget*>(widget), &QListWidget::itemSelectionChanged, widget,
                              [owner, id] { owner->Notify(id, LBN_SELCHANGE); });
         }
-    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        QObject::connect(edit, &QLineEdit::textChanged, widget, [owner, id] {
-            owner->Notify(id, EN_UPDATE);
-            owner->Notify(id, EN_CHANGE);
-        });
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        QObject::connect(plain, &QPlainTextEdit::textChanged, widget, [owner, id] {
-            owner->Notify(id, EN_UPDATE);
-            owner->Notify(id, EN_CHANGE);
-        });
+        break;
+    case WidgetKind::LineEdit:
+        QObject::connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, widget, textChanged);
+        break;
+    case WidgetKind::PlainTextEdit:
+        QObject::connect(static_cast<QPlainTextEdit*>(widget), &QPlainTextEdit::textChanged, widget, textChanged);
+        break;
+    default:
+        break;
     }
 }
 

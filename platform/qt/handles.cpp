@@ -1,6 +1,5 @@
 #include "platform/qt/handles.h"
 
-#include <QPointer>
 #include <QVariant>
 #include <unordered_map>
 
@@ -12,7 +11,7 @@ namespace ambrel::platform {
 namespace {
 
 struct Handles {
-    std::unordered_map<std::uintptr_t, QPointer<QWidget>> widgets;
+    std::unordered_map<std::uintptr_t, HandleTarget> widgets;
     std::unordered_map<const QWidget*, std::uintptr_t> numbers;
     std::uintptr_t last = 0;
 };
@@ -34,7 +33,7 @@ HWND HandleOf(QWidget* widget) {
         return reinterpret_cast<HWND>(found->second);
     }
     const std::uintptr_t number = ++handles.last;
-    handles.widgets.emplace(number, widget);
+    handles.widgets.emplace(number, HandleTarget{widget, WidgetKind::Other});
     handles.numbers.emplace(widget, number);
     QObject::connect(widget, &QObject::destroyed, [number, widget] {
         TheHandles().widgets.erase(number);
@@ -43,16 +42,57 @@ HWND HandleOf(QWidget* widget) {
     return reinterpret_cast<HWND>(number);
 }
 
-QWidget* WidgetOf(HWND handle) {
+HWND HandleOfControl(QWidget* widget, WidgetKind kind) {
+    const HWND handle = HandleOf(widget);
+    if (handle) {
+        TheHandles().widgets[reinterpret_cast<std::uintptr_t>(handle)].kind = kind;
+    }
+    return handle;
+}
+
+HandleTarget TargetOf(HWND handle) {
     if (!handle) {
-        return nullptr;
+        return {};
     }
     const Handles& handles = TheHandles();
     const auto found = handles.widgets.find(reinterpret_cast<std::uintptr_t>(handle));
-    return found == handles.widgets.end() ? nullptr : found->second.data();
+    return found == handles.widgets.end() ? HandleTarget() : found->second;
 }
 
+WidgetKind KindOf(const QWidget* widget) {
+    const Handles& handles = TheHandles();
+    const auto number = handles.numbers.find(widget);
+    return number == handles.numbers.end() ? WidgetKind::Other : handles.widgets.at(number->second).kind;
+}
+
+QWidget* WidgetOf(HWND handle) { return TargetOf(handle).widget; }
+
 QWidget* WidgetOf(const CWnd& window) { return WidgetOf(window.GetSafeHwnd()); }
+
+WidgetKind WidgetKindOf(const ControlTemplate& control) {
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Icon:
+    case ControlKind::Bitmap:
+        return WidgetKind::Label;
+    case ControlKind::GroupBox:
+        return WidgetKind::GroupBox;
+    case ControlKind::PushButton:
+    case ControlKind::CheckBox:
+    case ControlKind::RadioButton:
+        return WidgetKind::Button;
+    case ControlKind::Edit:
+        return control.style & kMultiline ? WidgetKind::PlainTextEdit : WidgetKind::LineEdit;
+    case ControlKind::ComboBox:
+        return WidgetKind::ComboBox;
+    case ControlKind::ListBox:
+    case ControlKind::ListView:
+        return WidgetKind::ListWidget;
+    case ControlKind::RichEdit:
+        return WidgetKind::RichEdit;
+    }
+    return WidgetKind::Other;
+}
 
 int ControlIdOf(const QWidget* widget) {
     const QVariant id = widget ? widget->property(kControlIdProperty) : QVariant();

@@ -24,53 +24,70 @@ HWND CWnd::GetSafeHwnd() const { return WidgetOf(m_hWnd) ? m_hWnd : nullptr; }
 int CWnd::GetDlgCtrlID() const { return ControlIdOf(WidgetOf(m_hWnd)); }
 
 void CWnd::SetWindowText(std::string_view text) {
-    QWidget* widget = WidgetOf(m_hWnd);
+    const HandleTarget target = TargetOf(m_hWnd);
+    QWidget* widget = target.widget;
     if (!widget) {
         return;
     }
     const QString value = FromCp1252(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        edit->setText(value);
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        plain->setPlainText(value);
-    } else if (auto* rich = qobject_cast<QTextEdit*>(widget)) {
-        rich->setPlainText(QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setText(value);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-        button->setText(value);
-    } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
-        group->setTitle(value);
-    } else if (widget->isWindow()) {
-        widget->setWindowTitle(value);
+    switch (target.kind) {
+    case WidgetKind::LineEdit:
+        static_cast<QLineEdit*>(widget)->setText(value);
+        break;
+    case WidgetKind::PlainTextEdit:
+        static_cast<QPlainTextEdit*>(widget)->setPlainText(value);
+        break;
+    case WidgetKind::RichEdit:
+        static_cast<QTextEdit*>(widget)->setPlainText(
+            QString(value).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        break;
+    case WidgetKind::Label:
+        static_cast<QLabel*>(widget)->setText(value);
+        break;
+    case WidgetKind::Button:
+        static_cast<QAbstractButton*>(widget)->setText(value);
+        break;
+    case WidgetKind::GroupBox:
+        static_cast<QGroupBox*>(widget)->setTitle(value);
+        break;
+    case WidgetKind::ComboBox:
+    case WidgetKind::ListWidget:
+        break;
+    case WidgetKind::Other:
+        if (widget->isWindow()) {
+            widget->setWindowTitle(value);
+        }
+        break;
     }
 }
 
 CString CWnd::GetWindowText() const {
-    const QWidget* widget = WidgetOf(m_hWnd);
+    const HandleTarget target = TargetOf(m_hWnd);
+    const QWidget* widget = target.widget;
     if (!widget) {
         return {};
     }
-    if (auto* edit = qobject_cast<const QLineEdit*>(widget)) {
-        return ToCp1252(edit->text());
-    }
-    if (auto* plain = qobject_cast<const QPlainTextEdit*>(widget)) {
-        return ToCp1252(plain->toPlainText());
-    }
-    if (auto* rich = qobject_cast<const QTextEdit*>(widget)) {
-        return ToCp1252(rich->toPlainText());
-    }
-    if (auto* label = qobject_cast<const QLabel*>(widget)) {
-        return ToCp1252(label->text());
-    }
-    if (auto* button = qobject_cast<const QAbstractButton*>(widget)) {
-        return ToCp1252(button->text());
-    }
-    if (auto* group = qobject_cast<const QGroupBox*>(widget)) {
-        return ToCp1252(group->title());
-    }
-    if (auto* combo = qobject_cast<const QComboBox*>(widget)) {
+    switch (target.kind) {
+    case WidgetKind::LineEdit:
+        return ToCp1252(static_cast<const QLineEdit*>(widget)->text());
+    case WidgetKind::PlainTextEdit:
+        return ToCp1252(static_cast<const QPlainTextEdit*>(widget)->toPlainText());
+    case WidgetKind::RichEdit:
+        return ToCp1252(static_cast<const QTextEdit*>(widget)->toPlainText());
+    case WidgetKind::Label:
+        return ToCp1252(static_cast<const QLabel*>(widget)->text());
+    case WidgetKind::Button:
+        return ToCp1252(static_cast<const QAbstractButton*>(widget)->text());
+    case WidgetKind::GroupBox:
+        return ToCp1252(static_cast<const QGroupBox*>(widget)->title());
+    case WidgetKind::ComboBox: {
+        const auto* combo = static_cast<const QComboBox*>(widget);
         return combo->currentIndex() < 0 ? CString() : ToCp1252(combo->currentText());
+    }
+    case WidgetKind::ListWidget:
+        return {};
+    case WidgetKind::Other:
+        break;
     }
     return widget->isWindow() ? ToCp1252(widget->windowTitle()) : CString();
 }

@@ -17,8 +17,8 @@
 #include "res/info_windows.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
-#include "res/result_format_page.h"
-#include "res/visible_categories_page.h"
+#include "res/results_page.h"
+#include "res/visible_page.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel {
@@ -188,8 +188,8 @@ TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
         {&res::kCustomPage, res::IDC_REFERENCE_UNIT, "UNIT"},                // the drop-down's own line, not its list
         {&res::kCustomPage, res::IDC_CUSTOM_CATEGORY, "Add units in existing category"},  // the group around it
         {&res::kCustomPage, res::IDC_CATEGORY_NAME, "Add new category"},
-        {&res::kResultFormatPage, res::IDC_PRECISION, "Set decimal precision"},  // on its left, padding dropped
-        {&res::kVisibleCategoriesPage, res::IDC_VISIBLE_LIST, "Visible Categories"},     // the page's caption
+        {&res::kResultsPage, res::IDC_PRECISION, "Set decimal precision"},  // on its left, padding dropped
+        {&res::kVisiblePage, res::IDC_VISIBLE_LIST, "Visible Categories"},     // the page's caption
         {&res::kHelpDialog, res::IDC_HELP_TEXT, "Help"},
         {&res::kAboutDialog, res::IDC_TERMS, "About Ambrel Unit Converter"},  // the banner stands between it and the text lines
     };

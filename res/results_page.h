@@ -5,6 +5,6 @@
 
 namespace ambrel::res {
 
-extern const platform::DialogTemplate kResultFormatPage; // IDD_RESULT_FORMAT
+extern const platform::DialogTemplate kResultsPage; // IDD_RESULT_FORMAT
 
 } // namespace ambrel::res

@@ -1,4 +1,4 @@
-#include "res/visible_categories_page.h"
+#include "res/visible_page.h"
 
 #include "res/resource_ids.h"
 
@@ -8,7 +8,7 @@ using namespace platform;
 
 // One control a line, as the templates are read and checked.
 // clang-format off
-const DialogTemplate kVisibleCategoriesPage{
+const DialogTemplate kVisiblePage{
     IDD_VISIBLE_CATEGORIES, "Visible Categories", 249, 164, "MS Sans Serif", 8, nullptr, false,
     {
         {IDC_VISIBLE_LIST, ControlKind::ListView, "List1", 7, 8, 235, 138, kSorted | kBorder | kTabStop},

@@ -1,4 +1,4 @@
-#include "res/result_format_page.h"
+#include "res/results_page.h"
 
 #include "res/resource_ids.h"
 
@@ -8,7 +8,7 @@ using namespace platform;
 
 // One control a line, as the templates are read and checked.
 // clang-format off
-const DialogTemplate kResultFormatPage{
+const DialogTemplate kResultsPage{
     IDD_RESULT_FORMAT, "Result Format", 249, 162, "MS Sans Serif", 8, nullptr, false,
     {
         {kNoControlId, ControlKind::GroupBox, "Select the format of the results     ", 7, 7, 235, 148},

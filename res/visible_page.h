@@ -5,6 +5,6 @@
 
 namespace ambrel::res {
 
-extern const platform::DialogTemplate kVisibleCategoriesPage; // IDD_VISIBLE_CATEGORIES
+extern const platform::DialogTemplate kVisiblePage; // IDD_VISIBLE_CATEGORIES
 
 } // namespace ambrel::res
