@@ -5,7 +5,8 @@
 #   ./build.sh test     install what is missing, build, run every test (also a sanitizer build),
 #                       then build the Debian package and check it
 #   ./build.sh package  build the Debian package into build-package/
-#   ./build.sh windows  cross-build build-windows/ambrel-convert.exe and run its tests under Wine
+#   ./build.sh windows  cross-build build-windows/UnitConverter.exe and ambrel-convert.exe, run
+#                       their tests under Wine (the windows on a private X server)
 set -eu
 cd "$(dirname "$0")"
 JOBS=$(nproc 2>/dev/null || echo 2)
@@ -35,7 +36,7 @@ build_windows() {
     -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF
   linux_cli=$(find "$PWD/build-windows/linux" -name ambrel-convert -type f | head -n 1)
   configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_BENCH=OFF \
+    -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_BENCH=OFF \
     -DAMBREL_LINUX_COMPANION="$linux_cli"
   sh tests/windows/run-stage.sh build-windows
 }

@@ -12,7 +12,8 @@ set -eu
 RUN="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
-WINDOWS="build-essential cmake ninja-build python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest"
+WINDOWS="build-essential cmake ninja-build python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest
+xvfb xauth openbox xdotool wmctrl xclip x11-utils zip"
 TEST="$PACKAGE $WINDOWS libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format locales
 xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
 bash-completion python3

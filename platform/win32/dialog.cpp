@@ -54,6 +54,22 @@ INT_PTR CALLBACK DialogWindow::Procedure(::HWND window, UINT message, WPARAM wPa
         }
         return FALSE;
     }
+    // Activated, and then given the focus (under Wine when the X server gives it), a window that
+    // never had the focus moves it to its first control in tab order; where the focus was put
+    // before it showed, it goes there instead. Once deactivated, the dialog manager keeps it.
+    case WM_ACTIVATE:
+    case WM_SETFOCUS:
+        if (message == WM_ACTIVATE && LOWORD(wParam) == WA_INACTIVE) {
+            dialog->focusOnActivation_ = nullptr;
+        }
+        if (dialog->focusOnActivation_ && IsWindow(dialog->focusOnActivation_)) {
+            ::SendMessageW(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(dialog->focusOnActivation_), TRUE);
+            if (message == WM_SETFOCUS) {
+                dialog->focusOnActivation_ = nullptr;
+            }
+            return TRUE;
+        }
+        return FALSE;
     case WM_CLOSE:
         dialog->owner_.OnClose();
         return TRUE;
@@ -199,9 +215,16 @@ std::vector<::HWND> DialogWindow::RadioGroup(int firstId) const {
 void DialogWindow::FocusFirstTabStop() const {
     for (::HWND control : controls_) {
         const auto style = GetWindowLongPtrW(control, GWL_STYLE);
-        if ((style & WS_TABSTOP) && IsWindowEnabled(control) && IsWindowVisible(control)) {
+        // The control's own visibility: the window may not show yet.
+        if ((style & WS_TABSTOP) && (style & WS_VISIBLE) && IsWindowEnabled(control)) {
             // Through the dialog manager, so the default button and an edit box's selection follow.
-            ::SendMessageW(GetAncestor(window_, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+            const ::HWND root = GetAncestor(window_, GA_ROOT);
+            ::SendMessageW(root, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+            // A window not shown yet gets the focus again when first activated: the dialog
+            // manager would then give it to the first control in tab order.
+            if (DialogWindow* top = Of(root); top && !::IsWindowVisible(root)) {
+                top->focusOnActivation_ = control;
+            }
             return;
         }
     }

@@ -43,6 +43,8 @@ private:
     bool Command(WPARAM wParam, LPARAM lParam);
     bool HasEnabledDefault() const;
 
+    // Where the focus was put before the window showed, until the window first has the focus.
+    ::HWND focusOnActivation_ = nullptr;
     std::vector<::HWND> controls_; // the template's controls in order, then those added
     std::vector<const ControlTemplate*> templates_;
     std::map<int, std::unique_ptr<CWnd>> items_;

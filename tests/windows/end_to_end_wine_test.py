@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The end-to-end suite of the Linux build, against UnitConverter.exe under Wine: the same
+cases, driven by the same real keys, clicks and close requests; the settings file is read from
+the Wine prefix's %APPDATA%.
+
+    end_to_end_wine_test.py PATH/TO/UnitConverter.exe [unittest options]
+
+Needs DISPLAY (an X server with a window manager, tests/xserver/with-x-session.sh) and a
+warmed-up prefix in WINEPREFIX (tests/windows/with-wine-prefix.sh), AMBREL_WINE naming wine."""
+
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
+
+import end_to_end_test  # noqa: E402
+from converter_run import ConverterRun  # noqa: E402
+
+SETTINGS_NAME = "UnitConverter.INI"
+
+
+def roaming_folder():
+    """The prefix's %APPDATA% (the user's Roaming folder), where the program keeps its file."""
+    users = Path(os.environ["WINEPREFIX"]) / "drive_c" / "users"
+    found = [folder / "AppData" / "Roaming" for folder in users.iterdir()
+             if folder.name != "Public" and (folder / "AppData" / "Roaming").is_dir()]
+    if len(found) != 1:
+        raise AssertionError(f"expected one user's Roaming folder in the prefix, found {found}")
+    return found[0]
+
+
+def input_focus():
+    result = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True, timeout=20)
+    return int(result.stdout) if result.returncode == 0 and result.stdout.strip().isdigit() else None
+
+
+class WineConverterRun(ConverterRun):
+    """One run of UnitConverter.exe under Wine. The prefix is shared by the runs, one at a time:
+    each starts without the program's files in %APPDATA% (or with the given settings)."""
+
+    def __init__(self, program, settings=None):  # pylint: disable=super-init-not-called
+        self._folder = tempfile.TemporaryDirectory(prefix="ambrel-e2e-wine-")
+        self.config = roaming_folder()
+        self.settings_path = self.config / SETTINGS_NAME
+        self._clear()
+        if settings is not None:
+            self.settings_path.write_bytes(settings)
+        self.files_before = self.program_files()
+        self._log_path = Path(self._folder.name) / "program.log"
+        self._log = open(self._log_path, "wb")
+        self.process = subprocess.Popen([os.environ["AMBREL_WINE"], program], stdin=subprocess.DEVNULL,
+                                        stdout=self._log, stderr=subprocess.STDOUT)
+
+    def wait_active(self, window, what):
+        # The window manager names the window active before Wine has taken the X input focus
+        # for it, and a key sent in between is lost: wait for both.
+        super().wait_active(window, what)
+        end_to_end_test.x_desktop.wait_for(
+            f"{what} ({hex(window)}) to hold the X input focus", lambda: input_focus() == window,
+            end_to_end_test.STEP_SECONDS, check=self.check_running, detail=lambda: f"focus on {input_focus()!r}")
+
+    def wait_popup_menu(self):
+        # Wine draws a dropped menu as a mapped window of the program without a title, typed
+        # as a dialog rather than as a popup menu.
+        return end_to_end_test.x_desktop.wait_for(
+            "a menu to drop down", lambda: end_to_end_test.x_desktop.windows(self.process.pid, ""),
+            end_to_end_test.STEP_SECONDS, check=self.check_running)
+
+    def program_files(self):
+        return sorted(path.name for path in self.config.glob("UnitConverter*"))
+
+    def _clear(self):
+        for path in self.config.glob("UnitConverter*"):
+            path.unlink()
+
+    def stop(self):
+        super().stop()
+        self._clear()
+
+
+class ConverterUnderWine(end_to_end_test.ConverterOnTheDesktop):
+    """Every case of the Linux suite, the runs under Wine (main() puts WineConverterRun in place)."""
+
+    def test_escape_ends_the_program_and_writes_nothing(self):
+        # %APPDATA% holds other programs' files too: the program's own are looked at.
+        with self.converter() as (run, _):
+            end_to_end_test.x_desktop.keys("Escape")
+            self.assertEqual(run.wait_exit(), 0, run.messages())
+            self.assertEqual(run.program_files(), [])
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    ConverterUnderWine.program = sys.argv[1]
+    end_to_end_test.ConverterRun = WineConverterRun
+    import unittest
+    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+
+
+if __name__ == "__main__":
+    main()

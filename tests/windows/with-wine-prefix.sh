@@ -1,0 +1,23 @@
+#!/bin/sh
+# Runs a command with a fresh Wine prefix of its own, warmed up on the current X display:
+#   tests/windows/with-wine-prefix.sh PREFIX-FOLDER COMMAND [ARGUMENT...]
+# The prefix's server first and kept running (it must come before any other Wine process), then
+# wineboot with the display set, so that the desktop process Wine starts draws on this server,
+# then one program. Every Wine process started here writes nowhere the caller reads: a
+# background service that kept CTest's output pipe open would hold CTest for minutes.
+set -eu
+[ $# -ge 2 ] || { echo "usage: $0 PREFIX-FOLDER COMMAND [ARGUMENT...]" >&2; exit 2; }
+WINEPREFIX=$(mkdir -p "$1" && cd "$1" && pwd)
+shift
+wine=$(command -v wine || echo /usr/lib/wine/wine64)
+server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" AMBREL_WINE="$wine"
+
+"$server" -k >/dev/null 2>&1 || true
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+"$server" -p </dev/null >/dev/null 2>&1
+trap '"$server" -k >/dev/null 2>&1 || true' EXIT
+"$wine" wineboot --init </dev/null >/dev/null 2>&1
+"$wine" cmd /c exit </dev/null >/dev/null 2>&1
+"$@"
