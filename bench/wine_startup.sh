@@ -1,0 +1,18 @@
+#!/bin/sh
+# Runs the start-up benchmark of the Windows program under Wine and prints the ratio:
+#   bench/wine_startup.sh LINUX-BUILD-DIR WINDOWS-BUILD-DIR
+# On a private X server with openbox and a warmed-up prefix in the Windows build folder.
+set -eu
+linux=$(cd "$1" && pwd) windows=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+export AMBREL_WINDOWS_BUILD="$windows"
+sh "$here/../tests/xserver/with-x-session.sh" sh "$here/../tests/windows/with-wine-prefix.sh" \
+  "$windows/wine-prefix-bench" "$linux/bench/wine_startup_bench" --benchmark_format=json \
+  >"$windows/wine_startup_bench.json"
+python3 - "$windows/wine_startup_bench.json" <<'PY'
+import json, sys
+runs = {b["name"].split("/")[0]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
+converter, minimal = runs["BM_UnitConverterStartToWindow"], runs["BM_MinimalDialogStartToWindow"]
+print(f"start to window under Wine: UnitConverter.exe {converter:.0f} ms, minimal dialog {minimal:.0f} ms, "
+      f"ratio {converter / minimal:.2f}")
+PY

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Pictures of every window and page of UnitConverter.exe under Wine, as the screen shows them
+with their frames, for docs/windows/:
+
+    window_pictures.py PATH/TO/UnitConverter.exe OUT-FOLDER
+
+Run on an X server with a window manager and a warmed-up prefix, as the end-to-end suite is:
+tests/xserver/with-x-session.sh sh tests/windows/with-wine-prefix.sh PREFIX python3
+tests/windows/window_pictures.py build-windows/UnitConverter.exe docs/windows"""
+
+import sys
+import time
+from pathlib import Path
+
+import end_to_end_wine_test as wine_suite
+import x_screenshot
+
+x_desktop = wine_suite.end_to_end_test.x_desktop
+STEP = wine_suite.end_to_end_test.STEP_SECONDS
+# Long enough for a window to have painted after it showed or changed.
+SETTLE_SECONDS = 0.8
+
+
+def picture(window, path):
+    time.sleep(SETTLE_SECONDS)
+    extents = tuple(x_desktop.int_prop(window, "_NET_FRAME_EXTENTS")) or (0, 0, 0, 0)
+    path.write_bytes(x_screenshot.capture(window, extents))
+    print(f"wrote {path}")
+
+
+def dialog(run, title):
+    window = x_desktop.wait_for(f"the {title} window", lambda: run.only_window(title), STEP, check=run.check_running)
+    run.wait_active(window, title)
+    return window
+
+
+def main():
+    program, out = sys.argv[1], Path(sys.argv[2])
+    out.mkdir(parents=True, exist_ok=True)
+    run = wine_suite.WineConverterRun(program)
+    try:
+        main_window = run.main_window()
+        # A value in the input box, so the output box shows a result.
+        x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "plus", "3", "slash", "4")
+        picture(main_window, out / "main-window.png")
+
+        x_desktop.keys("alt+o")
+        run.wait_popup_menu()
+        x_desktop.keys("Down", "Down", "Return")
+        sheet = dialog(run, "Preferences")
+        for name in ("general", "result-format", "visible-categories", "custom"):
+            picture(sheet, out / f"preferences-{name}.png")
+            x_desktop.keys("ctrl+Tab")
+        x_desktop.keys("Escape")
+        run.wait_active(main_window, "the main window")
+
+        x_desktop.keys("ctrl+f")
+        find = dialog(run, "Find Unit")
+        x_desktop.keys("m", "i", "l", "e")
+        picture(find, out / "find-unit.png")
+        x_desktop.keys("Escape")
+        run.wait_active(main_window, "the main window")
+
+        x_desktop.keys("alt+h")
+        run.wait_popup_menu()
+        x_desktop.keys("a")  # "&About"
+        picture(dialog(run, "About Ambrel Unit Converter"), out / "about.png")
+        x_desktop.keys("Escape")
+        run.wait_active(main_window, "the main window")
+
+        x_desktop.keys("alt+h")
+        run.wait_popup_menu()
+        x_desktop.keys("Return")  # "Help", the first item
+        picture(dialog(run, "Help"), out / "help.png")
+        x_desktop.keys("Escape")
+        run.wait_active(main_window, "the main window")
+    finally:
+        run.stop()
+
+
+if __name__ == "__main__":
+    main()
