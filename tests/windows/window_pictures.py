@@ -8,6 +8,7 @@ Run on an X server with a window manager and a warmed-up prefix, as the end-to-e
 tests/xserver/with-x-session.sh sh tests/windows/with-wine-prefix.sh PREFIX python3
 tests/windows/window_pictures.py build-windows/UnitConverter.exe docs/windows"""
 
+import subprocess
 import sys
 import time
 from pathlib import Path
@@ -22,6 +23,11 @@ SETTLE_SECONDS = 0.8
 
 
 def picture(window, path):
+    # The pointer to the window's bottom left corner, out of the way of its controls: an event
+    # for the window also makes Wine show its last changes (the Find Unit window shows what was
+    # typed into it one event late).
+    x, y, _, height = x_desktop.geometry(window)
+    subprocess.run(["xdotool", "mousemove", str(x + 2), str(y + height - 2)], check=True, timeout=20)
     time.sleep(SETTLE_SECONDS)
     extents = tuple(x_desktop.int_prop(window, "_NET_FRAME_EXTENTS")) or (0, 0, 0, 0)
     path.write_bytes(x_screenshot.capture(window, extents))
