@@ -2,6 +2,7 @@
 
 #include "platform/ddx.h"
 #include "platform/winapp.h"
+#include "platform/win32/accessible_names.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
@@ -114,6 +115,7 @@ BOOL DialogWindow::Initialise(::HWND window) {
         AddControl(control, child);
         child = GetWindow(child, GW_HWNDNEXT);
     }
+    NameControlsForScreenReaders(dialog, controls_);
     if (dialog.menu && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
         BuildMenu(*dialog.menu);
     }
