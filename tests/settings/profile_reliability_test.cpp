@@ -97,12 +97,12 @@ TEST(ProfileSharingTest, ReadersNeverSeeTheFileMissingNorStopAWriter) {
     const auto writer = StartWriter(file, {"keys", "w", "150"});
     int reads = 0;
     int wrong = 0;
-    // Until the writer is done: its last key is written.
-    while (ProfileStore(file).GetProfileInt("Odd", "w149", -1) != 149 && reads < 1000000) {
+    while (!writer->Ended()) {
         wrong += ProfileStore(file).GetProfileInt("Seed", "k", -1) != 1;
         ++reads;
     }
     EXPECT_EQ(writer->Wait(), 0);
+    EXPECT_GT(reads, 0);
     EXPECT_EQ(wrong, 0) << "of " << reads << " reads";
 }
 
