@@ -32,8 +32,8 @@ std::string FolderListing(const fs::path& folder) {
     std::vector<std::string> lines;
     for (const auto& entry : fs::directory_iterator(folder)) {
         std::string line = Utf8OfPath(entry.path().filename());
-        if (entry.is_regular_file()) line += " " + std::to_string(entry.file_size());
-        if (entry.is_regular_file() && entry.file_size() < 4096) line += " " + ReadBytes(entry.path());
+        if (entry.is_regular_file()) line.append(" ").append(std::to_string(entry.file_size()));
+        if (entry.is_regular_file() && entry.file_size() < 4096) line.append(" ").append(ReadBytes(entry.path()));
         lines.push_back(line);
     }
     std::sort(lines.begin(), lines.end());
