@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "screenshot.h"
 #include "platform/qt/handles.h"
+#include "platform/qt/qt_text.h"
 
 namespace ambrel {
 namespace {
@@ -26,6 +27,15 @@ protected:
     void PressIn(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         control->setFocus();
         QTest::keyClick(control, key, modifiers);
+    }
+    // Every unit, custom ones included, of the categories the main window lists.
+    int UnitsOfListedCategories() const {
+        int units = 0;
+        for (int entry = 0; entry < category()->count(); ++entry) {
+            const auto row = FindCategoryByName(state.catalogue, platform::ToCp1252(category()->itemText(entry)));
+            units += row ? UnitCount(state.catalogue, *row) : 0;
+        }
+        return units;
     }
 };
 
@@ -187,11 +197,12 @@ TEST_F(UnitCommandsTest, TheFindWindowSearchesTheListedCategoriesAndNamesItsCont
         "CustomValue_1=1\r\n");
     Start();
     bool ran = false;
+    const int listedUnits = UnitsOfListedCategories();
     WhenFindOpens(
-        [](QWidget* find, QLineEdit* text, QListWidget* matches) {
+        [listedUnits](QWidget* find, QLineEdit* text, QListWidget* matches) {
             EXPECT_EQ(text->accessibleName(), "Unit name or symbol");
             EXPECT_EQ(matches->accessibleName(), "Matching units");
-            EXPECT_EQ(matches->count(), 341) << "every unit of the listed categories, before any typing";
+            EXPECT_EQ(matches->count(), listedUnits) << "every unit of the listed categories, before any typing";
             QTest::keyClicks(text, "pferde");
             ASSERT_EQ(matches->count(), 2);
             EXPECT_EQ(matches->item(0)->text(), QString::fromUtf8("Pferdeapfel — Fruit"));

@@ -76,7 +76,7 @@ TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     EXPECT_TRUE(Item<QLineEdit>(page, IDC_CATEGORY_NAME)->hasFocus());
     EXPECT_EQ(beeps, (std::vector<UINT>{MB_ICONEXCLAMATION}));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
-    EXPECT_EQ(mainWindow->notices[0].row, 35);
+    EXPECT_EQ(mainWindow->notices[0].row, CustomRow(1));
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryAdded);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
@@ -148,7 +148,7 @@ TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(FileBytes(), before);
 }
 
-TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
+TEST_F(CustomPageTest, HandInInchesIsStoredAfterTheBuiltInUnits) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
     EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY,
@@ -156,8 +156,9 @@ TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
               (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
     AddUnit(page, "hand", "4", "Inches");
     const int row = *FindCategoryByName(state.catalogue, "Distance");
-    EXPECT_EQ(state.catalogue.UnitNames[row][20], "Hand");
-    EXPECT_DOUBLE_EQ(state.catalogue.UnitFactors[row][20], 10.16);
+    const int hand = state.catalogue.BuiltInUnitCounts[row] + 1;
+    EXPECT_EQ(state.catalogue.UnitNames[row][hand], "Hand");
+    EXPECT_DOUBLE_EQ(state.catalogue.UnitFactors[row][hand], 10.16);
     EXPECT_EQ(Stored("Distance", "CustomUnit_1"), "Hand");
     EXPECT_EQ(Stored("Distance", "CustomValue_1"), "10.16000000000000");
     EXPECT_EQ(Stored("Distance", "CustomUnits"), "1");
@@ -169,7 +170,7 @@ TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
     EXPECT_EQ(mainWindow->notices[0].row, row);
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitAdded);
     // Notified once the unit is in the row and stored.
-    EXPECT_EQ(mainWindow->notices[0].unitCount, 20);
+    EXPECT_EQ(mainWindow->notices[0].unitCount, hand);
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_1=Hand"));
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnits=1"));
 }
@@ -281,10 +282,10 @@ TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesOnceRemoved) {
     Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryRemoved);
-    EXPECT_EQ(mainWindow->notices[0].row, 35);
+    EXPECT_EQ(mainWindow->notices[0].row, CustomRow(1));
     EXPECT_EQ(mainWindow->notices[0].rowName, "Custom") << "notified once the row is free";
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Custom")) << "notified once the key is free";
-    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");
+    EXPECT_EQ(state.catalogue.UnitNames[CustomRow(1)][0], "Custom");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
     EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->findText("Ab"), -1);
     EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentIndex(), 0);
@@ -300,7 +301,7 @@ TEST_F(CustomPageTest, CancellingACategoryRemovalStillRefreshesTheUnitList) {
     ChooseText(units, "Foo");
     answer = IDCANCEL;
     Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
-    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
+    EXPECT_EQ(state.catalogue.UnitNames[CustomRow(1)][0], "Ab");
     EXPECT_EQ(Entries(units), (std::vector<std::string>{"Bar", "Foo"}));
     EXPECT_EQ(units->currentText(), "Bar");
 }
@@ -312,7 +313,7 @@ TEST_F(CustomPageTest, RemovingTheLastUnitDisablesTheUnitControls) {
     AddUnit(page, "foo", "", "");
     Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
     EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->count(), 0);
-    EXPECT_EQ(UnitCount(state.catalogue, 35), 0);
+    EXPECT_EQ(UnitCount(state.catalogue, CustomRow(1)), 0);
     EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{true, true, false, false, false}));
 }
