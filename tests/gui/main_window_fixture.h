@@ -21,6 +21,7 @@
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_driver.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
@@ -67,6 +68,8 @@ protected:
     }
 
     QWidget* window() const { return platform::WidgetOf(*dialog); }
+    // The main window as a user drives and reads it, through the backend-neutral driver.
+    WindowDriver User() const { return WindowDriver(*dialog); }
     template <class W>
     W* item(int id) const {
         return static_cast<W*>(platform::DlgItemWidget(*dialog, id));

@@ -17,6 +17,7 @@ namespace {
 
 using namespace res;
 using test_support::MainWindowTest;
+using test_support::WindowDriver;
 
 const Catalogue& BuiltIn() {
     static const Catalogue catalogue;
@@ -103,13 +104,13 @@ TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
         WriteSettings(std::string("[Settings]\r\n") + c.settings);
         state = SharedState();
         Start();
-        EXPECT_EQ(category()->currentText(), c.category);
-        const auto expected = [](QListWidget* list, int row) { return row < 0 ? nullptr : list->item(row); };
-        EXPECT_EQ(listFrom()->selectedItems().value(0), expected(listFrom(), c.fromRow));
-        EXPECT_EQ(listTo()->selectedItems().value(0), expected(listTo(), c.toRow));
+        const WindowDriver user = User();
+        EXPECT_EQ(user.Text(IDC_CATEGORY), c.category);
+        EXPECT_EQ(user.Selection(IDC_UNITS_FROM), c.fromRow);
+        EXPECT_EQ(user.Selection(IDC_UNITS_TO), c.toRow);
         // Without a selection the output unit is the list's first entry.
-        EXPECT_EQ(labelTo(), listTo()->item(std::max(0, c.toRow))->text());
-        EXPECT_EQ(labelFrom(), listFrom()->item(c.fromRow)->text());
+        EXPECT_EQ(user.Text(IDC_LABEL_TO), user.Entries(IDC_UNITS_TO).at(std::size_t(std::max(0, c.toRow))));
+        EXPECT_EQ(user.Text(IDC_LABEL_FROM), user.Entries(IDC_UNITS_FROM).at(std::size_t(c.fromRow)));
     }
 }
 
@@ -193,7 +194,7 @@ TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
     WriteSettings("[Settings]\r\nFormat=2\r\nPrecision=3\r\n");
     state = SharedState();
     Start();
-    EXPECT_EQ(output()->text(), "1.000");
+    EXPECT_EQ(User().Text(IDC_OUTPUT), "1.000");
 }
 
 TEST_F(MainWindowTest, AllCategoriesHiddenLeavesTheListEmptyAndShowsRowZero) {
@@ -203,10 +204,11 @@ TEST_F(MainWindowTest, AllCategoriesHiddenLeavesTheListEmptyAndShowsRowZero) {
     }
     WriteSettings(settings);
     Start();
-    EXPECT_EQ(category()->count(), 0);
-    EXPECT_EQ(category()->currentIndex(), -1);
-    EXPECT_EQ(listFrom()->count(), UnitCount(BuiltIn(), 0));
-    EXPECT_EQ(output()->text(), "1");
+    const WindowDriver user = User();
+    EXPECT_TRUE(user.Entries(IDC_CATEGORY).empty());
+    EXPECT_EQ(user.Selection(IDC_CATEGORY), -1);
+    EXPECT_EQ(std::ssize(user.Entries(IDC_UNITS_FROM)), UnitCount(BuiltIn(), 0));
+    EXPECT_EQ(user.Text(IDC_OUTPUT), "1");
 }
 
 TEST_F(MainWindowTest, ConvertsAtEveryChange) {
@@ -345,10 +347,8 @@ TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
         SCOPED_TRACE(id);
         state = SharedState();
         Start();
-        QWidget* control = platform::DlgItemWidget(*dialog, id);
-        control->setFocus();
-        QTest::keyClick(control, Qt::Key_Escape);
-        EXPECT_FALSE(window()->isVisible());
+        User().Press(id, platform::VK_ESCAPE);
+        EXPECT_FALSE(dialog->IsWindowVisible());
         EXPECT_EQ(dialog->GetModalResult(), platform::IDCANCEL);
         EXPECT_EQ(ReadSettings(), before);
     }

@@ -37,8 +37,8 @@
 
 namespace ambrel::test_support {
 
-// Records every catalogue notification, freeing a removed category's row as the real
-// main window does, so that the page's later steps see what they would see there.
+// Records every catalogue notification with the row's name and unit count and the settings
+// file as they stand when it arrives.
 class RecordingMainWindow : public platform::CDialog {
 public:
     RecordingMainWindow(SharedState& state) : CDialog(Template()), state_(state) {}
