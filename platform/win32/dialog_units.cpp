@@ -1,5 +1,5 @@
+#include "platform/dialog_units.h"
 #include "platform/win32/dialog_units.h"
-
 #include "platform/win32/win32_text.h"
 
 namespace ambrel::platform {
@@ -18,8 +18,8 @@ SIZE DialogUnitsToPixels(std::string_view fontName, int pointSize, int cx, int c
     SelectObject(screen, previous);
     DeleteObject(font);
     ReleaseDC(nullptr, screen);
-    const int averageWidth = (letters.cx / 26 + 1) / 2;
-    return SIZE{MulDiv(cx, averageWidth, 4), MulDiv(cy, metrics.tmHeight, 8)};
+    const DialogUnits units(DialogUnits::AverageCharWidthOfLetters(letters.cx), metrics.tmHeight);
+    return SIZE{units.ToPixelsX(cx), units.ToPixelsY(cy)};
 }
 
 } // namespace ambrel::platform
