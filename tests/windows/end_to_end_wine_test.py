@@ -92,6 +92,33 @@ class ConverterUnderWine(end_to_end_test.ConverterOnTheDesktop):
             self.assertEqual(run.program_files(), [])
 
 
+    def test_a_custom_category_and_its_first_unit_added_on_the_custom_page(self):
+        with self.converter() as (run, main):
+            self.open_preferences(run)
+            # Ctrl+PgUp turns back to the last page, Custom, with the focus on "Add category";
+            # Tab goes to the name box, and past it to Add.
+            end_to_end_test.x_desktop.keys("ctrl+Prior", "Tab", "B", "o", "l", "t", "s", "Tab", "space")
+            run.wait_settings("the category added on the Custom page",
+                              lambda entries: ("Settings/Custom_1", "Bolts") in entries)
+            # Back from the name box to the radio buttons, Down to "Existing category"; its list
+            # takes "B" for Bolts; past Remove to the unit's name box, past it to Add.
+            end_to_end_test.x_desktop.keys("shift+Tab", "Down", "Tab", "B", "Tab", "Tab", "B", "o", "l", "t", "Tab",
+                                           "space")
+            unit_keys = [("Bolts/CustomUnit_1", "Bolt"), ("Bolts/CustomValue_1", "1"), ("Bolts/CustomUnits", "1")]
+            run.wait_settings("the unit added on the Custom page",
+                              lambda entries: all(key in entries for key in unit_keys))
+            # Cancel keeps what the page has written; the close request writes the rest.
+            end_to_end_test.x_desktop.keys("Escape")
+            end_to_end_test.x_desktop.wait_for(
+                "the Preferences sheet to close", lambda: not run.windows_titled(end_to_end_test.SHEET_TITLE),
+                end_to_end_test.STEP_SECONDS, check=run.check_running)
+            run.wait_active(main, "the main window, once the sheet has closed")
+            entries = self.close_and_read(run, main)
+            self.assertIn(("Settings/Custom_1", "Bolts"), entries)
+            for key in unit_keys:
+                self.assertIn(key, entries)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
