@@ -16,8 +16,8 @@ namespace {
 
 // Whether a window of `pid` titled exactly `title` is mapped (xdotool asks the X server).
 bool WindowMapped(pid_t pid, const std::string& title) {
-    const std::string command = "xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '^" + title +
-                                "$' >/dev/null 2>&1";
+    const std::string command =
+        "xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '^" + title + "$' >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
 }
 

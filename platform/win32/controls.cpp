@@ -9,7 +9,9 @@
 namespace ambrel::platform {
 namespace {
 
-::HWND Handle(HWND window) { return window && IsWindow(reinterpret_cast<::HWND>(window)) ? reinterpret_cast<::HWND>(window) : nullptr; }
+::HWND Handle(HWND window) {
+    return window && IsWindow(reinterpret_cast<::HWND>(window)) ? reinterpret_cast<::HWND>(window) : nullptr;
+}
 
 LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     const ::HWND control = Handle(window);
@@ -20,12 +22,12 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
 struct EntryMessages {
     UINT count, selected, select, add, insert, remove, reset, textLength, text, findExact;
 };
-constexpr EntryMessages kComboMessages{CB_GETCOUNT,  CB_GETCURSEL,   CB_SETCURSEL,    CB_ADDSTRING,
-                                       CB_INSERTSTRING, CB_DELETESTRING, CB_RESETCONTENT, CB_GETLBTEXTLEN,
-                                       CB_GETLBTEXT, CB_FINDSTRINGEXACT};
-constexpr EntryMessages kListMessages{LB_GETCOUNT,  LB_GETCURSEL,   LB_SETCURSEL,    LB_ADDSTRING,
-                                      LB_INSERTSTRING, LB_DELETESTRING, LB_RESETCONTENT, LB_GETTEXTLEN,
-                                      LB_GETTEXT,   LB_FINDSTRINGEXACT};
+constexpr EntryMessages kComboMessages{CB_GETCOUNT,     CB_GETCURSEL,      CB_SETCURSEL,    CB_ADDSTRING,
+                                       CB_INSERTSTRING, CB_DELETESTRING,   CB_RESETCONTENT, CB_GETLBTEXTLEN,
+                                       CB_GETLBTEXT,    CB_FINDSTRINGEXACT};
+constexpr EntryMessages kListMessages{LB_GETCOUNT,     LB_GETCURSEL,      LB_SETCURSEL,    LB_ADDSTRING,
+                                      LB_INSERTSTRING, LB_DELETESTRING,   LB_RESETCONTENT, LB_GETTEXTLEN,
+                                      LB_GETTEXT,      LB_FINDSTRINGEXACT};
 
 const EntryMessages& MessagesOf(HWND window) {
     wchar_t name[32] = {};
@@ -111,8 +113,8 @@ CString CListEntries::GetItemText(int index) const {
         return {};
     }
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        std::max<LRESULT>(0, Send(m_hWnd, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data())))));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(
+        0, Send(m_hWnd, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data())))));
     return Cp1252FromWide(text);
 }
 
@@ -128,7 +130,9 @@ void CListCtrl::SetExtendedStyle(unsigned style) {
     Send(m_hWnd, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_CHECKBOXES, checkBoxes_ ? LVS_EX_CHECKBOXES : 0);
 }
 
-void CListCtrl::SetColumnWidth(int column, int width) { Send(m_hWnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width); }
+void CListCtrl::SetColumnWidth(int column, int width) {
+    Send(m_hWnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
+}
 
 int CListCtrl::InsertItem(int index, std::string_view text) {
     std::wstring wide = WideFromCp1252(text);
@@ -150,8 +154,8 @@ CString CListCtrl::GetItemText(int index) const {
     item.iSubItem = 0;
     item.pszText = text.data();
     item.cchTextMax = static_cast<int>(text.size());
-    text.resize(static_cast<std::size_t>(
-        std::max<LRESULT>(0, Send(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)))));
+    text.resize(static_cast<std::size_t>(std::max<LRESULT>(
+        0, Send(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)))));
     return Cp1252FromWide(text);
 }
 
@@ -167,7 +171,8 @@ BOOL CListCtrl::SetCheck(int index, BOOL check) {
     LVITEMW item{};
     item.stateMask = LVIS_STATEIMAGEMASK;
     item.state = INDEXTOSTATEIMAGEMASK(check ? 2 : 1);
-    return Send(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) > 0 ? TRUE : FALSE;
+    return Send(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) > 0 ? TRUE
+                                                                                                           : FALSE;
 }
 
 void CRichEditCtrl::SetSel(int start, int end) {
@@ -199,10 +204,9 @@ void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
     if (!tool_) {
         // Without an owner: a dialog that owns a tool tip cannot be put into the topmost band
         // under Wine (SetWindowPos answers TRUE and changes nothing). The tip shows all the same.
-        tool_ = reinterpret_cast<HWND>(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                                                       GetModuleHandleW(nullptr), nullptr));
+        tool_ = reinterpret_cast<HWND>(CreateWindowExW(
+            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
         // Line breaks in a tip's text break its lines.
         Send(tool_, TTM_SETMAXTIPWIDTH, 0, 400);
         if (visibleFor_ >= 0) {

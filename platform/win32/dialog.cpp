@@ -21,8 +21,8 @@ int LayerId(WORD id) { return id == 0xFFFF ? kNoControlId : static_cast<int>(id)
 
 void PrepareSystemControls() {
     static const bool prepared = [] {
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX),
-                                           ICC_STANDARD_CLASSES | ICC_TAB_CLASSES | ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
+        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
+                                                                             ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&classes);
         // The first-generation rich-text box (class "RICHEDIT") of the Help window.
         LoadLibraryW(L"riched32.dll");

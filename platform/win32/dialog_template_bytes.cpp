@@ -14,9 +14,7 @@ public:
     void Word(WORD value) { Raw(&value, sizeof value); }
     void Dword(DWORD value) { Raw(&value, sizeof value); }
     void Short(short value) { Raw(&value, sizeof value); }
-    void Text(const std::wstring& text) {
-        Raw(text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    }
+    void Text(const std::wstring& text) { Raw(text.c_str(), (text.size() + 1) * sizeof(wchar_t)); }
     void Ordinal(WORD value) {
         Word(0xFFFF);
         Word(value);
@@ -69,8 +67,9 @@ ControlClass ClassOf(const ControlTemplate& control) {
     case ControlKind::RadioButton:
         return {BS_AUTORADIOBUTTON, 0, 0x0080, nullptr};
     case ControlKind::Edit:
-        return {ES_LEFT | ((style & kAutoHScroll) ? ES_AUTOHSCROLL : 0u) | ((style & kAutoVScroll) ? ES_AUTOVSCROLL : 0u) |
-                    ((style & kReadOnly) ? ES_READONLY : 0u) | ((style & kMultiline) ? ES_MULTILINE : 0u),
+        return {ES_LEFT | ((style & kAutoHScroll) ? ES_AUTOHSCROLL : 0u) |
+                    ((style & kAutoVScroll) ? ES_AUTOVSCROLL : 0u) | ((style & kReadOnly) ? ES_READONLY : 0u) |
+                    ((style & kMultiline) ? ES_MULTILINE : 0u),
                 border, 0x0081, nullptr};
     case ControlKind::ComboBox:
         return {CBS_DROPDOWNLIST | ((style & kSorted) ? CBS_SORT : 0u), 0, 0x0085, nullptr};

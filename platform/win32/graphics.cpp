@@ -8,8 +8,8 @@ namespace ambrel::platform {
 // The program's resources (res/windows/pictures.rc); shared handles, which the system keeps
 // for the whole run.
 HICON LoadIcon(int id) {
-    return reinterpret_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0,
-                                              LR_DEFAULTSIZE | LR_SHARED));
+    return reinterpret_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(id), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
 }
 
 HCURSOR LoadCursor(int id) {

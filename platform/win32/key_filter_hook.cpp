@@ -32,8 +32,8 @@ bool LayerMessage(const ::MSG& system, MSG& layer) {
     case WM_CHAR:
         // The typed character as the Windows-1252 byte the windows filter on.
         layer.message = WM_CHAR;
-        layer.wParam = static_cast<unsigned char>(
-            Cp1252FromWide(std::wstring(1, static_cast<wchar_t>(system.wParam))).front());
+        layer.wParam =
+            static_cast<unsigned char>(Cp1252FromWide(std::wstring(1, static_cast<wchar_t>(system.wParam))).front());
         return true;
     default:
         return false;

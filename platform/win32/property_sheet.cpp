@@ -84,14 +84,15 @@ BOOL CPropertySheet::OnInitDialog() {
     SIZE pageSize{0, 0};
     for (CPropertyPage* page : pages_) {
         const DialogTemplate& pageTemplate = page->GetTemplate();
-        const SIZE size = DialogUnitsToPixels(pageTemplate.fontName, pageTemplate.pointSize, pageTemplate.cx, pageTemplate.cy);
+        const SIZE size =
+            DialogUnitsToPixels(pageTemplate.fontName, pageTemplate.pointSize, pageTemplate.cx, pageTemplate.cy);
         pageSize.cx = std::max(pageSize.cx, size.cx);
         pageSize.cy = std::max(pageSize.cy, size.cy);
     }
     // A click on a tab puts the focus on the tabs, as in the original sheets.
-    const ::HWND tabs = CreateWindowExW(0, WC_TABCONTROLW, nullptr,
-                                        WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_FOCUSONBUTTONDOWN,
-                                        margin, margin, 100, 100, sheet, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const ::HWND tabs =
+        CreateWindowExW(0, WC_TABCONTROLW, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_FOCUSONBUTTONDOWN, margin,
+                        margin, 100, 100, sheet, nullptr, GetModuleHandleW(nullptr), nullptr);
     tabs_ = reinterpret_cast<HWND>(tabs);
     ::SendMessageW(tabs, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     for (std::size_t index = 0; index < pages_.size(); ++index) {
@@ -104,7 +105,8 @@ BOOL CPropertySheet::OnInitDialog() {
     RECT tabsRect{margin, margin, margin + pageSize.cx, margin + pageSize.cy};
     ::SendMessageW(tabs, TCM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&tabsRect));
     OffsetRect(&tabsRect, margin - tabsRect.left, margin - tabsRect.top);
-    ::MoveWindow(tabs, tabsRect.left, tabsRect.top, tabsRect.right - tabsRect.left, tabsRect.bottom - tabsRect.top, FALSE);
+    ::MoveWindow(tabs, tabsRect.left, tabsRect.top, tabsRect.right - tabsRect.left, tabsRect.bottom - tabsRect.top,
+                 FALSE);
     // The pages come after the tabs in tab order, so they stand below them; the tabs leave
     // their display area to the pages instead of painting over them.
     RECT display{0, 0, tabsRect.right - tabsRect.left, tabsRect.bottom - tabsRect.top};
@@ -126,10 +128,9 @@ BOOL CPropertySheet::OnInitDialog() {
     for (const ControlTemplate* control : buttonTemplates) {
         const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | ((control->style & kDisabled) ? WS_DISABLED : 0u) |
                             ((control->style & kDefault) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        const ::HWND created =
-            CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(control->text).c_str(), style, left, buttonsTop, button.cx,
-                            button.cy, sheet, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)),
-                            GetModuleHandleW(nullptr), nullptr);
+        const ::HWND created = CreateWindowExW(
+            0, WC_BUTTONW, WideFromUtf8(control->text).c_str(), style, left, buttonsTop, button.cx, button.cy, sheet,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(control->id)), GetModuleHandleW(nullptr), nullptr);
         ::SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
         left += button.cx + margin / 2;
         AddControl(*control, reinterpret_cast<HWND>(created));
@@ -149,7 +150,8 @@ BOOL CPropertySheet::OnInitDialog() {
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     ::SetWindowPos(sheet, nullptr, std::max<int>(0, (over.left + over.right - width) / 2),
-                   std::max<int>(0, (over.top + over.bottom - height) / 2), width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+                   std::max<int>(0, (over.top + over.bottom - height) / 2), width, height,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
     ::SendMessageW(sheet, DM_SETDEFID, IDOK, 0);
 
     if (DialogWindow* window = DialogWindow::Of(sheet)) {
