@@ -79,8 +79,9 @@ int CListEntries::GetCount() const { return std::max(0, Result(Send(m_hWnd, Mess
 int CListEntries::GetCurSel() const { return Result(Send(m_hWnd, MessagesOf(m_hWnd).selected)); }
 
 int CListEntries::SetCurSel(int index) {
-    // -1 or a position past the end clears the selection.
-    return Result(Send(m_hWnd, MessagesOf(m_hWnd).select, static_cast<WPARAM>(index)));
+    // -1 or a position past the end clears the selection (the system keeps it for the latter).
+    const bool exists = index >= 0 && index < GetCount();
+    return Result(Send(m_hWnd, MessagesOf(m_hWnd).select, exists ? static_cast<WPARAM>(index) : WPARAM(-1)));
 }
 
 int CListEntries::AddString(std::string_view text) {

@@ -169,8 +169,40 @@ bool DialogWindow::Command(WPARAM wParam, LPARAM lParam) {
     if (code == BN_CLICKED && !IsWindowEnabled(control)) {
         return true;
     }
-    owner_.Notify(id, code);
+    if (RaisesNotification(control, code)) {
+        owner_.Notify(id, code);
+    }
     return true;
+}
+
+// The notifications the layer passes on, as every backend raises them: a user's click or
+// choice, an edit box's text change. The system's others (focus changes, double clicks,
+// drop-downs) reach no window.
+bool DialogWindow::RaisesNotification(::HWND control, int code) const {
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        if (controls_[index] != control) {
+            continue;
+        }
+        switch (templates_[index]->kind) {
+        case ControlKind::PushButton:
+        case ControlKind::CheckBox:
+        case ControlKind::RadioButton:
+            return code == BN_CLICKED;
+        case ControlKind::Label:
+        case ControlKind::Icon:
+        case ControlKind::Bitmap:
+            return code == STN_CLICKED;
+        case ControlKind::ComboBox:
+            return code == CBN_SELCHANGE;
+        case ControlKind::ListBox:
+            return code == LBN_SELCHANGE;
+        case ControlKind::Edit:
+            return code == EN_UPDATE || code == EN_CHANGE;
+        default:
+            return false;
+        }
+    }
+    return false;
 }
 
 bool DialogWindow::HasEnabledDefault() const {

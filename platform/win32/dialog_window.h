@@ -42,6 +42,7 @@ private:
     void BuildMenu(const MenuTemplate& menu);
     bool Command(WPARAM wParam, LPARAM lParam);
     bool HasEnabledDefault() const;
+    bool RaisesNotification(::HWND control, int code) const;
 
     // Where the focus was put before the window showed, until the window first has the focus.
     ::HWND focusOnActivation_ = nullptr;
