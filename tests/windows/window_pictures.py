@@ -57,6 +57,15 @@ def main():
         for name in ("general", "result-format", "visible-categories", "custom"):
             picture(sheet, out / f"preferences-{name}.png")
             x_desktop.keys("ctrl+Tab")
+        # Add on the Custom page with no name: the message box that refuses it.
+        x_desktop.keys("ctrl+Prior", "Tab", "Tab", "space")
+        box = x_desktop.wait_for(
+            "the message box", lambda: [w for w in run.windows_titled(wine_suite.end_to_end_test.MAIN_TITLE)
+                                        if w != main_window], STEP, check=run.check_running)[0]
+        run.wait_active(box, "the message box")
+        picture(box, out / "message-box.png")
+        x_desktop.keys("Return")
+        run.wait_active(sheet, "the Preferences sheet")
         x_desktop.keys("Escape")
         run.wait_active(main_window, "the main window")
 
