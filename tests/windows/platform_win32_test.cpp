@@ -147,6 +147,22 @@ TEST_F(BackendTest, ARadioGroupRunsToTheNextGroupControl) {
     EXPECT_TRUE(dialog.notices.empty());
 }
 
+// The dialog manager's own handling of Enter and Escape, as a modal loop hands it the keys.
+bool DialogManagerTakes(const CDialog& dialog, HWND focused, UINT key) {
+    const ::HWND window = reinterpret_cast<::HWND>(dialog.GetSafeHwnd());
+    ::MSG press{reinterpret_cast<::HWND>(focused), WM_KEYDOWN, key, 0, 0, {0, 0}};
+    return IsDialogMessageW(window, &press) != FALSE;
+}
+
+TEST_F(BackendTest, EnterDoesNothingWhereTheDefaultButtonIsDisabledAndEscapeCancels) {
+    const HWND edit = dialog.GetDlgItem(IDC_EDIT)->GetSafeHwnd();
+    EXPECT_TRUE(DialogManagerTakes(dialog, edit, VK_RETURN));
+    EXPECT_EQ(dialog.GetModalResult(), -1);
+    EXPECT_TRUE(dialog.notices.empty());
+    EXPECT_TRUE(DialogManagerTakes(dialog, edit, VK_ESCAPE));
+    EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
+}
+
 // Two pages that count what the sheet runs on them.
 class CountingPage : public CPropertyPage {
 public:
