@@ -205,6 +205,21 @@ class ConverterOnTheDesktop(unittest.TestCase):
             run.wait_active(main, "the main window, once the sheet has closed")
             self.assertIn(("Settings/Format", "1"), self.close_and_read(run, main))
 
+    def test_ctrl_tab_turns_the_preferences_from_a_drop_down_list(self):
+        with self.converter() as (run, main):
+            self.open_preferences(run)
+            # Result Format: Scientific, then the focus on the drop-down list of decimals, which
+            # must not keep Ctrl+Tab; past Visible Categories to Custom, whose name box and Add
+            # button then add a category, stored at once.
+            x_desktop.keys("ctrl+Tab", "Down", "Tab", "ctrl+Tab", "ctrl+Tab", "Tab", "A", "b", "Tab", "space")
+            run.wait_settings("the category added on the Custom page",
+                              lambda entries: ("Settings/Custom_1", "Ab") in entries)
+            x_desktop.keys("Return")
+            x_desktop.wait_for("the Preferences sheet to close", lambda: not run.windows_titled(SHEET_TITLE),
+                               STEP_SECONDS, check=run.check_running)
+            run.wait_active(main, "the main window, once the sheet has closed")
+            self.assertIn(("Settings/Format", "1"), self.close_and_read(run, main))
+
     def open_preferences(self, run):
         x_desktop.keys("alt+o")
         run.wait_popup_menu()
