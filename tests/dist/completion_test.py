@@ -26,6 +26,8 @@ CASES = [
     ("ambrel-convert nautical\t", r"ambrel-convert Nautical\ miles "),
     ("ambrel-convert mi Nautic\t", r"ambrel-convert mi Nautical\ miles "),
     ("ambrel-convert Distance Miles 'Astro\t", "ambrel-convert Distance Miles 'Astronomical Unit (AU)' "),
+    # Two units share the start: the common part is completed, as the README shows.
+    ("ambrel-convert 'Concentration (Liquid)' Grain\t", r"ambrel-convert 'Concentration (Liquid)' Grain/gallon\ \(U"),
     ("ambrel-convert --list 'Concentration (Liquid)' \t", "ambrel-convert --list 'Concentration (Liquid)' "),
     ("ambrel-convert --pre\t", "ambrel-convert --precision "),
     ("ambrel-convert --format s\t", "ambrel-convert --format scientific "),
