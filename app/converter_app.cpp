@@ -6,10 +6,10 @@
 
 namespace ambrel {
 
-CConverterApp::CConverterApp(ProfileStore& profile, SharedState& state) : CWinApp(profile), state_(state) {}
+CConverterApp::CConverterApp(ProfileStore& profile, SharedState& state) : CWinApp(profile), m_state(state) {}
 
 platform::BOOL CConverterApp::InitInstance() {
-    CConverterDlg dialog(state_);
+    CConverterDlg dialog(m_state);
     m_pMainWnd = &dialog;
     dialog.DoModal();
     m_pMainWnd = nullptr;
@@ -25,7 +25,7 @@ bool CConverterApp::OnCmdMsg(int command) {
 }
 
 void CConverterApp::OnFileExit() {
-    settings::WriteResultStyleAndVisibility(Profile(), state_.resultStyle, state_.catalogue);
+    settings::WriteResultStyleAndVisibility(Profile(), m_state.resultStyle, m_state.catalogue);
     if (m_pMainWnd) {
         m_pMainWnd->DestroyWindow();
     }

@@ -18,7 +18,7 @@ public:
     void OnFileExit();
 
 private:
-    SharedState& state_;
+    SharedState& m_state;
 };
 
 } // namespace ambrel

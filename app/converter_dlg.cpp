@@ -5,9 +5,9 @@
 #include "conversion/rules.h"
 #include "platform/accelerators.h"
 #include "platform/ddx.h"
+#include "platform/graphics.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
-#include "res/hand_cursor.h"
 #include "res/images.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
@@ -25,7 +25,7 @@ constexpr int kLastRow = kCategoryRows - 1;
 } // namespace
 
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
-    : CDialog(res::kConverterDialog, parent), state_(state), m_hIcon(LoadImageSet(res::kAppIcon)) {}
+    : CDialog(res::kConverterDialog, parent), m_state(state), m_hIcon(LoadIcon(res::IDI_PROGRAM)) {}
 
 void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -63,14 +63,14 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 BOOL CConverterDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ProfileStore& store = AfxGetApp()->Profile();
-    Catalogue& catalogue = state_.catalogue;
+    Catalogue& catalogue = m_state.catalogue;
 
-    m_banner.Attach(GetDlgItem(res::IDC_BANNER));
-    m_banner.SetCursor(res::HandCursor());
+    m_banner.Attach(GetDlgItem(res::IDC_BANNER)->GetSafeHwnd());
+    m_banner.SetCursor(LoadCursor(res::IDCUR_HAND));
     InitSwapPicture();
     LoadCustomData(catalogue, store);
     settings::ReadVisibility(store, catalogue);
-    state_.resultStyle = settings::ReadUsableResultStyle(store, state_.resultStyle);
+    m_state.resultStyle = settings::ReadUsableResultStyle(store, m_state.resultStyle);
 
     FillCategoryList();
     m_comboCategory.SetCurSel(0);
@@ -93,7 +93,7 @@ BOOL CConverterDlg::OnInitDialog() {
     m_nCategory = row;
     DoConversion();
 
-    GetSafeHwnd()->setWindowIcon(m_hIcon);
+    SetIcon(m_hIcon, TRUE);
     if (settings::ReadWindowOptions(store).onTop) {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
@@ -103,7 +103,7 @@ BOOL CConverterDlg::OnInitDialog() {
 }
 
 void CConverterDlg::FillCategoryList() {
-    const Catalogue& catalogue = state_.catalogue;
+    const Catalogue& catalogue = m_state.catalogue;
     for (int row = 0; row < kBuiltInCategories; ++row) {
         if (catalogue.CategoryVisible[std::size_t(row)] != 0) {
             m_comboCategory.AddString(catalogue.UnitNames[std::size_t(row)][0]);
@@ -128,7 +128,7 @@ int CConverterDlg::CategoryEntry(std::string_view name) const {
 }
 
 void CConverterDlg::FillUnitLists(int row) {
-    const Catalogue& catalogue = state_.catalogue;
+    const Catalogue& catalogue = m_state.catalogue;
     const int count = UnitCount(catalogue, row);
     for (int slot = 1; slot <= count; ++slot) {
         m_listFrom.AddString(catalogue.UnitNames[std::size_t(row)][std::size_t(slot)]);
@@ -137,7 +137,7 @@ void CConverterDlg::FillUnitLists(int row) {
 }
 
 void CConverterDlg::DoConversion() {
-    const Catalogue& catalogue = state_.catalogue;
+    const Catalogue& catalogue = m_state.catalogue;
     m_nCategory = RowOrFirst(m_nCategory);
     const int row = m_nCategory;
     const int count = UnitCount(catalogue, row);
@@ -158,7 +158,8 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput = FormatResult(result, state_.resultStyle.format, state_.resultStyle.precision).value_or(CString());
+        m_strOutput =
+            FormatResult(result, m_state.resultStyle.format, m_state.resultStyle.precision).value_or(CString());
         m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
         m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
     }
@@ -166,7 +167,7 @@ void CConverterDlg::DoConversion() {
 }
 
 void CConverterDlg::OnSelchangeCategory() {
-    if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_comboCategory.GetWindowText())) {
+    if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_comboCategory.GetWindowText())) {
         m_nCategory = *row;
     }
     m_nCategory = RowOrFirst(m_nCategory);
@@ -184,17 +185,19 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
     if (row < 0 || row > kLastRow) {
         return 0;
     }
-    const std::string name = state_.catalogue.UnitNames[std::size_t(row)][0];
+    const std::string name = m_state.catalogue.UnitNames[std::size_t(row)][0];
     switch (static_cast<CatalogueChange>(lParam)) {
     case CatalogueChange::CategoryAdded:
         m_comboCategory.AddString(name);
         break;
-    case CatalogueChange::CategoryRemoved: {
-        const int entry = CategoryEntry(name);
-        FreeCustomRow(state_.catalogue, row);
-        m_comboCategory.DeleteString(entry);
+    case CatalogueChange::CategoryRemoved:
+        // The row is free already: the list drops the entry that no longer names a category.
+        for (int entry = m_comboCategory.GetCount() - 1; entry >= 0; --entry) {
+            if (!FindCategoryByName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
+                m_comboCategory.DeleteString(entry);
+            }
+        }
         break;
-    }
     case CatalogueChange::UnitRemoved:
         // A category that is not listed (hidden) keeps the selection as it is; the unit lists
         // are rebuilt from the tables either way.
@@ -215,7 +218,7 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
 
 void CConverterDlg::OnClose() {
     ProfileStore& store = AfxGetApp()->Profile();
-    settings::WriteResultStyleAndVisibility(store, state_.resultStyle, state_.catalogue);
+    settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
     settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
     CDialog::OnClose();
 }

@@ -2,8 +2,6 @@
 // two unit lists, the input and output boxes, and converts at every change.
 #pragma once
 
-#include <QIcon>
-
 #include "catalogue/unit_matcher.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
@@ -67,7 +65,7 @@ private:
     // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
     void InitSwapPicture();
 
-    SharedState& state_;
+    SharedState& m_state;
     int m_nCategory = 0;
     platform::CStatic m_labelTo;
     platform::CStatic m_labelFrom;
@@ -79,7 +77,7 @@ private:
     CString m_strInput = "1";
     CString m_strOutput = "1";
     platform::CToolTipCtrl m_tooltip;
-    QIcon m_hIcon;
+    platform::HICON m_hIcon;
     platform::CStatic m_banner;
     platform::CStatic m_swapPicture;
     platform::CToolTipCtrl m_swapTip;

@@ -1,6 +1,5 @@
 // The main window's keyboard filter and small commands: copy, calculator, About, Help,
 // the banner and the Preferences command.
-#include <QString>
 #include <array>
 #include <string_view>
 
@@ -53,7 +52,7 @@ void CConverterDlg::OnCopyOutput() {
 
 void CConverterDlg::OnCalculator() {
     for (const char* name : kCalculators) {
-        if (const std::optional<QString> path = FindProgram(QString::fromLatin1(name))) {
+        if (const std::optional<std::string> path = FindProgram(name)) {
             StartProgram(*path);
             return;
         }
@@ -73,13 +72,13 @@ void CConverterDlg::OnShowHelp() {
 void CConverterDlg::OnBannerClicked() { OpenAddress(kMakerSiteAddress); }
 
 void CConverterDlg::OnPreferences() {
-    if (RunPreferences(*this, state_)) {
+    if (RunPreferences(*this, m_state)) {
         ShowConfirmedPreferences();
     }
 }
 
 void CConverterDlg::ShowConfirmedPreferences() {
-    if (state_.VisibilityTouched == 1) {
+    if (m_state.VisibilityTouched == 1) {
         m_comboCategory.ResetContent();
         FillCategoryList();
         m_comboCategory.SetCurSel(0);

@@ -5,7 +5,8 @@
 #include "app/converter_dlg.h"
 #include "app/find_unit_dlg.h"
 #include "platform/accessible_name.h"
-#include "res/hand_cursor.h"
+#include "platform/graphics.h"
+#include "res/images.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
 
@@ -14,8 +15,8 @@ namespace ambrel {
 using namespace platform;
 
 void CConverterDlg::InitSwapPicture() {
-    m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE));
-    m_swapPicture.SetCursor(res::HandCursor());
+    m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE)->GetSafeHwnd());
+    m_swapPicture.SetCursor(LoadCursor(res::IDCUR_HAND));
     m_swapTip.AddTool(m_swapPicture, res::kSwapPictureTip);
     SetAccessibleName(m_swapPicture, res::kSwapPictureName);
 }
@@ -32,18 +33,18 @@ void CConverterDlg::OnSwapUnits() {
 void CConverterDlg::OnFindUnit() {
     std::vector<int> rows;
     for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
-        if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_comboCategory.GetLBText(entry))) {
+        if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
             rows.push_back(*row);
         }
     }
-    CFindUnitDlg find(state_.catalogue, rows, this);
+    CFindUnitDlg find(m_state.catalogue, rows, this);
     if (find.DoModal() == IDOK && find.Chosen()) {
         ShowUnit(*find.Chosen(), find.ChosenAsOutput());
     }
 }
 
 void CConverterDlg::ShowUnit(UnitHit unit, bool asOutput) {
-    const Catalogue& catalogue = state_.catalogue;
+    const Catalogue& catalogue = m_state.catalogue;
     const std::string& category = catalogue.UnitNames[std::size_t(unit.row)][0];
     // A unit of the category already shown keeps the other list's unit, as a pick in the list would.
     if (unit.row != m_nCategory || m_comboCategory.GetWindowText() != category) {

@@ -18,7 +18,7 @@ constexpr UINT VK_DOWN = 0x28;
 } // namespace
 
 CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, CWnd* parent)
-    : CDialog(res::kFindUnitDialog, parent), catalogue_(catalogue), search_(catalogue, rows) {}
+    : CDialog(res::kFindUnitDialog, parent), m_catalogue(catalogue), m_search(catalogue, rows) {}
 
 void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -59,30 +59,30 @@ BOOL CFindUnitDlg::PreTranslateMessage(MSG* msg) {
 void CFindUnitDlg::OnOK() { Choose(false); }
 
 void CFindUnitDlg::OnTextChanged() {
-    hits_ = search_.Find(m_editText.GetWindowText());
+    m_hits = m_search.Find(m_editText.GetWindowText());
     m_listMatches.ResetContent();
-    for (const UnitHit& hit : hits_) {
-        m_listMatches.AddString(catalogue_.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
-                                catalogue_.UnitNames[hit.row][0]);
+    for (const UnitHit& hit : m_hits) {
+        m_listMatches.AddString(m_catalogue.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
+                                m_catalogue.UnitNames[hit.row][0]);
     }
-    m_listMatches.SetCurSel(hits_.empty() ? -1 : 0);
+    m_listMatches.SetCurSel(m_hits.empty() ? -1 : 0);
 }
 
 void CFindUnitDlg::MoveSelection(int step) {
-    if (hits_.empty()) {
+    if (m_hits.empty()) {
         return;
     }
-    const int last = static_cast<int>(hits_.size()) - 1;
+    const int last = static_cast<int>(m_hits.size()) - 1;
     m_listMatches.SetCurSel(std::clamp(m_listMatches.GetCurSel() + step, 0, last));
 }
 
 void CFindUnitDlg::Choose(bool asOutput) {
     const int line = m_listMatches.GetCurSel();
-    if (line < 0 || line >= static_cast<int>(hits_.size())) {
+    if (line < 0 || line >= static_cast<int>(m_hits.size())) {
         return;
     }
-    chosen_ = hits_[static_cast<std::size_t>(line)];
-    asOutput_ = asOutput;
+    m_chosen = m_hits[static_cast<std::size_t>(line)];
+    m_asOutput = asOutput;
     EndDialog(IDOK);
 }
 

@@ -28,8 +28,8 @@ public:
     void OnOK() override;
 
     // Once the window has ended with IDOK: the unit chosen, and whether as the output unit.
-    std::optional<UnitHit> Chosen() const { return chosen_; }
-    bool ChosenAsOutput() const { return asOutput_; }
+    std::optional<UnitHit> Chosen() const { return m_chosen; }
+    bool ChosenAsOutput() const { return m_asOutput; }
 
     platform::CEdit m_editText;
     platform::CListBox m_listMatches;
@@ -41,11 +41,11 @@ private:
     void Choose(bool asOutput);
     void MoveSelection(int step);
 
-    const Catalogue& catalogue_;
-    UnitSearch search_;
-    std::vector<UnitHit> hits_; // parallel to the list's lines
-    std::optional<UnitHit> chosen_;
-    bool asOutput_ = false;
+    const Catalogue& m_catalogue;
+    UnitSearch m_search;
+    std::vector<UnitHit> m_hits; // parallel to the list's lines
+    std::optional<UnitHit> m_chosen;
+    bool m_asOutput = false;
 };
 
 } // namespace ambrel

@@ -20,4 +20,10 @@ struct BuiltInCategory {
 // The 35 built-in categories, row 0 first.
 std::span<const BuiltInCategory> BuiltInCategories();
 
+// The units the two formulas name, by position (slot - 1) in their category's table. The
+// tables are checked against these names when they compile: a unit moved in its table, or a
+// formula category moved from its row, stops the build.
+enum TemperatureUnit { kCelsius, kFahrenheit, kKelvin, kRankine, kReaumur };
+enum ConductanceUnit { kRValueImperial, kRValueMetric, kUValueImperial, kUValueMetric };
+
 } // namespace ambrel

@@ -9,10 +9,13 @@
 
 namespace ambrel {
 
-inline constexpr int kCategoryRows = 40;      // rows 0..39
-inline constexpr int kSlotsPerRow = 110;      // slot 0 describes the row, 1..n its units
 inline constexpr int kBuiltInCategories = 35; // rows 0..34
-inline constexpr int kFirstCustomRow = 35;    // rows 35..39 hold custom categories
+inline constexpr int kCustomCategories = 5;   // rows 35..39 hold custom categories
+inline constexpr int kFirstCustomRow = kBuiltInCategories;
+inline constexpr int kCategoryRows = kBuiltInCategories + kCustomCategories; // rows 0..39
+inline constexpr int kSlotsPerRow = 110;                                     // slot 0 describes the row, 1..n its units
+// A category keeps at most this many custom units in the settings file.
+inline constexpr int kMostCustomUnits = 10;
 inline constexpr int kTemperatureRow = 26;
 inline constexpr int kThermalConductanceRow = 27;
 inline constexpr std::string_view kFreeRowName = "Custom";
@@ -34,6 +37,10 @@ struct Catalogue {
 
 // Wherever a row number is used, one outside the table stands for row 0.
 constexpr int RowOrFirst(int row) { return row >= 0 && row < kCategoryRows ? row : 0; }
+
+// The row of custom category k, 1..kCustomCategories (as the settings file counts them).
+constexpr int CustomRow(int k) { return kFirstCustomRow + k - 1; }
+static_assert(CustomRow(1) == kFirstCustomRow && CustomRow(kCustomCategories) == kCategoryRows - 1);
 
 // The whole part of UnitFactors[row][0].
 int UnitCount(const Catalogue& catalogue, int row);

@@ -8,27 +8,13 @@
 
 #include "catalogue/custom_letter_case.h"
 #include "catalogue/search_folding.h"
+#include "catalogue/typed_name.h"
 #include "catalogue/unit_symbols.h"
 
 namespace ambrel {
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
-
-// The aliases of a built-in row; none for a custom row.
-std::span<const UnitAlias> AliasesOf(const Catalogue& catalogue, int row) {
-    if (row < 0 || row >= kBuiltInCategories) return {};
-    for (const CategoryAliases& group : BuiltInUnitAliases()) {
-        if (group.category == catalogue.UnitNames[row][0]) return group.aliases;
-    }
-    return {};
-}
 
 bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
@@ -77,9 +63,9 @@ NameMatch MatchName(std::span<const NamedEntry> entries, std::string_view name) 
     }
     if (exact) return {{*exact}};
     NameMatch match;
-    const std::string_view wanted = TrimBlanks(name);
+    const std::string_view wanted = TrimTypedName(name);
     for (const NamedEntry& entry : entries) {
-        if (EqualIgnoringCase(TrimBlanks(entry.name), wanted)) match.indices.push_back(entry.index);
+        if (EqualIgnoringCase(TrimTypedName(entry.name), wanted)) match.indices.push_back(entry.index);
     }
     return match;
 }
@@ -92,16 +78,16 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
     }
     if (NameMatch byName = MatchName(units, name); !byName.indices.empty()) return byName;
 
-    const std::string_view wanted = TrimBlanks(name);
+    const std::string_view wanted = TrimTypedName(name);
     for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
         NameMatch match;
-        for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
+        for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
             const bool fits =
                 alias.kind == kind &&
                 (kind == UnitAliasKind::Symbol ? alias.text == wanted : EqualIgnoringCase(alias.text, wanted));
             if (!fits) continue;
-            const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
-            if (slot && std::ranges::find(match.indices, *slot) == match.indices.end()) match.indices.push_back(*slot);
+            if (std::ranges::find(match.indices, alias.slot) == match.indices.end())
+                match.indices.push_back(alias.slot);
         }
         if (!match.indices.empty()) return match;
     }
@@ -120,10 +106,8 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
             std::vector<std::size_t> starts = WordStarts(folded);
             keys_.push_back({std::move(folded), name, std::move(starts), static_cast<int>(units.size() - 1), true});
         }
-        for (const UnitAlias& alias : AliasesOf(catalogue, row)) {
-            const std::optional<int> slot = FindUnitByName(catalogue, row, alias.unit);
-            if (!slot) continue;
-            const int unit = static_cast<int>(first) + *slot - 1;
+        for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
+            const int unit = static_cast<int>(first) + alias.slot - 1;
             const bool isName = alias.kind == UnitAliasKind::Singular;
             std::string folded = FoldForSearch(alias.text);
             std::vector<std::size_t> starts = isName ? WordStarts(folded) : std::vector<std::size_t>();
@@ -155,7 +139,7 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
 }
 
 std::vector<UnitHit> UnitSearch::Find(std::string_view text) const {
-    const std::string_view typed = TrimBlanks(text);
+    const std::string_view typed = TrimTypedName(text);
     const std::string folded = FoldForSearch(typed);
     std::vector<int> best(units_.size(), kRanks);
     for (const Key& key : keys_) {

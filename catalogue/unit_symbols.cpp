@@ -6,19 +6,55 @@
 // that a hex digit follows.
 #include "catalogue/unit_symbols.h"
 
+#include <array>
+
+#include "catalogue/builtin_unit_tables.h"
 #include "catalogue/catalogue.h"
 
 namespace ambrel {
 namespace {
 
-constexpr UnitAlias Symbol(std::string_view unit, std::string_view text) { return {unit, UnitAliasKind::Symbol, text}; }
-constexpr UnitAlias Singular(std::string_view unit, std::string_view text) {
+// An alias as the tables write it: the unit by its name in its category's table.
+struct NamedAlias {
+    std::string_view unit;
+    UnitAliasKind kind;
+    std::string_view text;
+};
+
+constexpr NamedAlias Symbol(std::string_view unit, std::string_view text) {
+    return {unit, UnitAliasKind::Symbol, text};
+}
+constexpr NamedAlias Singular(std::string_view unit, std::string_view text) {
     return {unit, UnitAliasKind::Singular, text};
+}
+
+// The aliases of one category, their units turned into slots of its built-in table when the
+// program compiles: a name the table does not hold stops the build here.
+template <std::size_t N>
+struct CategoryAliasTable {
+    std::span<const BuiltInUnit> units;
+    std::array<UnitAlias, N> aliases;
+};
+
+consteval int SlotOf(std::span<const BuiltInUnit> units, std::string_view name) {
+    for (std::size_t index = 0; index < units.size(); ++index) {
+        if (units[index].name == name) return static_cast<int>(index) + 1;
+    }
+    throw "an alias names a unit its category's table does not hold";
+}
+
+template <std::size_t N>
+consteval CategoryAliasTable<N> Aliases(std::span<const BuiltInUnit> units, const NamedAlias (&named)[N]) {
+    CategoryAliasTable<N> table{units, {}};
+    for (std::size_t k = 0; k < N; ++k) {
+        table.aliases[k] = UnitAlias{SlotOf(units, named[k].unit), named[k].kind, named[k].text};
+    }
+    return table;
 }
 
 // The tables keep the symbols of one unit side by side.
 // clang-format off
-constexpr UnitAlias kAcceleration[] = {
+constexpr auto kAcceleration = Aliases(builtin::kAcceleration, {
     Symbol("Centimeters/sec\xB2 ", "cm/s\xB2"), Symbol("Centimeters/sec\xB2 ", "cm/s2"),
     Symbol("Feet/sec\xB2", "ft/s\xB2"),         Symbol("Feet/sec\xB2", "ft/s2"),
     Symbol("Free fall (g)", "g"),               Symbol("Free fall (g)", "gn"),
@@ -36,9 +72,9 @@ constexpr UnitAlias kAcceleration[] = {
     Singular("Meters/sec\xB2", "meter/sec\xB2"),
     Singular("Miles/hour-min", "mile/hour-min"),
     Singular("Miles/hour-sec", "mile/hour-sec"),
-};
+});
 
-constexpr UnitAlias kAngle[] = {
+constexpr auto kAngle = Aliases(builtin::kAngle, {
     Symbol("Degrees", "\xB0"),    Symbol("Degrees", "deg"),
     Symbol("Grades", "grad"),
     Symbol("Minutes", "'"),       Symbol("Minutes", "arcmin"),
@@ -56,18 +92,18 @@ constexpr UnitAlias kAngle[] = {
     Singular("Seconds", "second"),
     Singular("Sextants", "sextant"),
     Singular("Turns", "turn"),
-};
+});
 
-constexpr UnitAlias kAngleSolid[] = {
+constexpr auto kAngleSolid = Aliases(builtin::kAngleSolid, {
     Symbol("Square Degree", "deg\xB2"), Symbol("Square Degree", "deg2"), Symbol("Square Degree", "sq deg"),
     Symbol("Square minute", "arcmin\xB2"),
     Symbol("Square second", "arcsec\xB2"),
     Symbol("Steradian", "sr"),
     Symbol("Sphere", "sp"),
     Singular("Spherical right angles", "spherical right angle"),
-};
+});
 
-constexpr UnitAlias kAngularVelocity[] = {
+constexpr auto kAngularVelocity = Aliases(builtin::kAngularVelocity, {
     Symbol("Degree/day", "\xB0/d"),     Symbol("Degree/hour", "\xB0/h"),
     Symbol("Degree/min", "\xB0/min"),   Symbol("Degree/second", "\xB0/s"),
     Symbol("Degree/second", "deg/s"),
@@ -76,9 +112,9 @@ constexpr UnitAlias kAngularVelocity[] = {
     Symbol("Revolution/day", "rev/d"),  Symbol("Revolution/hour", "rev/h"),
     Symbol("Revolution/min", "rev/min"), Symbol("Revolution/min", "rpm"),
     Symbol("Revolution/second", "rev/s"), Symbol("Revolution/second", "rps"),
-};
+});
 
-constexpr UnitAlias kArea[] = {
+constexpr auto kArea = Aliases(builtin::kArea, {
     Symbol("Acres", "ac"),
     Symbol("Barn", "b"),
     Symbol("Centimeters\xB2", "cm\xB2"),  Symbol("Centimeters\xB2", "cm2"),
@@ -104,17 +140,17 @@ constexpr UnitAlias kArea[] = {
     Singular("Square rods", "square rod"),
     Singular("Townships (US)", "township (US)"),
     Singular("Yards\xB2", "yard\xB2"),
-};
+});
 
-constexpr UnitAlias kCapacitance[] = {
+constexpr auto kCapacitance = Aliases(builtin::kCapacitance, {
     Symbol("Abfarad", "abF"),
     Symbol("Farad", "F"),
     Symbol("Microfarad", "\xB5" "F"), Symbol("Microfarad", "uF"),
     Symbol("Picofarad", "pF"),
     Symbol("Statfarad", "statF"),
-};
+});
 
-constexpr UnitAlias kCharge[] = {
+constexpr auto kCharge = Aliases(builtin::kCharge, {
     Symbol("Abcoulomb", "abC"),
     Symbol("Ampere hour", "Ah"),    Symbol("Ampere hour", "A\xB7h"),
     Symbol("Ampere minute", "A\xB7min"),
@@ -122,18 +158,18 @@ constexpr UnitAlias kCharge[] = {
     Symbol("Coulomb", "C"),
     Symbol("Franklin", "Fr"),
     Symbol("Statcoulomb", "statC"),
-};
+});
 
-constexpr UnitAlias kConcentrationLiquid[] = {
+constexpr auto kConcentrationLiquid = Aliases(builtin::kConcentrationLiquid, {
     Symbol("Gram/liter", "g/L"),
     Symbol("Kilogram/liter", "kg/L"),
     Symbol("Milligram/liter", "mg/L"),
     Symbol("Part/million", "ppm"),
     Symbol("Pound/cubic foot", "lb/ft\xB3"), Symbol("Pound/cubic foot", "lb/ft3"),
     Symbol("Pound/gallon (US)", "lb/gal"),
-};
+});
 
-constexpr UnitAlias kConcentrationMolar[] = {
+constexpr auto kConcentrationMolar = Aliases(builtin::kConcentrationMolar, {
     Symbol("Kilomol/centimeter\xB3", "kmol/cm\xB3"),
     Symbol("Kilomol/meter\xB3", "kmol/m\xB3"),
     Symbol("Kilomol/millimeter\xB3", "kmol/mm\xB3"),
@@ -146,9 +182,9 @@ constexpr UnitAlias kConcentrationMolar[] = {
     Symbol("Mol/meter\xB3", "mol/m\xB3"),
     Symbol("Mol/millimeter\xB3", "mol/mm\xB3"),
     Symbol("Mol/liter", "mol/L"),       Symbol("Mol/liter", "M"),
-};
+});
 
-constexpr UnitAlias kConductance[] = {
+constexpr auto kConductance = Aliases(builtin::kConductance, {
     Symbol("Abmho", "abS"),
     Symbol("Kilosiemens", "kS"),
     Symbol("Megasiemens", "MS"),
@@ -156,19 +192,19 @@ constexpr UnitAlias kConductance[] = {
     Symbol("Millisiemens", "mS"),
     Symbol("Siemens", "S"),
     Symbol("Statmho", "statS"),
-};
+});
 
-constexpr UnitAlias kCurrent[] = {
+constexpr auto kCurrent = Aliases(builtin::kCurrent, {
     Symbol("Abampere", "abA"),
     Symbol("Ampere", "A"),
     Symbol("Gilbert", "Gi"),
     Symbol("Microampere", "\xB5" "A"), Symbol("Microampere", "uA"),
     Symbol("Milliampere", "mA"),
     Symbol("Statampere", "statA"),
-};
+});
 
 // The Data units count in powers of two, so the binary symbols (KiB) fit them exactly.
-constexpr UnitAlias kData[] = {
+constexpr auto kData = Aliases(builtin::kData, {
     Symbol("bits", "b"),            Symbol("bytes", "B"),
     Symbol("Kilobits", "Kb"),       Symbol("Kilobits", "Kibit"),
     Symbol("Kilobytes", "KB"),      Symbol("Kilobytes", "kB"),  Symbol("Kilobytes", "KiB"),
@@ -190,9 +226,9 @@ constexpr UnitAlias kData[] = {
     Singular("Terabits", "terabit"), Singular("Terabytes", "terabyte"),
     Singular("Petabits", "petabit"), Singular("Petabytes", "petabyte"),
     Singular("exabits", "exabit"),   Singular("exabytes", "exabyte"),
-};
+});
 
-constexpr UnitAlias kDensity[] = {
+constexpr auto kDensity = Aliases(builtin::kDensity, {
     Symbol("Grains/gallon (US)", "gr/gal"),
     Symbol("Grams/centimeter\xB3", "g/cm\xB3"),  Symbol("Grams/centimeter\xB3", "g/cm3"),
     Symbol("Grams/meter\xB3", "g/m\xB3"),        Symbol("Grams/meter\xB3", "g/m3"),
@@ -213,9 +249,9 @@ constexpr UnitAlias kDensity[] = {
     Singular("Milligrams/meter\xB3", "milligram/meter\xB3"),
     Singular("Ounces/gallon", "ounce/gallon"),
     Singular("Tons/yard\xB3", "ton/yard\xB3"),
-};
+});
 
-constexpr UnitAlias kDistance[] = {
+constexpr auto kDistance = Aliases(builtin::kDistance, {
     Symbol("Angstrom", "\xC5"),
     Symbol("Astronomical Unit (AU)", "AU"), Symbol("Astronomical Unit (AU)", "au"),
     Symbol("Centimeters", "cm"),
@@ -248,9 +284,9 @@ constexpr UnitAlias kDistance[] = {
     Singular("Nautical miles", "nautical mile"),
     Singular("Parsecs", "parsec"),
     Singular("Yards", "yard"),
-};
+});
 
-constexpr UnitAlias kEnergy[] = {
+constexpr auto kEnergy = Aliases(builtin::kEnergy, {
     Symbol("BTU (IT)", "BTU"),             Symbol("BTU (IT)", "Btu"),
     Symbol("Calorie (IT)", "cal"),
     Symbol("Electron volt", "eV"),
@@ -266,9 +302,9 @@ constexpr UnitAlias kEnergy[] = {
     Singular("Joules", "joule"),
     Singular("Tons of TNT", "ton of TNT"),
     Singular("Watt seconds", "watt second"),
-};
+});
 
-constexpr UnitAlias kFlow[] = {
+constexpr auto kFlow = Aliases(builtin::kFlow, {
     Symbol("Centimeter\xB3/hour", "cm\xB3/h"), Symbol("Centimeter\xB3/min", "cm\xB3/min"),
     Symbol("Centimeter\xB3/sec", "cm\xB3/s"),
     Symbol("Feet\xB3/hour", "ft\xB3/h"),
@@ -300,9 +336,9 @@ constexpr UnitAlias kFlow[] = {
     Singular("Ounces/sec", "ounce/sec"),
     Singular("Yards\xB3/hour", "yard\xB3/hour"), Singular("Yards\xB3/min", "yard\xB3/min"),
     Singular("Yards\xB3/sec", "yard\xB3/sec"),
-};
+});
 
-constexpr UnitAlias kForce[] = {
+constexpr auto kForce = Aliases(builtin::kForce, {
     Symbol("Dynes", "dyn"),
     Symbol("Gram Force", "gf"),
     Symbol("Joules/centimeter", "J/cm"),
@@ -322,18 +358,18 @@ constexpr UnitAlias kForce[] = {
     Singular("Kips", "kip"),
     Singular("Millinewtons", "millinewton"),
     Singular("Newtons", "newton"),
-};
+});
 
-constexpr UnitAlias kIllumination[] = {
+constexpr auto kIllumination = Aliases(builtin::kIllumination, {
     Symbol("Lumen/centimeter\xB2", "lm/cm\xB2"),
     Symbol("Lumen/foot\xB2", "lm/ft\xB2"), Symbol("Lumen/foot\xB2", "fc"),
     Symbol("Lumen/meter\xB2", "lm/m\xB2"),
     Symbol("Lux", "lx"),
     Symbol("Nox", "nx"),
     Symbol("Phot", "ph"),
-};
+});
 
-constexpr UnitAlias kInductance[] = {
+constexpr auto kInductance = Aliases(builtin::kInductance, {
     Symbol("Abhenry", "abH"),     Symbol("Attohenry", "aH"),   Symbol("Centihenry", "cH"),
     Symbol("Decihenry", "dH"),    Symbol("Dekahenry", "daH"),  Symbol("Exahenry", "EH"),
     Symbol("Femtohenry", "fH"),   Symbol("Gigahenry", "GH"),   Symbol("Hectohenry", "hH"),
@@ -341,9 +377,9 @@ constexpr UnitAlias kInductance[] = {
     Symbol("Microhenry", "\xB5H"), Symbol("Microhenry", "uH"), Symbol("Millihenry", "mH"),
     Symbol("Nanohenry", "nH"),    Symbol("Petahenry", "PH"),   Symbol("Picohenry", "pH"),
     Symbol("Stathenry", "statH"), Symbol("Terahenry", "TH"),
-};
+});
 
-constexpr UnitAlias kMass[] = {
+constexpr auto kMass = Aliases(builtin::kMass, {
     Symbol("Carats", "ct"),
     Symbol("Grains", "gr"),
     Symbol("Grams", "g"),
@@ -372,9 +408,9 @@ constexpr UnitAlias kMass[] = {
     Singular("Tons", "ton"),
     Singular("Tons(long)", "ton(long)"),
     Singular("Tons(metric)", "ton(metric)"),
-};
+});
 
-constexpr UnitAlias kPower[] = {
+constexpr auto kPower = Aliases(builtin::kPower, {
     Symbol("Attowatt", "aW"),
     Symbol("BTU/hour (international)", "BTU/h"),   Symbol("BTU/hour (international)", "Btu/h"),
     Symbol("BTU/minute (international)", "BTU/min"),
@@ -412,9 +448,9 @@ constexpr UnitAlias kPower[] = {
     Symbol("Terawatt", "TW"),
     Symbol("Ton (refrigeration)", "TR"),
     Symbol("Watt", "W"),
-};
+});
 
-constexpr UnitAlias kPressure[] = {
+constexpr auto kPressure = Aliases(builtin::kPressure, {
     Symbol("Atmospheres", "atm"),
     Symbol("Bars", "bar"),
     Symbol("Centimeters of Mercury", "cmHg"),
@@ -452,9 +488,9 @@ constexpr UnitAlias kPressure[] = {
     Singular("Tons/foot\xB2", "ton/foot\xB2"),
     Singular("Tons/inch\xB2", "ton/inch\xB2"),
     Singular("Torrs", "torr"),
-};
+});
 
-constexpr UnitAlias kRadiation[] = {
+constexpr auto kRadiation = Aliases(builtin::kRadiation, {
     Symbol("Attogray/second", "aGy/s"),  Symbol("Centigray/second", "cGy/s"),
     Symbol("Decigray/second", "dGy/s"),  Symbol("Dekagray/second", "daGy/s"),
     Symbol("Exagray/second", "EGy/s"),   Symbol("Femtogray/second", "fGy/s"),
@@ -465,25 +501,25 @@ constexpr UnitAlias kRadiation[] = {
     Symbol("Milligray/second", "mGy/s"), Symbol("Nanogray/second", "nGy/s"),
     Symbol("Petagray/second", "PGy/s"),  Symbol("Picogray/second", "pGy/s"),
     Symbol("Rad/second", "rd/s"),        Symbol("Teragray/second", "TGy/s"),
-};
+});
 
-constexpr UnitAlias kRadiationExposure[] = {
+constexpr auto kRadiationExposure = Aliases(builtin::kRadiationExposure, {
     Symbol("Coulomb/kilogram", "C/kg"),
     Symbol("Microcoulomb/kilogram", "\xB5" "C/kg"), Symbol("Microcoulomb/kilogram", "uC/kg"),
     Symbol("Millicoulomb/kilogram", "mC/kg"),
     Symbol("Millirem", "mrem"),
     Symbol("Roentgen", "R"),
     Symbol("Sievert", "Sv"),
-};
+});
 
-constexpr UnitAlias kSIPrefix[] = {
+constexpr auto kSIPrefix = Aliases(builtin::kSIPrefix, {
     Symbol("Peta", "P"),  Symbol("Tera", "T"),  Symbol("Giga", "G"),  Symbol("Mega", "M"),
     Symbol("Kilo", "k"),  Symbol("Hecto", "h"), Symbol("Deca", "da"), Symbol("Deci", "d"),
     Symbol("Centi", "c"), Symbol("Milli", "m"), Symbol("Micro", "\xB5"), Symbol("Micro", "u"),
     Symbol("Nano", "n"),  Symbol("Pico", "p"),  Symbol("Femto", "f"),
-};
+});
 
-constexpr UnitAlias kSurfaceTension[] = {
+constexpr auto kSurfaceTension = Aliases(builtin::kSurfaceTension, {
     Symbol("Dynes/centimeter", "dyn/cm"),
     Symbol("Ergs/centimeter\xB2", "erg/cm\xB2"),
     Symbol("Ergs/millimeter\xB2", "erg/mm\xB2"),
@@ -499,21 +535,21 @@ constexpr UnitAlias kSurfaceTension[] = {
     Singular("Ergs/centimeter\xB2", "erg/centimeter\xB2"),
     Singular("Ergs/millimeter\xB2", "erg/millimeter\xB2"),
     Singular("Joules/meter\xB2", "joule/meter\xB2"),
-};
+});
 
-constexpr UnitAlias kTemperature[] = {
+constexpr auto kTemperature = Aliases(builtin::kTemperature, {
     Symbol("Celsius", "\xB0" "C"),    Symbol("Celsius", "C"),
     Symbol("Fahrenheit", "\xB0" "F"), Symbol("Fahrenheit", "F"),
     Symbol("Kelvin", "K"),
     Symbol("Rankine", "\xB0R"),       Symbol("Rankine", "R"),
     Symbol("Reaumur", "\xB0R\xE9"),   Symbol("Reaumur", "\xB0Re"),
-};
+});
 
-constexpr UnitAlias kThermalConductance[] = {
+constexpr auto kThermalConductance = Aliases(builtin::kThermalConductanceBuildings, {
     Symbol("R-value (metric)", "RSI"),
-};
+});
 
-constexpr UnitAlias kTime[] = {
+constexpr auto kTime = Aliases(builtin::kTime, {
     Symbol("Days", "d"),
     Symbol("Hours", "h"),            Symbol("Hours", "hr"),
     Symbol("Milliseconds", "ms"),
@@ -537,9 +573,9 @@ constexpr UnitAlias kTime[] = {
     Singular("Seconds", "second"),
     Singular("Weeks", "week"),
     Singular("Years", "year"),
-};
+});
 
-constexpr UnitAlias kTorque[] = {
+constexpr auto kTorque = Aliases(builtin::kTorque, {
     Symbol("Dyne centimeter", "dyn\xB7" "cm"),    Symbol("Dyne centimeter", "dyn cm"),
     Symbol("kilogram-force meter", "kgf\xB7m"),   Symbol("kilogram-force meter", "kgf m"),
     Symbol("Millinewton meter", "mN\xB7m"),       Symbol("Millinewton meter", "mN m"),
@@ -548,9 +584,9 @@ constexpr UnitAlias kTorque[] = {
     Symbol("Ounce-force inch", "ozf\xB7in"),      Symbol("Ounce-force inch", "ozf in"),
     Symbol("Pound-force foot", "lbf\xB7" "ft"),   Symbol("Pound-force foot", "lbf ft"),
     Symbol("Pound-force inch", "lbf\xB7in"),      Symbol("Pound-force inch", "lbf in"),
-};
+});
 
-constexpr UnitAlias kVelocity[] = {
+constexpr auto kVelocity = Aliases(builtin::kVelocity, {
     Symbol("Centimeters/hour", "cm/h"),  Symbol("Centimeters/min", "cm/min"),
     Symbol("Centimeters/sec", "cm/s"),
     Symbol("Feet/hour", "ft/h"),         Symbol("Feet/min", "ft/min"),
@@ -573,9 +609,9 @@ constexpr UnitAlias kVelocity[] = {
     Singular("Meters/sec", "meter/sec"),
     Singular("Miles/hour", "mile/hour"), Singular("Miles/min", "mile/min"),
     Singular("Miles/sec", "mile/sec"),
-};
+});
 
-constexpr UnitAlias kViscosityDynamic[] = {
+constexpr auto kViscosityDynamic = Aliases(builtin::kViscosityDynamic, {
     Symbol("Centipoise", "cP"),
     Symbol("Decipoise", "dP"),
     Symbol("Dyne sec/cm\xB2", "dyn\xB7s/cm\xB2"),
@@ -597,16 +633,16 @@ constexpr UnitAlias kViscosityDynamic[] = {
     Symbol("Poundal hour/feet\xB2", "pdl\xB7h/ft\xB2"),
     Symbol("Poundal sec/feet\xB2", "pdl\xB7s/ft\xB2"),
     Symbol("Slug/foot sec", "slug/(ft\xB7s)"),
-};
+});
 
-constexpr UnitAlias kViscosityKinematic[] = {
+constexpr auto kViscosityKinematic = Aliases(builtin::kViscosityKinematic, {
     Symbol("Centistokes", "cSt"),
     Symbol("Meter\xB2/second", "m\xB2/s"),
     Symbol("Foot\xB2/second", "ft\xB2/s"),
     Symbol("Stokes", "St"),
-};
+});
 
-constexpr UnitAlias kVolume[] = {
+constexpr auto kVolume = Aliases(builtin::kVolume, {
     Symbol("Barrel (oil)", "bbl"),
     Symbol("Centimeters\xB3", "cm\xB3"), Symbol("Centimeters\xB3", "cm3"), Symbol("Centimeters\xB3", "cc"),
     Symbol("Feet\xB3", "ft\xB3"),        Symbol("Feet\xB3", "ft3"),
@@ -637,9 +673,9 @@ constexpr UnitAlias kVolume[] = {
     Singular("Quarts", "quart"),
     Singular("Tablespoons", "tablespoon"),
     Singular("Teaspoons", "teaspoon"),
-};
+});
 
-constexpr UnitAlias kVolumeDry[] = {
+constexpr auto kVolumeDry = Aliases(builtin::kVolumeDry, {
     Symbol("Bushels", "bu"),
     Symbol("Liters", "L"),   Symbol("Liters", "l"),
     Symbol("Pecks", "pk"),
@@ -650,49 +686,98 @@ constexpr UnitAlias kVolumeDry[] = {
     Singular("Pecks", "peck"),
     Singular("Pints", "pint"),
     Singular("Quarts", "quart"),
-};
+});
 // clang-format on
 
-constexpr CategoryAliases kCategories[] = {
-    {"Acceleration", kAcceleration},
-    {"Angle", kAngle},
-    {"Angle (Solid)", kAngleSolid},
-    {"Angular velocity", kAngularVelocity},
-    {"Area", kArea},
-    {"Capacitance", kCapacitance},
-    {"Charge", kCharge},
-    {"Concentration (Liquid)", kConcentrationLiquid},
-    {"Concentration (Molar)", kConcentrationMolar},
-    {"Conductance", kConductance},
-    {"Current", kCurrent},
-    {"Data", kData},
-    {"Density", kDensity},
-    {"Distance", kDistance},
-    {"Energy", kEnergy},
-    {"Flow", kFlow},
-    {"Force", kForce},
-    {"Illumination", kIllumination},
-    {"Inductance", kInductance},
-    {"Mass", kMass},
-    {"Power", kPower},
-    {"Pressure", kPressure},
-    {"Radiation", kRadiation},
-    {"Radiation Exposure", kRadiationExposure},
-    {"SI Prefix", kSIPrefix},
-    {"Surface Tension", kSurfaceTension},
-    {kTemperatureCategory, kTemperature},
-    {kConductanceCategory, kThermalConductance},
-    {"Time", kTime},
-    {"Torque", kTorque},
-    {"Velocity", kVelocity},
-    {"Viscosity (Dynamic)", kViscosityDynamic},
-    {"Viscosity (Kinematic)", kViscosityKinematic},
-    {"Volume", kVolume},
-    {"Volume (Dry)", kVolumeDry},
+// Row by row, as the catalogue holds the categories; checked against its table below.
+constexpr std::span<const UnitAlias> kRows[] = {
+    kAcceleration.aliases,
+    kAngle.aliases,
+    kAngleSolid.aliases,
+    kAngularVelocity.aliases,
+    kArea.aliases,
+    kCapacitance.aliases,
+    kCharge.aliases,
+    kConcentrationLiquid.aliases,
+    kConcentrationMolar.aliases,
+    kConductance.aliases,
+    kCurrent.aliases,
+    kData.aliases,
+    kDensity.aliases,
+    kDistance.aliases,
+    kEnergy.aliases,
+    kFlow.aliases,
+    kForce.aliases,
+    kIllumination.aliases,
+    kInductance.aliases,
+    kMass.aliases,
+    kPower.aliases,
+    kPressure.aliases,
+    kRadiation.aliases,
+    kRadiationExposure.aliases,
+    kSIPrefix.aliases,
+    kSurfaceTension.aliases,
+    kTemperature.aliases,
+    kThermalConductance.aliases,
+    kTime.aliases,
+    kTorque.aliases,
+    kVelocity.aliases,
+    kViscosityDynamic.aliases,
+    kViscosityKinematic.aliases,
+    kVolume.aliases,
+    kVolumeDry.aliases,
 };
+constexpr std::span<const BuiltInUnit> kRowUnits[] = {
+    kAcceleration.units,
+    kAngle.units,
+    kAngleSolid.units,
+    kAngularVelocity.units,
+    kArea.units,
+    kCapacitance.units,
+    kCharge.units,
+    kConcentrationLiquid.units,
+    kConcentrationMolar.units,
+    kConductance.units,
+    kCurrent.units,
+    kData.units,
+    kDensity.units,
+    kDistance.units,
+    kEnergy.units,
+    kFlow.units,
+    kForce.units,
+    kIllumination.units,
+    kInductance.units,
+    kMass.units,
+    kPower.units,
+    kPressure.units,
+    kRadiation.units,
+    kRadiationExposure.units,
+    kSIPrefix.units,
+    kSurfaceTension.units,
+    kTemperature.units,
+    kThermalConductance.units,
+    kTime.units,
+    kTorque.units,
+    kVelocity.units,
+    kViscosityDynamic.units,
+    kViscosityKinematic.units,
+    kVolume.units,
+    kVolumeDry.units,
+};
+static_assert(std::size(kRows) == kBuiltInCategories && std::size(kRowUnits) == kBuiltInCategories);
+
+consteval bool EveryRowHasItsCategorysAliases() {
+    for (std::size_t row = 0; row < std::size(kRowUnits); ++row) {
+        if (kRowUnits[row].data() != builtin::kCategories[row].units.data()) return false;
+    }
+    return true;
+}
+static_assert(EveryRowHasItsCategorysAliases());
 
 } // namespace
 
-std::span<const CategoryAliases> BuiltInUnitAliases() { return kCategories; }
+std::span<const UnitAlias> BuiltInUnitAliases(int row) {
+    return row >= 0 && row < kBuiltInCategories ? kRows[row] : std::span<const UnitAlias>();
+}
 
 } // namespace ambrel

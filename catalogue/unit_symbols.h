@@ -13,17 +13,13 @@ enum class UnitAliasKind {
 };
 
 struct UnitAlias {
-    std::string_view unit; // a built-in unit of the category, exactly as named there
+    int slot; // the built-in unit's slot in its category's row
     UnitAliasKind kind;
     std::string_view text;
 };
 
-struct CategoryAliases {
-    std::string_view category; // a built-in category's name
-    std::span<const UnitAlias> aliases;
-};
-
-// Every built-in category that has aliases, in row order.
-std::span<const CategoryAliases> BuiltInUnitAliases();
+// The aliases of the built-in category in `row`; none for any other row. The tables name each
+// unit as its category's table does, and the build checks every name and every row.
+std::span<const UnitAlias> BuiltInUnitAliases(int row);
 
 } // namespace ambrel

@@ -4,20 +4,15 @@
 #include <vector>
 
 #include "catalogue/custom_letter_case.h"
+#include "catalogue/typed_name.h"
 #include "catalogue/unit_matcher.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 std::string Folded(std::string_view text) {
-    std::string folded(TrimBlanks(text));
+    std::string folded(TrimTypedName(text));
     for (char& c : folded) c = ToLowerLetter(c);
     return folded;
 }

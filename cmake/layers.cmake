@@ -2,13 +2,39 @@
 # holds only the folders it may use: each folder is reached through an include root of its own
 # in the build tree that holds that folder alone (a symbolic link named as the folder). So
 # `#include "catalogue/catalogue.h"` is found by the targets that link the catalogue, and by no
-# other: a core file that includes a window's header, or Qt's, does not compile.
+# other: a core file that includes a window's header, or Qt's, does not compile. The windows
+# (app/, preferences/, info/, res/, shared/) see the platform layer's backend-neutral headers
+# only: Qt is a private dependency of the backend (platform/qt/), whose own folder is left out of
+# the platform's root, so a window that includes Qt or the backend does not compile either.
 
-# Sets `out` to the include root of `folder` (a folder of the source tree).
+# Sets `out` to the include root of `folder` (a folder of the source tree). With EXCEPT, the
+# root holds the folder's entries but the subfolders named after it: a link each, refreshed
+# when the folder's entries change.
 function(ambrel_include_root folder out)
-  set(root ${CMAKE_BINARY_DIR}/include-roots/${folder})
-  file(MAKE_DIRECTORY ${root})
-  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCEPT")
+  string(REPLACE "/" "-" name ${folder})
+  set(root ${CMAKE_BINARY_DIR}/include-roots/${name})
+  set(link ${root}/${folder})
+  get_filename_component(parent ${link} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  if(NOT arg_EXCEPT)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${link} SYMBOLIC)
+    set(${out} ${root} PARENT_SCOPE)
+    return()
+  endif()
+  # A link to the whole folder from an earlier configuration would let the entries below
+  # land in the source tree.
+  if(IS_SYMLINK ${link})
+    file(REMOVE ${link})
+  endif()
+  file(REMOVE_RECURSE ${link})
+  file(MAKE_DIRECTORY ${link})
+  file(GLOB entries CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_SOURCE_DIR}/${folder}/*)
+  foreach(entry ${entries})
+    if(NOT entry IN_LIST arg_EXCEPT)
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder}/${entry} ${link}/${entry} SYMBOLIC)
+    endif()
+  endforeach()
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 

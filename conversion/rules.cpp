@@ -2,15 +2,14 @@
 // that results match to the last bit (0 Rankine to Rankine is not exactly 0).
 #include "conversion/rules.h"
 
+#include "catalogue/builtin_units.h"
+
 namespace ambrel {
 namespace {
 
 constexpr double kKelvinOffset = 273.15;
 constexpr double kRankineOffset = 459.67;
 constexpr double kFahrenheitOffset = 32;
-
-enum TemperatureUnit { kCelsius, kFahrenheit, kKelvin, kRankine, kReaumur };
-enum ConductanceUnit { kRValueImperial, kRValueMetric, kUValueImperial, kUValueMetric };
 
 // A table slot index for a unit position; positions the row cannot hold count as the first unit.
 int SlotOf(int position) { return position >= 0 && position + 1 < kSlotsPerRow ? position + 1 : 1; }

@@ -1,12 +1,10 @@
 #include "info/about_dlg.h"
 
-#include <QPalette>
-
-#include "platform/contrast.h"
 #include "platform/ddx.h"
+#include "platform/graphics.h"
 #include "platform/services.h"
 #include "program_identity.h"
-#include "res/hand_cursor.h"
+#include "res/images.h"
 #include "res/info_windows.h"
 #include "res/resource_ids.h"
 
@@ -34,18 +32,11 @@ BOOL CAboutDlg::OnInitDialog() {
     m_terms.SetWindowText("");
     // The pointing hand over the banner and the link only; the link is pure blue, not
     // underlined, where blue can be read on the window's face (else the palette's link colour).
-    m_banner.Attach(GetDlgItem(res::IDC_BANNER));
-    m_link.Attach(GetDlgItem(res::IDC_PRODUCT_LINK));
-    m_banner.SetCursor(res::HandCursor());
-    m_link.SetCursor(res::HandCursor());
-    QWidget* link = m_link.GetSafeHwnd();
-    QPalette palette = link->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText,
-                         ReadableTextColour(QColor(0, 0, 255), palette.color(group, QPalette::Window),
-                                            palette.color(group, QPalette::Link)));
-    }
-    link->setPalette(palette);
+    m_banner.Attach(GetDlgItem(res::IDC_BANNER)->GetSafeHwnd());
+    m_link.Attach(GetDlgItem(res::IDC_PRODUCT_LINK)->GetSafeHwnd());
+    m_banner.SetCursor(LoadCursor(res::IDCUR_HAND));
+    m_link.SetCursor(LoadCursor(res::IDCUR_HAND));
+    m_link.SetLinkColor(RGB(0, 0, 255));
     return TRUE;
 }
 

@@ -24,30 +24,14 @@ CHARFORMAT2 HeadingFormat() {
     return format;
 }
 
-constexpr std::string_view kUseHeading = "Use\r\n\r\n";
-constexpr std::string_view kUseText =
-    "Select the category of your units, and the units to convert to and from.Then enter your value in the "
-    "Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\nas Partial Fraction, e.g. 7/8 "
-    "or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2\xBE)\r\n\r\nThe converted units are displayed instantly in "
-    "the Output Box.\r\n\r\n";
-constexpr std::string_view kPreferencesHeading = "Preferences\r\n\r\n";
-constexpr std::string_view kPreferencesText =
-    "Under menu Options, Preferences, you can:\r\n\r\nDisplay more/less categories under Visible "
-    "Categories\r\nRemember last used categories and units under General\r\nAdd custom categories and units "
-    "under Custom\r\n\r\n";
-constexpr std::string_view kCustomizationsHeading = "Customizations\r\n\r\n";
-
 } // namespace
 
 CString SettingsFileSentence() {
     CWinApp* app = AfxGetApp();
     const std::filesystem::path file = app ? app->Profile().path() : std::filesystem::path("UnitConverter.INI");
-    const auto bytes = [](const std::filesystem::path& path) {
-        const std::string utf8 = path.string();
-        return ToCp1252(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
-    };
-    return "For custom units and preferences to be stored, a small file named " + bytes(file.filename()) +
-           " is written to the folder " + bytes(file.parent_path()) + " on your computer. ";
+    const auto bytes = [](const std::filesystem::path& path) { return Cp1252FromUtf8(path.string()); };
+    return CString(res::kHelpFileNameBefore) + bytes(file.filename()) + CString(res::kHelpFolderBefore) +
+           bytes(file.parent_path()) + CString(res::kHelpFolderAfter);
 }
 
 CHelpDlg::CHelpDlg() : CDialog(res::kHelpDialog) {}
@@ -59,10 +43,7 @@ void CHelpDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const CString customizationsText =
-        SettingsFileSentence() +
-        "Write Access Privileges are required accordingly. You may transfer this file to other computers to "
-        "transfer customizations.";
+    const CString customizationsText = SettingsFileSentence() + CString(res::kHelpCustomizationsText);
 
     int headingStart = 0;
     const auto addParagraph = [&](std::string_view paragraph) {
@@ -77,11 +58,11 @@ BOOL CHelpDlg::OnInitDialog() {
         m_helpText.SetSel(headingStart, headingStart);
         m_helpText.ReplaceSel(heading, FALSE);
     };
-    m_helpText.SetWindowText(kUseHeading);
-    addParagraph(kUseText);
-    addHeading(kPreferencesHeading);
-    addParagraph(kPreferencesText);
-    addHeading(kCustomizationsHeading);
+    m_helpText.SetWindowText(res::kHelpUseHeading);
+    addParagraph(res::kHelpUseText);
+    addHeading(res::kHelpPreferencesHeading);
+    addParagraph(res::kHelpPreferencesText);
+    addHeading(res::kHelpCustomizationsHeading);
     addParagraph(customizationsText);
     m_helpText.SetSel(0, 0);
     return TRUE;

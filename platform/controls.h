@@ -4,7 +4,6 @@
 // never a slot.
 #pragma once
 
-#include <QCursor>
 #include <string_view>
 
 #include "platform/wnd.h"
@@ -16,8 +15,11 @@ inline constexpr int CB_ERR = -1;
 
 class CStatic : public CWnd {
 public:
-    // The pointer shape while the mouse is over the control.
-    void SetCursor(const QCursor& cursor);
+    // The pointer shape while the mouse is over the control (LoadCursor).
+    void SetCursor(HCURSOR cursor);
+    // The label draws its text as a link in `wanted` where that can be read on the window's
+    // face, else in the desktop's own link colour.
+    void SetLinkColor(COLORREF wanted);
 };
 
 class CButton : public CWnd {
@@ -90,10 +92,6 @@ private:
 };
 
 // Character formats of the rich-text box.
-using COLORREF = std::uint32_t;
-constexpr COLORREF RGB(int r, int g, int b) {
-    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
 inline constexpr unsigned CFM_BOLD = 0x00000001;
 inline constexpr unsigned CFM_ITALIC = 0x00000002;
 inline constexpr unsigned CFM_UNDERLINE = 0x00000004;
@@ -129,7 +127,7 @@ public:
     void SetDelayTime(int which, int milliseconds);
 
 private:
-    QPointer<QWidget> tool_;
+    HWND tool_ = nullptr;
     int visibleFor_ = -1;
 };
 

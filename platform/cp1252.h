@@ -1,16 +1,16 @@
-// Windows-1252 bytes <-> QString at the widget boundary.
+// Windows-1252 text from the rest of the system's UTF-8 (file names, paths).
 #pragma once
 
-#include <QString>
-#include <string>
 #include <string_view>
+
+#include "platform/win_types.h"
 
 namespace ambrel::platform {
 
-QString FromCp1252(std::string_view bytes);
-// A character Windows-1252 cannot hold becomes '?'.
-std::string ToCp1252(const QString& text);
 // One character to its byte; a character Windows-1252 cannot hold gives '?'.
 unsigned char ToCp1252Char(char32_t character);
+// A UTF-8 text in Windows-1252: a character the code page cannot hold, and each byte that is
+// not part of valid UTF-8, becomes '?'.
+CString Cp1252FromUtf8(std::string_view utf8);
 
 } // namespace ambrel::platform

@@ -7,21 +7,16 @@
 // enabled. Every key press is offered first to PreTranslateMessage.
 #pragma once
 
-#include <map>
 #include <memory>
-#include <vector>
 
 #include "platform/dialog_template.h"
 #include "platform/message_map.h"
 #include "platform/wnd.h"
 
-class QButtonGroup;
-class QInputMethodEvent;
-class QKeyEvent;
-
 namespace ambrel::platform {
 
 class CDataExchange;
+class DialogWindow;
 
 class CDialog : public CWnd {
 public:
@@ -40,9 +35,13 @@ public:
 
     // TRUE: controls into members; FALSE: members into controls.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
-    QWidget* GetDlgItem(int id) const;
-    // The radio buttons of the group that starts at `firstId`, in template order.
-    std::vector<QWidget*> RadioGroup(int firstId) const;
+    // The control `id` while the window exists; nullptr otherwise.
+    CWnd* GetDlgItem(int id) const;
+    // The radio group that starts at `firstId`: the position of its checked button in template
+    // order, -1 with none checked; checking the button at `position` unchecks the others, and
+    // a position the group does not have unchecks every one. Nobody is notified.
+    int GetCheckedRadioPosition(int firstId) const;
+    void CheckRadioPosition(int firstId, int position);
     const DialogTemplate& GetTemplate() const { return template_; }
     // The first control in tab order that can take the focus gets it.
     void FocusFirstTabStop();
@@ -58,41 +57,25 @@ public:
     void DestroyWindow() override;
     bool OnWndMsg(const WindowMessage& message, LRESULT& result) override;
 
-    // The layer's own entry points, called by the widgets.
-    bool RouteKeyPress(QWidget* receiver, QKeyEvent* event);
-    // Text an input method commits (dead keys, composed characters) is typed too: each
-    // character is offered as WM_CHAR, and those PreTranslateMessage drops are left out.
-    void RouteInputMethod(QWidget* receiver, QInputMethodEvent* event);
-    void RouteEnter();
-    void RouteCloseRequest();
-    void RouteFirstShow();
+    // A control's notification, as the backend reports a user's action or a text change.
     void Notify(int controlId, int code);
 
 protected:
-    // Builds the widgets inside `parent` (a property page) instead of a top-level window.
-    BOOL CreateAsChild(QWidget* parent);
-    // Adds a control built outside the template (the property sheet's buttons); it notifies
+    // Builds the controls inside `parent` (a property page's place) instead of a top-level
+    // window.
+    BOOL CreateAsChild(HWND parent);
+    // Adds a control built outside the template (the property sheet's buttons): it notifies
     // and takes Enter like the template's own.
-    void AddControl(const ControlTemplate& control, QWidget* widget);
+    void AddControl(const ControlTemplate& control, HWND controlWindow);
 
 private:
-    class KeyRouter;
-    BOOL Build(QWidget* parentWidget, bool child);
-    void DeleteWindow();
-    void BuildMenu(const MenuTemplate& menu, QWidget* window);
-    void BuildControls(QWidget* client);
-    void ConnectNotifications(const ControlTemplate& control, QWidget* widget);
+    friend class DialogWindow;
 
     const DialogTemplate& template_;
     CWnd* parent_;
-    // Owned by this object, unless the window's parent widget deleted it first.
-    QPointer<QWidget> window_;
-    std::unique_ptr<KeyRouter> keyRouter_;
-    std::vector<QWidget*> controls_; // parallel to template_.controls
-    std::map<int, QWidget*> controlsById_;
-    std::vector<QButtonGroup*> radioGroups_;
+    // What the backend keeps of the built window; empty while there is none.
+    std::unique_ptr<DialogWindow> window_;
     int modalResult_ = -1;
-    bool focusPending_ = false;
 };
 
 } // namespace ambrel::platform

@@ -20,8 +20,8 @@ enum class ControlKind {
     ListBox,
     ListView, // report-less list with check boxes (the Visible Categories list)
     RichEdit,
-    Icon,   // picture showing the icon `image` in its own size
-    Bitmap, // picture showing the bitmap `image`
+    Icon,   // picture showing the icon numbered `image` in its own size
+    Bitmap, // picture showing the bitmap numbered `image`
 };
 
 // Style flags; combine with |.
@@ -52,7 +52,7 @@ struct ControlTemplate {
     std::string_view text; // UTF-8
     int x, y, cx, cy;      // dialog units
     unsigned style = kNone;
-    std::string_view image = {}; // pictures: the image's resource path (":/images/...")
+    int image = 0; // pictures: the icon's or bitmap's resource number
 };
 
 struct DialogTemplate {

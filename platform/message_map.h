@@ -8,8 +8,6 @@
 
 #include "platform/win_types.h"
 
-class QWidget;
-
 namespace ambrel::platform {
 
 inline constexpr UINT WM_COMMAND = 0x0111; // menu commands, accelerators, control notifications
@@ -25,10 +23,10 @@ struct WindowMessage {
 };
 
 // A keyboard message offered to PreTranslateMessage before it is dispatched.
-// hwnd is the widget it is addressed to; for WM_CHAR, wParam is the Windows-1252 byte typed;
+// hwnd is the control it is addressed to; for WM_CHAR, wParam is the Windows-1252 byte typed;
 // for WM_KEYDOWN and WM_SYSKEYDOWN (Alt held), the virtual-key code.
 struct MSG {
-    QWidget* hwnd = nullptr;
+    HWND hwnd = nullptr;
     UINT message = 0;
     WPARAM wParam = 0;
     LPARAM lParam = 0;

@@ -14,8 +14,6 @@
 
 #include "platform/dialog.h"
 
-class QTabWidget;
-
 namespace ambrel::platform {
 
 class CPropertySheet;
@@ -39,7 +37,7 @@ public:
 
 private:
     friend class CPropertySheet;
-    void CreateIn(QWidget* holder);
+    void CreateIn(HWND holder);
 
     CPropertySheet* sheet_ = nullptr;
     bool firstActivation_ = true;
@@ -67,7 +65,7 @@ public:
     // Brings page `index` to the front as a click on its tab does.
     BOOL SetActivePage(int index);
     // The tabs while the window exists, for code that shows or drives the sheet.
-    QTabWidget* GetTabControl() const;
+    HWND GetTabControl() const;
 
     BOOL OnInitDialog() override;
     void OnOK() override;
@@ -86,8 +84,8 @@ private:
 
     DialogTemplate sheetTemplate_;
     std::vector<CPropertyPage*> pages_;
-    std::vector<QWidget*> buttons_;
-    QTabWidget* tabs_ = nullptr;
+    std::vector<HWND> buttons_;
+    HWND tabs_ = nullptr;
     int firstPage_;
     int active_ = -1;
 };

@@ -1,9 +1,6 @@
 // Message boxes, the system sound, starting programs and opening addresses.
 #pragma once
 
-#include <QCursor>
-#include <QIcon>
-#include <QString>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -29,8 +26,8 @@ void MessageBeep(UINT type);
 // is in place it replaces the box (its result is the answer) or the sound. Each guard puts its
 // hook in place for its own lifetime and gives back the one before it when it ends.
 struct MessageBoxRequest {
-    QString text;
-    QString caption;
+    CString text; // Windows-1252, as the window gave them
+    CString caption;
     UINT type;
 };
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
@@ -61,16 +58,12 @@ public:
     explicit ScopedBeepHook(BeepHook hook);
 };
 
-// The program's full path when `name` is found on the search path.
-std::optional<QString> FindProgram(const QString& name);
+// The program's full path (in the file system's encoding) when `name` is found on the search
+// path.
+std::optional<std::string> FindProgram(std::string_view name);
 // Starts a program detached, without a shell, with no arguments; false when it failed.
-bool StartProgram(const QString& path);
+bool StartProgram(const std::string& path);
 // Hands an address to the desktop's default browser; failures are silent.
 void OpenAddress(std::string_view address);
-
-// A picture from the program's images: `files` names every size of it, separated by ';'.
-QIcon LoadImageSet(std::string_view files);
-// A 32 x 32 cursor from the program's images, with its hot spot in logical pixels.
-QCursor LoadCursorImage(std::string_view files, int hotX, int hotY);
 
 } // namespace ambrel::platform

@@ -1,5 +1,6 @@
-// The small vocabulary the windows' code is written in: result codes, message and
-// notification numbers, message-box and window-placement flags.
+// The small vocabulary the windows' code is written in: result codes, handles, colours, message
+// and notification numbers, message-box and window-placement flags. No toolkit type: each
+// backend gives the handles their meaning.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,25 @@ using LRESULT = std::intptr_t;
 
 // Text as the windows keep it: Windows-1252 bytes.
 using CString = std::string;
+
+// Handles: a window or control, an icon, a cursor, a font. The windows only pass them on.
+struct HWND__;
+using HWND = HWND__*;
+struct HICON__;
+using HICON = HICON__*;
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
+struct HFONT__;
+using HFONT = HFONT__*;
+
+// A colour as 0x00BBGGRR.
+using COLORREF = std::uint32_t;
+constexpr COLORREF RGB(int r, int g, int b) {
+    return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
+}
+constexpr int GetRValue(COLORREF colour) { return static_cast<int>(colour & 0xFF); }
+constexpr int GetGValue(COLORREF colour) { return static_cast<int>((colour >> 8) & 0xFF); }
+constexpr int GetBValue(COLORREF colour) { return static_cast<int>((colour >> 16) & 0xFF); }
 
 // Dialog results and the standard button numbers.
 inline constexpr int IDOK = 1;

@@ -1,15 +1,16 @@
-// CWnd: a window or control as the windows' code addresses it. It wraps a widget that the
-// layer built from a template; the wrapper never owns it.
+// CWnd: a window or control as the windows' code addresses it. It wraps the handle of a window
+// the layer built from a template; the wrapper never owns it, and a handle whose window is
+// gone makes every call do nothing.
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
 #include <string_view>
 
 #include "platform/message_map.h"
 #include "platform/win_types.h"
 
 namespace ambrel::platform {
+
+class CFont;
 
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOW = 5;
@@ -25,9 +26,9 @@ public:
     static const CWnd wndTopMost;
     static const CWnd wndNoTopMost;
 
-    // Binds the wrapper to a widget (DDX_Control does this).
-    void Attach(QWidget* widget) { m_hWnd = widget; }
-    QWidget* GetSafeHwnd() const { return m_hWnd.data(); }
+    // Binds the wrapper to a window (DDX_Control does this).
+    void Attach(HWND window) { m_hWnd = window; }
+    HWND GetSafeHwnd() const;
     int GetDlgCtrlID() const;
 
     // Text in Windows-1252: the caption, a label's or button's text, an edit box's contents,
@@ -41,6 +42,12 @@ public:
     void ShowWindow(int command);
     BOOL IsWindowVisible() const;
     void SetFocus();
+    // The window's icon in its title bar and the task bar.
+    void SetIcon(HICON icon, BOOL bigIcon);
+    // The font the control draws its text in; `font` must outlive the control.
+    void SetFont(CFont* font);
+    // The screen's pixels per logical inch, vertically, where the window stands.
+    int GetLogPixelsY() const;
 
     // Topmost band and placement: insertAfter is &wndTopMost, &wndNoTopMost or nullptr.
     void SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, UINT flags);
@@ -55,10 +62,7 @@ public:
     virtual bool OnWndMsg(const WindowMessage& message, LRESULT& result);
 
 protected:
-    QPointer<QWidget> m_hWnd;
+    HWND m_hWnd = nullptr;
 };
-
-// The widget's control number as the template gave it; kNoControlId when it has none.
-int ControlIdOf(const QWidget* widget);
 
 } // namespace ambrel::platform

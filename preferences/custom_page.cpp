@@ -25,7 +25,7 @@ void ShowRefusal(CustomRefusal refusal) {
 ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 } // namespace
 
-CCustom::CCustom(SharedState& state) : CPropertyPage(res::kCustomPage), state_(state) {}
+CCustom::CCustom(SharedState& state) : CPropertyPage(res::kCustomPage), m_state(state) {}
 
 void CCustom::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, res::IDC_REMOVE_UNIT, m_removeUnitButton);
@@ -53,11 +53,11 @@ BOOL CCustom::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_mode = 0;
     UpdateData(FALSE);
-    for (const std::string& name : CategoriesTakingUnits(state_.catalogue)) {
+    for (const std::string& name : CategoriesTakingUnits(m_state.catalogue)) {
         m_categoryCombo.AddString(name);
     }
     m_categoryCombo.SetCurSel(0);
-    m_category = RowOrFirst(FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
+    m_category = RowOrFirst(FindCategoryByName(m_state.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
     FillUnitList();
     OnMode(res::IDC_ADD_CATEGORY_MODE);
     return TRUE;
@@ -77,9 +77,9 @@ bool CCustom::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 
 void CCustom::FillUnitList() {
     m_unitCombo.ResetContent();
-    const int count = UnitCount(state_.catalogue, m_category);
+    const int count = UnitCount(m_state.catalogue, m_category);
     for (int slot = 1; slot <= count; ++slot) {
-        m_unitCombo.AddString(state_.catalogue.UnitNames[m_category][slot]);
+        m_unitCombo.AddString(m_state.catalogue.UnitNames[m_category][slot]);
     }
     m_unitCombo.SetCurSel(0);
 }
@@ -103,18 +103,18 @@ void CCustom::OnMode(UINT id) {
     m_addUnitButton.EnableWindow(existing);
     if (!existing) {
         EnableUnitControls(FALSE);
-    } else if (UnitCount(state_.catalogue, m_category) >= 1) {
+    } else if (UnitCount(m_state.catalogue, m_category) >= 1) {
         EnableUnitControls(TRUE);
     }
 }
 
 void CCustom::OnSelectCategory() {
-    if (const std::optional<int> row = FindCategoryByName(state_.catalogue, m_categoryCombo.GetWindowText())) {
+    if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_categoryCombo.GetWindowText())) {
         m_category = *row;
     }
     m_category = RowOrFirst(m_category);
     FillUnitList();
-    EnableUnitControls(UnitCount(state_.catalogue, m_category) > 0 ? TRUE : FALSE);
+    EnableUnitControls(UnitCount(m_state.catalogue, m_category) > 0 ? TRUE : FALSE);
 }
 
 void CCustom::NotifyMainWindow(int row, CatalogueChange change) {
@@ -124,14 +124,14 @@ void CCustom::NotifyMainWindow(int row, CatalogueChange change) {
 }
 
 void CCustom::OnAddCategory() {
-    const CustomOutcome outcome = AddCustomCategory(state_.catalogue, Settings(), m_categoryNameEdit.GetWindowText());
+    const CustomOutcome outcome = AddCustomCategory(m_state.catalogue, Settings(), m_categoryNameEdit.GetWindowText());
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);
         return;
     }
     const int row = outcome.index;
     NotifyMainWindow(row, CatalogueChange::CategoryAdded);
-    m_categoryCombo.AddString(state_.catalogue.UnitNames[row][0]);
+    m_categoryCombo.AddString(m_state.catalogue.UnitNames[row][0]);
     MessageBeep(MB_ICONEXCLAMATION);
     m_categoryNameEdit.SetWindowText("");
     m_categoryNameEdit.SetFocus();
@@ -139,15 +139,14 @@ void CCustom::OnAddCategory() {
 
 void CCustom::OnRemoveCategory() {
     const CString name = m_categoryCombo.GetWindowText();
-    if (CategoryRemovalRefusal(state_.catalogue, name)) {
+    if (CategoryRemovalRefusal(m_state.catalogue, name)) {
         MessageBox(BuiltInCategoryNotice(name), kCustomPageCaption, kInformation);
         return;
     }
     if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
-        if (const std::optional<int> row = FindCategoryByName(state_.catalogue, name)) {
-            // The main window drops the category from its list and frees the row.
+        if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, name)) {
+            RemoveCustomCategory(m_state.catalogue, Settings(), name);
             NotifyMainWindow(*row, CatalogueChange::CategoryRemoved);
-            RemoveCustomCategory(state_.catalogue, Settings(), name);
             m_categoryCombo.DeleteString(m_categoryCombo.GetCurSel());
             m_categoryCombo.SetCurSel(0);
         }
@@ -156,15 +155,15 @@ void CCustom::OnRemoveCategory() {
 }
 
 void CCustom::OnAddUnit() {
-    const bool firstUnit = UnitCount(state_.catalogue, m_category) == 0;
+    const bool firstUnit = UnitCount(m_state.catalogue, m_category) == 0;
     const CustomOutcome outcome =
-        AddCustomUnit(state_.catalogue, Settings(), m_category, m_unitNameEdit.GetWindowText(),
+        AddCustomUnit(m_state.catalogue, Settings(), m_category, m_unitNameEdit.GetWindowText(),
                       m_factorEdit.GetWindowText(), m_unitCombo.GetWindowText());
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);
         return;
     }
-    const int position = m_unitCombo.AddString(state_.catalogue.UnitNames[m_category][outcome.index]);
+    const int position = m_unitCombo.AddString(m_state.catalogue.UnitNames[m_category][outcome.index]);
     if (firstUnit) {
         m_unitCombo.SetCurSel(position);
         EnableUnitControls(TRUE);
@@ -178,7 +177,7 @@ void CCustom::OnAddUnit() {
 
 void CCustom::OnRemoveUnit() {
     const CString name = m_unitCombo.GetWindowText();
-    if (UnitRemovalRefusal(state_.catalogue, m_category, name)) {
+    if (UnitRemovalRefusal(m_state.catalogue, m_category, name)) {
         MessageBox(BuiltInUnitNotice(name), kCustomPageCaption, kInformation);
         return;
     }
@@ -186,7 +185,7 @@ void CCustom::OnRemoveUnit() {
         name.empty()) {
         return;
     }
-    const CustomOutcome outcome = RemoveCustomUnit(state_.catalogue, Settings(), m_category, name);
+    const CustomOutcome outcome = RemoveCustomUnit(m_state.catalogue, Settings(), m_category, name);
     if (!outcome.ok()) {
         return;
     }

@@ -44,7 +44,7 @@ private:
     void EnableUnitControls(platform::BOOL enable);
     void NotifyMainWindow(int row, CatalogueChange change);
 
-    SharedState& state_;
+    SharedState& m_state;
 };
 
 } // namespace ambrel

@@ -3,11 +3,10 @@
 #include <climits>
 
 #include "platform/ddx.h"
-#include "platform/text_size.h"
 #include "platform/winapp.h"
 #include "preferences/result_preview.h"
 #include "res/resource_ids.h"
-#include "res/result_format_page.h"
+#include "res/results_page.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -20,7 +19,7 @@ int PrecisionOfIndex(int index) { return index == INT_MAX ? INT_MAX : index + 1;
 int IndexOfPrecision(int precision) { return precision == INT_MIN ? INT_MIN : precision - 1; }
 } // namespace
 
-CResults::CResults(SharedState& state) : CPropertyPage(res::kResultFormatPage), state_(state) {}
+CResults::CResults(SharedState& state) : CPropertyPage(res::kResultsPage), m_state(state) {}
 
 void CResults::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, res::IDC_PREVIEW, m_preview);
@@ -30,12 +29,12 @@ void CResults::DoDataExchange(CDataExchange* pDX) {
 }
 
 void CResults::CreatePreviewFont() {
-    QWidget* page = GetSafeHwnd();
-    m_previewFont = QFont(QStringLiteral("Arial"));
-    m_previewFont.setStyleHint(QFont::SansSerif); // the nearest installed face when Arial is not
-    // Grows with the user's text size, as the page's own font does.
-    m_previewFont.setPixelSize(qRound(ScaledToTextSize(-PreviewFontHeight(page->logicalDpiY()))));
-    m_previewFont.setWeight(QFont::Weight(kPreviewFontWeight));
+    LOGFONT description;
+    description.lfHeight = PreviewFontHeight(GetLogPixelsY());
+    description.lfWeight = kPreviewFontWeight;
+    description.lfPitchAndFamily = FF_SWISS; // the nearest installed face when Arial is not
+    description.lfFaceName = "Arial";
+    m_previewFont.CreateFontIndirect(&description);
 }
 
 BOOL CResults::OnInitDialog() {
@@ -44,11 +43,11 @@ BOOL CResults::OnInitDialog() {
     for (int precision = 1; precision <= kOfferedPrecisions; ++precision) {
         m_precisionList.AddString(std::to_string(precision));
     }
-    m_preview.GetSafeHwnd()->setFont(m_previewFont);
+    m_preview.SetFont(&m_previewFont);
 
-    state_.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
-    m_format = state_.resultStyle.format;
-    m_precisionIndex = IndexOfPrecision(state_.resultStyle.precision);
+    m_state.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
+    m_format = m_state.resultStyle.format;
+    m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
 
     if (m_format == kAutoFormat) {
         m_precisionList.EnableWindow(FALSE);

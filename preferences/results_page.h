@@ -3,10 +3,9 @@
 // the sheet is confirmed; the Preferences command then puts it into effect.
 #pragma once
 
-#include <QFont>
-
 #include "shared/shared_state.h"
 #include "platform/controls.h"
+#include "platform/graphics.h"
 #include "platform/property_sheet.h"
 
 namespace ambrel {
@@ -15,7 +14,7 @@ class CResults : public platform::CPropertyPage {
 public:
     explicit CResults(SharedState& state);
 
-    QFont m_previewFont;                 // bold 10-point face of the preview, made at initialisation
+    platform::CFont m_previewFont;       // bold 10-point face of the preview, made at initialisation
     platform::CStatic m_preview;         // IDC_PREVIEW
     platform::CComboBox m_precisionList; // IDC_PRECISION, entries "1" to "9"
     int m_precisionIndex = -1;           // selected entry, -1 for none; the precision is this + 1
@@ -32,7 +31,7 @@ public:
 private:
     void CreatePreviewFont();
 
-    SharedState& state_;
+    SharedState& m_state;
 };
 
 } // namespace ambrel

@@ -2,7 +2,7 @@
 
 #include "platform/ddx.h"
 #include "res/resource_ids.h"
-#include "res/visible_categories_page.h"
+#include "res/visible_page.h"
 
 namespace ambrel {
 
@@ -12,7 +12,7 @@ namespace {
 constexpr int kNameColumnWidth = 157;
 } // namespace
 
-CVisible::CVisible(SharedState& state) : CPropertyPage(res::kVisibleCategoriesPage), state_(state) {}
+CVisible::CVisible(SharedState& state) : CPropertyPage(res::kVisiblePage), m_state(state) {}
 
 void CVisible::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, res::IDC_VISIBLE_LIST, m_categoryList);
@@ -25,10 +25,10 @@ BOOL CVisible::OnInitDialog() {
     m_categoryList.SetColumnWidth(0, kNameColumnWidth);
     // The built-in names are in ascending order already, so item i lands at index i.
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        m_categoryList.InsertItem(row, state_.catalogue.UnitNames[row][0]);
+        m_categoryList.InsertItem(row, m_state.catalogue.UnitNames[row][0]);
     }
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        if (state_.catalogue.CategoryVisible[row] != 0) {
+        if (m_state.catalogue.CategoryVisible[row] != 0) {
             m_categoryList.SetCheck(row, TRUE);
         }
     }
@@ -43,7 +43,7 @@ bool CVisible::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
 
-void CVisible::OnCategoryListFocus() { state_.VisibilityTouched = 1; }
+void CVisible::OnCategoryListFocus() { m_state.VisibilityTouched = 1; }
 
 void CVisible::OnDisplayAll() {
     UpdateData(TRUE);
@@ -55,11 +55,11 @@ void CVisible::OnDisplayAll() {
 }
 
 void CVisible::OnOK() {
-    if (state_.VisibilityTouched != 1) {
+    if (m_state.VisibilityTouched != 1) {
         return;
     }
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        state_.catalogue.CategoryVisible[row] = m_categoryList.GetCheck(row) ? 1 : 0;
+        m_state.catalogue.CategoryVisible[row] = m_categoryList.GetCheck(row) ? 1 : 0;
     }
 }
 

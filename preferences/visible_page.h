@@ -25,7 +25,7 @@ public:
     void OnDisplayAll();
 
 private:
-    SharedState& state_;
+    SharedState& m_state;
 };
 
 } // namespace ambrel

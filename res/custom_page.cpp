@@ -21,7 +21,7 @@ const DialogTemplate kCustomPage{
         {IDC_REMOVE_CATEGORY, ControlKind::PushButton, "Remove", 202, 67, 35, 14, kTabStop},
         {IDC_UNIT_NAME, ControlKind::Edit, "", 27, 103, 45, 14, kBorder | kAutoHScroll | kTabStop},
         {kNoControlId, ControlKind::Label, "1", 14, 105, 8, 8},
-        {kNoControlId, ControlKind::Icon, "", 74, 98, 21, 20, kNone, kEqualsIcon},
+        {kNoControlId, ControlKind::Icon, "", 74, 98, 21, 20, kNone, IDI_EQUALS},
         {IDC_FACTOR, ControlKind::Edit, "", 97, 103, 48, 12, kBorder | kAutoHScroll | kTabStop},
         {IDC_REFERENCE_UNIT, ControlKind::ComboBox, "", 149, 103, 88, 52, kSorted | kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, "UNIT", 42, 91, 18, 8},

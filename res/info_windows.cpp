@@ -14,12 +14,12 @@ using namespace platform;
 const DialogTemplate kAboutDialog{
     IDD_ABOUTBOX, "About Ambrel Unit Converter", 316, 181, "MS Sans Serif", 8, nullptr, false,
     {
-        {IDC_ABOUT_ICON, ControlKind::Icon, "", 22, 33, 21, 20, kCenterImage, kAppIcon},
+        {IDC_ABOUT_ICON, ControlKind::Icon, "", 22, 33, 21, 20, kCenterImage, IDI_PROGRAM},
         {kNoControlId, ControlKind::Label, "Ambrel Unit Converter Version 5.1", 64, 30, 142, 8, kNoPrefix},
         {kNoControlId, ControlKind::Label, "Copyright \xC2\xA9 2026 Ambrel", 64, 45, 119, 8},
         {IDOK, ControlKind::PushButton, "OK", 262, 7, 50, 14, kDefault | kGroup | kTabStop},
         {kNoControlId, ControlKind::Label, "Ambrel team", 64, 17, 46, 8},
-        {IDC_BANNER, ControlKind::Bitmap, "", 7, 66, 305, 41, kNotify | kCenterImage, kBannerBitmap},
+        {IDC_BANNER, ControlKind::Bitmap, "", 7, 66, 305, 41, kNotify | kCenterImage, IDB_BANNER},
         {kNoControlId, ControlKind::Label, "For more information and complete terms of use visit :", 7, 155, 167, 8},
         {IDC_PRODUCT_LINK, ControlKind::Label, kProductPageAddress, 7, 164, 168, 8, kNotify | kNoPrefix},
         {IDC_TERMS, ControlKind::Edit, "", 7, 113, 305, 33, kMultiline | kReadOnly | kAutoVScroll | kTabStop},

@@ -53,10 +53,10 @@ const DialogTemplate kConverterDialog{
         {IDC_LABEL_FROM, ControlKind::Label, "", 12, 208, 133, 8},
         {IDC_LABEL_TO, ControlKind::Label, "", 169, 208, 133, 8},
         {kNoControlId, ControlKind::GroupBox, "Result ", 6, 173, 302, 50},
-        {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, kHandRightIcon},
+        {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, IDI_HAND_RIGHT},
         {kNoControlId, ControlKind::Label, "(Select category)", 164, 56, 66, 8},
         {IDC_HIDDEN_DEFAULT, ControlKind::PushButton, "Button2", 281, 50, 6, 6, kDefault | kHidden | kDisabled},
-        {IDC_BANNER, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, kBannerBitmap},
+        {IDC_BANNER, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, IDB_BANNER},
     }};
 // clang-format on
 

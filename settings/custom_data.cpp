@@ -22,8 +22,6 @@ using settings::kUnitKeys;
 using settings::UnitKey;
 using settings::ValueKey;
 
-constexpr int kMostCustomUnits = 10;
-
 CustomOutcome Refuse(CustomRefusal reason) { return CustomOutcome{reason}; }
 
 CustomOutcome Done(int index) {
@@ -115,8 +113,8 @@ void LoadCategoryNames(Catalogue& catalogue, const ProfileStore& store) {
     for (int k = 1; k <= kCategoryKeys; ++k) {
         std::string name = store.GetProfileString(kSettingsSection, CategoryKey(k), kFreeRowName);
         // A hand-edited duplicate of a category name would make two rows share one section.
-        if (IsFreeName(name) || IsCategoryNameInUse(catalogue, kFirstCustomRow + k - 1, name)) continue;
-        catalogue.UnitNames[kFirstCustomRow + k - 1][0] = std::move(name);
+        if (IsFreeName(name) || IsCategoryNameInUse(catalogue, CustomRow(k), name)) continue;
+        catalogue.UnitNames[CustomRow(k)][0] = std::move(name);
     }
 }
 

@@ -44,8 +44,8 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
 // Why the category `name` cannot be removed (BuiltInCategory), or nothing; the removal refuses
 // the same way. Asked before the user is asked to confirm.
 std::optional<CustomRefusal> CategoryRemovalRefusal(const Catalogue& catalogue, std::string_view name);
-// Frees the row named `name` if it is still in use, and its stored key and unit keys.
-// The main window may already have freed the row (FreeCustomRow) when it was notified.
+// Removes the category `name` in one step: frees its row, and its stored key and unit keys
+// (also those of a row already free, as a hand-edited file may leave them).
 CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view name);
 
 // index = the new slot.

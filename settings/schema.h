@@ -29,11 +29,12 @@ inline constexpr std::string_view kLastUnitFromKey = "LastUnitFrom";
 inline constexpr std::string_view kVisibilityKey = "Visibility";
 
 // Custom data. [Settings] Custom_1 .. Custom_5 name the custom categories (key k stands for row
-// 34 + k; "Custom" marks a free key). A category's section holds CustomUnits (how many of its
-// units are stored) and CustomUnit_k / CustomValue_k, k = 1 .. 10: a unit's name ("Custom" when
-// freed) and its factor.
-inline constexpr int kCategoryKeys = 5;
-inline constexpr int kUnitKeys = 10;
+// CustomRow(k); "Custom" marks a free key). A category's section holds CustomUnits (how many of
+// its units are stored) and CustomUnit_k / CustomValue_k, k = 1 .. 10: a unit's name ("Custom"
+// when freed) and its factor. One key for each custom row and each custom unit a row keeps.
+inline constexpr int kCategoryKeys = kCustomCategories;
+inline constexpr int kUnitKeys = kMostCustomUnits;
+static_assert(kCategoryKeys == 5 && kUnitKeys == 10, "the settings file's key numbers are fixed");
 inline constexpr std::string_view kUnitCountKey = "CustomUnits";
 std::string CategoryKey(int k);
 std::string UnitKey(int k);

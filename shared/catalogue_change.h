@@ -1,5 +1,5 @@
-// The message the Custom page sends the main window when the catalogue changed: the tables
-// already hold the change (a removed category's row is freed by the main window itself).
+// The message the Custom page sends the main window when the catalogue changed: the tables and
+// the settings file already hold the change (a removed category's row is free again).
 #pragma once
 
 #include "platform/win_types.h"
@@ -11,7 +11,7 @@ inline constexpr platform::UINT WM_CATALOGUECHANGED = platform::WM_USER + 20;
 
 enum class CatalogueChange : platform::LPARAM {
     CategoryAdded = 1,
-    CategoryRemoved = -1, // sent before the row is freed
+    CategoryRemoved = -1,
     UnitAdded = 2,
     UnitRemoved = -2,
 };

@@ -13,6 +13,7 @@
 #include "bench/gui/window_fixtures.h"
 #include "settings/profile_store.h"
 #include "tests/support/temp_folder.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -62,7 +63,7 @@ void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
         app.m_pMainWnd = &dialog;
         dialog.Create();
         bench::PaintWatch watcher;
-        QWidget* window = dialog.GetSafeHwnd();
+        QWidget* window = platform::WidgetOf(dialog);
         window->installEventFilter(&watcher);
         window->show();
         while (!watcher.painted) {

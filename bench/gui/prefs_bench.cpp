@@ -16,6 +16,7 @@
 #include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -28,9 +29,9 @@ void BM_OpenPreferencesToFirstPaint(benchmark::State& state) {
         sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
         sheet.Create();
         bench::PaintWatch watch;
-        QWidget* checkBox = sheet.m_general.GetDlgItem(IDC_ALWAYS_ON_TOP);
+        QWidget* checkBox = platform::DlgItemWidget(sheet.m_general, IDC_ALWAYS_ON_TOP);
         checkBox->installEventFilter(&watch);
-        sheet.GetSafeHwnd()->show();
+        platform::WidgetOf(sheet)->show();
         while (!watch.painted) {
             QApplication::processEvents();
         }
@@ -49,18 +50,18 @@ void BM_AddCustomUnit(benchmark::State& state) {
     CPropSheet sheet("Preferences", main.dialog.get(), 0, main.state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     sheet.Create();
-    sheet.GetSafeHwnd()->show();
+    platform::WidgetOf(sheet)->show();
     sheet.SetActivePage(3);
     CCustom& page = sheet.m_custom;
-    QTest::mouseClick(page.GetDlgItem(IDC_EXISTING_CATEGORY_MODE), Qt::LeftButton);
-    auto* categories = static_cast<QComboBox*>(page.GetDlgItem(IDC_CUSTOM_CATEGORY));
+    QTest::mouseClick(platform::DlgItemWidget(page, IDC_EXISTING_CATEGORY_MODE), Qt::LeftButton);
+    auto* categories = static_cast<QComboBox*>(platform::DlgItemWidget(page, IDC_CUSTOM_CATEGORY));
     categories->setCurrentIndex(categories->findText("Distance"));
     page.OnSelectCategory();
-    auto* units = static_cast<QComboBox*>(page.GetDlgItem(IDC_REFERENCE_UNIT));
-    auto* name = static_cast<QLineEdit*>(page.GetDlgItem(IDC_UNIT_NAME));
-    auto* factor = static_cast<QLineEdit*>(page.GetDlgItem(IDC_FACTOR));
-    QWidget* add = page.GetDlgItem(IDC_ADD_UNIT);
-    QWidget* remove = page.GetDlgItem(IDC_REMOVE_UNIT);
+    auto* units = static_cast<QComboBox*>(platform::DlgItemWidget(page, IDC_REFERENCE_UNIT));
+    auto* name = static_cast<QLineEdit*>(platform::DlgItemWidget(page, IDC_UNIT_NAME));
+    auto* factor = static_cast<QLineEdit*>(platform::DlgItemWidget(page, IDC_FACTOR));
+    QWidget* add = platform::DlgItemWidget(page, IDC_ADD_UNIT);
+    QWidget* remove = platform::DlgItemWidget(page, IDC_REMOVE_UNIT);
     for (auto _ : state) {
         state.PauseTiming();
         units->setCurrentIndex(units->findText("Inches"));

@@ -15,6 +15,7 @@
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
 #include "tests/support/temp_folder.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::bench {
 
@@ -29,11 +30,11 @@ struct RunningMainWindow {
         dialog = std::make_unique<CConverterDlg>(state);
         app.m_pMainWnd = dialog.get();
         dialog->Create();
-        dialog->GetSafeHwnd()->show();
+        platform::WidgetOf(*dialog)->show();
     }
     ~RunningMainWindow() { app.m_pMainWnd = nullptr; }
-    QLineEdit* input() const { return static_cast<QLineEdit*>(dialog->GetDlgItem(res::IDC_INPUT)); }
-    QComboBox* category() const { return static_cast<QComboBox*>(dialog->GetDlgItem(res::IDC_CATEGORY)); }
+    QLineEdit* input() const { return static_cast<QLineEdit*>(platform::DlgItemWidget(*dialog, res::IDC_INPUT)); }
+    QComboBox* category() const { return static_cast<QComboBox*>(platform::DlgItemWidget(*dialog, res::IDC_CATEGORY)); }
 };
 
 class PaintWatch : public QObject {

@@ -322,8 +322,9 @@ TEST(BuiltInCatalogue, FactorCategoriesHoldOnlyPositiveFiniteFactors) {
     }
 }
 
-// FNV-1a over bytes; the expected values below were computed from the source
-// tables by a separate tool, so any later edit of a name or factor changes them.
+// FNV-1a over bytes. The expected values below are what scripts/catalogue_checksums.py computes
+// from the tables as written in catalogue/builtin_unit_tables.h: any edit of a name or factor
+// changes them, and the script gives the new ones.
 std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
     for (const char ch : bytes) {
         hash ^= static_cast<unsigned char>(ch);

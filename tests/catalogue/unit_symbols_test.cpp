@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -13,34 +12,41 @@
 namespace ambrel {
 namespace {
 
-std::string Shown(const UnitAlias& alias) { return std::string(alias.unit) + " / " + std::string(alias.text); }
+const Catalogue& Built() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
 
+std::string Shown(int row, const UnitAlias& alias) {
+    return Built().UnitNames[row][0] + ": " + Built().UnitNames[row][std::size_t(alias.slot)] + " / " +
+           std::string(alias.text);
+}
+
+// Which unit each entry names is checked when the tables compile; here, that it is a built-in
+// unit of its row and that a person can type it.
 TEST(UnitSymbols, EveryEntryNamesABuiltInUnitOfItsCategory) {
-    const Catalogue catalogue;
-    std::set<std::string_view> categories;
-    for (const CategoryAliases& group : BuiltInUnitAliases()) {
-        EXPECT_TRUE(categories.insert(group.category).second) << "listed twice: " << group.category;
-        const std::optional<int> row = FindCategoryByName(catalogue, group.category);
-        ASSERT_TRUE(row && *row < kBuiltInCategories) << group.category;
-        for (const UnitAlias& alias : group.aliases) {
-            const std::optional<int> slot = FindUnitByName(catalogue, *row, alias.unit);
-            EXPECT_TRUE(slot.has_value()) << group.category << ": " << Shown(alias);
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
+            ASSERT_TRUE(alias.slot >= 1 && alias.slot <= Built().BuiltInUnitCounts[row]) << row << ": " << alias.text;
             // Typed names lose their surrounding blanks before they are compared.
-            EXPECT_FALSE(alias.text.empty() || alias.text.front() == ' ' || alias.text.back() == ' ') << Shown(alias);
+            EXPECT_FALSE(alias.text.empty() || alias.text.front() == ' ' || alias.text.back() == ' ')
+                << Shown(row, alias);
         }
     }
+    EXPECT_TRUE(BuiltInUnitAliases(-1).empty());
+    EXPECT_TRUE(BuiltInUnitAliases(kFirstCustomRow).empty()) << "custom rows have no aliases";
 }
 
 // Symbols compare as written, singular forms ignoring letter case; so do pairs with one of each,
 // since a text that fits one as written and the other ignoring case would find two units.
 TEST(UnitSymbols, NoTextMeansTwoUnitsOfOneCategory) {
-    for (const CategoryAliases& group : BuiltInUnitAliases()) {
-        for (const UnitAlias& a : group.aliases) {
-            for (const UnitAlias& b : group.aliases) {
-                if (a.unit == b.unit) continue;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        for (const UnitAlias& a : BuiltInUnitAliases(row)) {
+            for (const UnitAlias& b : BuiltInUnitAliases(row)) {
+                if (a.slot == b.slot) continue;
                 const bool bothSymbols = a.kind == UnitAliasKind::Symbol && b.kind == UnitAliasKind::Symbol;
                 const bool same = bothSymbols ? a.text == b.text : EqualIgnoringCase(a.text, b.text);
-                EXPECT_FALSE(same) << group.category << ": " << Shown(a) << " and " << Shown(b);
+                EXPECT_FALSE(same) << Shown(row, a) << " and " << Shown(row, b);
             }
         }
     }
@@ -48,14 +54,12 @@ TEST(UnitSymbols, NoTextMeansTwoUnitsOfOneCategory) {
 
 // Names are matched first (ignoring letter case), so an entry equal to a unit's name would never be used.
 TEST(UnitSymbols, NoEntryIsHiddenByAUnitName) {
-    const Catalogue catalogue;
-    for (const CategoryAliases& group : BuiltInUnitAliases()) {
-        const int row = FindCategoryByName(catalogue, group.category).value_or(0);
-        for (const UnitAlias& alias : group.aliases) {
-            for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
-                std::string_view name = catalogue.UnitNames[row][slot];
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
+            for (int slot = 1; slot <= UnitCount(Built(), row); ++slot) {
+                std::string_view name = Built().UnitNames[row][slot];
                 while (name.ends_with(' ')) name.remove_suffix(1);
-                EXPECT_FALSE(EqualIgnoringCase(name, alias.text)) << group.category << ": " << Shown(alias);
+                EXPECT_FALSE(EqualIgnoringCase(name, alias.text)) << Shown(row, alias);
             }
         }
     }

@@ -9,12 +9,14 @@
 #include <fstream>
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/cli/companion_run.h"
 #include "tests/support/temp_folder.h"
+#include "catalogue/catalogue.h"
 
 namespace ambrel::cli {
 namespace {
@@ -104,8 +106,10 @@ TEST_F(UnitFormsTest, SearchPrintsTheRankedMatchesWithTheirCategories) {
     const CliRun none = Cli({"--search", "zzz"});
     EXPECT_EQ(none.status, 0);
     EXPECT_EQ(none.out, "");
-    // An empty text lists every unit: the 539 built-in ones and the custom one.
-    EXPECT_EQ(std::ranges::count(Cli({"--search", ""}).out, '\n'), 540);
+    // An empty text lists every unit: the built-in ones and the custom one.
+    const Catalogue builtIn;
+    const int builtInUnits = std::accumulate(builtIn.BuiltInUnitCounts.begin(), builtIn.BuiltInUnitCounts.end(), 0);
+    EXPECT_EQ(std::ranges::count(Cli({"--search", ""}).out, '\n'), builtInUnits + 1);
 }
 
 // The manual page and the help describe the same command line.

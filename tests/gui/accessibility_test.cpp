@@ -12,13 +12,14 @@
 #include "every_window.h"
 #include "main_window_fixture.h"
 #include "platform/control_labels.h"
-#include "platform/settled_text_announcer.h"
+#include "platform/qt/settled_text_announcer.h"
 #include "res/custom_page.h"
 #include "res/info_windows.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
-#include "res/result_format_page.h"
-#include "res/visible_categories_page.h"
+#include "res/results_page.h"
+#include "res/visible_page.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -76,7 +77,7 @@ QAccessible::Role RoleOf(ControlKind kind) {
 
 const ControlTemplate* TemplateOf(const platform::CDialog& window, const QObject* object) {
     for (const ControlTemplate& control : window.GetTemplate().controls) {
-        if (control.id != platform::kNoControlId && window.GetDlgItem(control.id) == object) {
+        if (control.id != platform::kNoControlId && platform::DlgItemWidget(window, control.id) == object) {
             return &control;
         }
     }
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, EveryFocusableControlOfEveryWindowHasANameAndTheRoleOfIts
     Start();
     ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
         std::vector<QAccessibleInterface*> nodes;
-        Walk(QAccessible::queryAccessibleInterface(window.GetSafeHwnd()), nodes);
+        Walk(QAccessible::queryAccessibleInterface(platform::WidgetOf(window)), nodes);
         int focusable = 0;
         for (QAccessibleInterface* node : nodes) {
             const ControlTemplate* control = TemplateOf(window, node->object());
@@ -127,7 +128,7 @@ TEST_F(MainWindowTest, NoHiddenControlIsExposed) {
     Start();
     ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
         std::vector<QAccessibleInterface*> nodes;
-        Walk(QAccessible::queryAccessibleInterface(window.GetSafeHwnd()), nodes);
+        Walk(QAccessible::queryAccessibleInterface(platform::WidgetOf(window)), nodes);
         for (QAccessibleInterface* node : nodes) {
             const auto* widget = qobject_cast<QWidget*>(node->object());
             const bool hidden = widget && widget->isHidden();
@@ -136,7 +137,8 @@ TEST_F(MainWindowTest, NoHiddenControlIsExposed) {
         }
         for (const ControlTemplate& control : window.GetTemplate().controls) {
             if (control.style & platform::kHidden) {
-                QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(window.GetDlgItem(control.id));
+                QAccessibleInterface* hidden =
+                    QAccessible::queryAccessibleInterface(platform::DlgItemWidget(window, control.id));
                 EXPECT_EQ(hidden->parent()->indexOfChild(hidden), -1) << name << " " << control.id;
             }
         }
@@ -146,7 +148,7 @@ TEST_F(MainWindowTest, NoHiddenControlIsExposed) {
 TEST_F(MainWindowTest, CaptionsNameTheirControlsWithoutMnemonicsOrPadding) {
     Start();
     ForEveryWindow(*dialog, state, [](platform::CDialog& window, const std::string& name) {
-        for (QGroupBox* box : window.GetSafeHwnd()->findChildren<QGroupBox*>()) {
+        for (QGroupBox* box : platform::WidgetOf(window)->findChildren<QGroupBox*>()) {
             const QString caption = QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
             EXPECT_EQ(caption, box->title().trimmed()) << name;
             EXPECT_FALSE(caption.isEmpty()) << name;
@@ -156,7 +158,8 @@ TEST_F(MainWindowTest, CaptionsNameTheirControlsWithoutMnemonicsOrPadding) {
                 control.kind == ControlKind::RadioButton) {
                 QString caption = QString::fromUtf8(control.text.data(), qsizetype(control.text.size()));
                 caption.remove(QLatin1Char('&'));
-                EXPECT_EQ(QAccessible::queryAccessibleInterface(window.GetDlgItem(control.id))->text(QAccessible::Name),
+                EXPECT_EQ(QAccessible::queryAccessibleInterface(platform::DlgItemWidget(window, control.id))
+                              ->text(QAccessible::Name),
                           caption.trimmed())
                     << name << " " << control.id;
             }
@@ -185,8 +188,8 @@ TEST(ControlLabelsTest, ControlsWithoutACaptionAreNamedByTheLabelTheyFollow) {
         {&res::kCustomPage, res::IDC_REFERENCE_UNIT, "UNIT"},                // the drop-down's own line, not its list
         {&res::kCustomPage, res::IDC_CUSTOM_CATEGORY, "Add units in existing category"},  // the group around it
         {&res::kCustomPage, res::IDC_CATEGORY_NAME, "Add new category"},
-        {&res::kResultFormatPage, res::IDC_PRECISION, "Set decimal precision"},  // on its left, padding dropped
-        {&res::kVisibleCategoriesPage, res::IDC_VISIBLE_LIST, "Visible Categories"},     // the page's caption
+        {&res::kResultsPage, res::IDC_PRECISION, "Set decimal precision"},  // on its left, padding dropped
+        {&res::kVisiblePage, res::IDC_VISIBLE_LIST, "Visible Categories"},     // the page's caption
         {&res::kHelpDialog, res::IDC_HELP_TEXT, "Help"},
         {&res::kAboutDialog, res::IDC_TERMS, "About Ambrel Unit Converter"},  // the banner stands between it and the text lines
     };

@@ -15,6 +15,7 @@
 #include "url_recorder.h"
 #include "res/resource_ids.h"
 #include "tests/support/scoped_env.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
 TEST_F(MainWindowTest, TheBannerOpensTheMakersSite) {
     UrlRecorder urls;
     Start();
-    QWidget* banner = dialog->GetDlgItem(IDC_BANNER);
+    QWidget* banner = platform::DlgItemWidget(*dialog, IDC_BANNER);
     EXPECT_EQ(banner->cursor().shape(), Qt::BitmapCursor);
     EXPECT_EQ(banner->cursor().hotSpot(), QPoint(5, 2));
     QTest::mouseClick(banner, Qt::LeftButton);

@@ -13,9 +13,10 @@
 
 #include "every_window.h"
 #include "main_window_fixture.h"
-#include "platform/contrast.h"
+#include "platform/qt/contrast.h"
 #include "res/resource_ids.h"
 #include "test_looks.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(MainWindowTest, EveryTextOfEveryWindowIsReadableInEachPalette) {
         Start();
         ForEveryWindow(*dialog, state, [&](platform::CDialog& window, const std::string& name) {
             std::vector<DrawnText> texts;
-            CollectTexts(window.GetSafeHwnd(), texts);
+            CollectTexts(platform::WidgetOf(window), texts);
             EXPECT_GT(texts.size(), 1u) << name;
             for (const DrawnText& text : texts) {
                 EXPECT_GE(ContrastRatio(text.text, text.background), kReadableContrast)
@@ -149,11 +150,12 @@ TEST_F(MainWindowTest, TheLightPaletteKeepsTheColoursTheWindowsAskFor) {
     Start();
     CAboutDlg about;
     test_support::ShowBuilt(about);
-    EXPECT_EQ(about.GetDlgItem(res::IDC_PRODUCT_LINK)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(platform::DlgItemWidget(about, res::IDC_PRODUCT_LINK)->palette().color(QPalette::WindowText),
+              QColor(0, 0, 255));
     CHelpDlg help;
     test_support::ShowBuilt(help);
     std::vector<std::string> headings;
-    const auto* text = static_cast<QTextEdit*>(help.GetDlgItem(res::IDC_HELP_TEXT));
+    const auto* text = static_cast<QTextEdit*>(platform::DlgItemWidget(help, res::IDC_HELP_TEXT));
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         for (auto run = block.begin(); !run.atEnd(); ++run) {
             const QTextCharFormat format = run.fragment().charFormat();

@@ -15,6 +15,7 @@
 #include "info/help_dlg.h"
 #include "platform/property_sheet.h"
 #include "preferences/prop_sheet.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 
@@ -22,9 +23,9 @@ using WindowVisit = std::function<void(platform::CDialog& window, const std::str
 
 inline void ShowBuilt(platform::CDialog& window) {
     window.Create();
-    window.GetSafeHwnd()->show();
-    window.GetSafeHwnd()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.GetSafeHwnd()));
+    platform::WidgetOf(window)->show();
+    platform::WidgetOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(platform::WidgetOf(window)));
 }
 
 inline void ForEveryWindow(CConverterDlg& mainWindow, SharedState& state, const WindowVisit& visit) {
@@ -45,7 +46,7 @@ inline void ForEveryWindow(CConverterDlg& mainWindow, SharedState& state, const 
     for (int index = 0; index < sheet.GetPageCount(); ++index) {
         sheet.SetActivePage(index);
         platform::CPropertyPage* page = sheet.GetPage(index);
-        ASSERT_NE(page->GetSafeHwnd(), nullptr);
+        ASSERT_NE(platform::WidgetOf(*page), nullptr);
         visit(*page, "preferences " + std::string(page->GetTemplate().caption));
     }
 }

@@ -8,12 +8,15 @@
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
 #include "screenshot.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/qt_text.h"
 
 namespace ambrel {
 namespace {
 
 using test_support::MainWindowTest;
 using test_support::SavePicture;
+using test_support::WindowDriver;
 
 // Distance, Miles to Kilometers (their places in the sorted list), input "2".
 constexpr const char* kMilesToKilometers =
@@ -21,10 +24,19 @@ constexpr const char* kMilesToKilometers =
 
 class UnitCommandsTest : public MainWindowTest {
 protected:
-    QWidget* picture() const { return dialog->GetDlgItem(res::IDC_SWAP_PICTURE); }
+    QWidget* picture() const { return platform::DlgItemWidget(*dialog, res::IDC_SWAP_PICTURE); }
     void PressIn(QWidget* control, Qt::Key key, Qt::KeyboardModifiers modifiers) {
         control->setFocus();
         QTest::keyClick(control, key, modifiers);
+    }
+    // Every unit, custom ones included, of the categories the main window lists.
+    int UnitsOfListedCategories() const {
+        int units = 0;
+        for (int entry = 0; entry < category()->count(); ++entry) {
+            const auto row = FindCategoryByName(state.catalogue, platform::ToCp1252(category()->itemText(entry)));
+            units += row ? UnitCount(state.catalogue, *row) : 0;
+        }
+        return units;
     }
 };
 
@@ -36,29 +48,30 @@ struct SwapWay {
 TEST_F(UnitCommandsTest, EveryWayToSwapExchangesTheUnitsAndKeepsTheInput) {
     WriteSettings(kMilesToKilometers);
     Start();
-    input()->selectAll();
-    TypeInput("2");
+    WindowDriver user = User();
+    user.Retype(res::IDC_INPUT, "2");
+    const auto altS = [&user](int id) { return [&user, id] { user.Press(id, 'S', platform::FALT); }; };
     const SwapWay ways[] = {
-        {"Alt+S in the input box", [this] { PressIn(input(), Qt::Key_S, Qt::AltModifier); }},
-        {"Alt+S in the category list", [this] { PressIn(category(), Qt::Key_S, Qt::AltModifier); }},
-        {"Alt+S in the input unit list", [this] { PressIn(listFrom(), Qt::Key_S, Qt::AltModifier); }},
-        {"Alt+S in the output unit list", [this] { PressIn(listTo(), Qt::Key_S, Qt::AltModifier); }},
-        {"Alt+S in the output box", [this] { PressIn(output(), Qt::Key_S, Qt::AltModifier); }},
+        {"Alt+S in the input box", altS(res::IDC_INPUT)},
+        {"Alt+S in the category list", altS(res::IDC_CATEGORY)},
+        {"Alt+S in the input unit list", altS(res::IDC_UNITS_FROM)},
+        {"Alt+S in the output unit list", altS(res::IDC_UNITS_TO)},
+        {"Alt+S in the output box", altS(res::IDC_OUTPUT)},
         {"the menu", [this] { MenuAction("&Options", "Swap Units\tAlt+S")->trigger(); }},
-        {"a click on the picture", [this] { QTest::mouseClick(picture(), Qt::LeftButton); }},
+        {"a click on the picture", [&user] { user.Click(res::IDC_SWAP_PICTURE); }},
     };
     for (const SwapWay& way : ways) {
         SCOPED_TRACE(way.name);
-        const QString from = SelectedText(listFrom());
-        const QString to = SelectedText(listTo());
+        const std::string from = user.Text(res::IDC_UNITS_FROM);
+        const std::string to = user.Text(res::IDC_UNITS_TO);
         way.swap();
-        EXPECT_EQ(SelectedText(listFrom()), to);
-        EXPECT_EQ(SelectedText(listTo()), from);
-        EXPECT_EQ(labelFrom(), to);
-        EXPECT_EQ(labelTo(), from);
-        EXPECT_EQ(input()->text(), "2");
-        EXPECT_EQ(output()->text(), to == "Miles" ? "3.218688" : "1.2427423844747");
-        EXPECT_EQ(category()->currentText(), "Distance");
+        EXPECT_EQ(user.Text(res::IDC_UNITS_FROM), to);
+        EXPECT_EQ(user.Text(res::IDC_UNITS_TO), from);
+        EXPECT_EQ(user.Text(res::IDC_LABEL_FROM), to);
+        EXPECT_EQ(user.Text(res::IDC_LABEL_TO), from);
+        EXPECT_EQ(user.Text(res::IDC_INPUT), "2");
+        EXPECT_EQ(user.Text(res::IDC_OUTPUT), to == "Miles" ? "3.218688" : "1.2427423844747");
+        EXPECT_EQ(user.Text(res::IDC_CATEGORY), "Distance");
     }
 }
 
@@ -66,12 +79,13 @@ TEST_F(UnitCommandsTest, AListWithoutSelectionGivesTheOtherNoneAndCloseWritesThe
     WriteSettings(
         "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n");
     Start();
-    ASSERT_EQ(SelectedText(listTo()), "");
-    PressIn(listFrom(), Qt::Key_S, Qt::AltModifier);
-    EXPECT_EQ(SelectedText(listFrom()), "");
-    EXPECT_EQ(SelectedText(listTo()), "Miles");
-    EXPECT_EQ(labelFrom(), "Angstrom"); // no selection converts from the list's first entry
-    EXPECT_EQ(labelTo(), "Miles");
+    WindowDriver user = User();
+    ASSERT_EQ(user.Text(res::IDC_UNITS_TO), "");
+    user.Press(res::IDC_UNITS_FROM, 'S', platform::FALT);
+    EXPECT_EQ(user.Text(res::IDC_UNITS_FROM), "");
+    EXPECT_EQ(user.Text(res::IDC_UNITS_TO), "Miles");
+    EXPECT_EQ(user.Text(res::IDC_LABEL_FROM), "Angstrom"); // no selection converts from the list's first entry
+    EXPECT_EQ(user.Text(res::IDC_LABEL_TO), "Miles");
     window()->close();
     EXPECT_NE(ReadSettings().find("LastCategory=Distance\r\nLastUnitFrom=-1\r\nLastUnitTo=13\r\n"), std::string::npos)
         << ReadSettings();
@@ -186,11 +200,12 @@ TEST_F(UnitCommandsTest, TheFindWindowSearchesTheListedCategoriesAndNamesItsCont
         "CustomValue_1=1\r\n");
     Start();
     bool ran = false;
+    const int listedUnits = UnitsOfListedCategories();
     WhenFindOpens(
-        [](QWidget* find, QLineEdit* text, QListWidget* matches) {
+        [listedUnits](QWidget* find, QLineEdit* text, QListWidget* matches) {
             EXPECT_EQ(text->accessibleName(), "Unit name or symbol");
             EXPECT_EQ(matches->accessibleName(), "Matching units");
-            EXPECT_EQ(matches->count(), 341) << "every unit of the listed categories, before any typing";
+            EXPECT_EQ(matches->count(), listedUnits) << "every unit of the listed categories, before any typing";
             QTest::keyClicks(text, "pferde");
             ASSERT_EQ(matches->count(), 2);
             EXPECT_EQ(matches->item(0)->text(), QString::fromUtf8("Pferdeapfel — Fruit"));

@@ -12,6 +12,7 @@
 #include "main_window_fixture.h"
 #include "url_recorder.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -22,14 +23,14 @@ using test_support::MainWindowTest;
 // Builds the window without its modal loop and brings it to the front.
 void Show(platform::CDialog& window) {
     window.Create();
-    window.GetSafeHwnd()->show();
-    window.GetSafeHwnd()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.GetSafeHwnd()));
+    platform::WidgetOf(window)->show();
+    platform::WidgetOf(window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(platform::WidgetOf(window)));
 }
 
 // The widget that takes the pointer at the centre of `control`.
 QWidget* UnderPointer(const platform::CDialog& window, const QWidget* control) {
-    QWidget* top = window.GetSafeHwnd();
+    QWidget* top = platform::WidgetOf(window);
     return top->childAt(control->mapTo(top, control->rect().center()));
 }
 
@@ -37,8 +38,9 @@ TEST_F(MainWindowTest, AboutShowsTheHandOverTheBannerAndTheLinkOnly) {
     Start();
     CAboutDlg about;
     Show(about);
-    const QList<QWidget*> controls =
-        about.GetDlgItem(platform::IDOK)->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> controls = platform::DlgItemWidget(about, platform::IDOK)
+                                         ->parentWidget()
+                                         ->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     EXPECT_EQ(controls.size(), qsizetype(about.GetTemplate().controls.size()));
     int hands = 0;
     for (const QWidget* control : controls) {
@@ -60,14 +62,14 @@ TEST_F(MainWindowTest, AboutLinkIsBlueAndPlainTheOtherLabelsKeepTheirColour) {
     CAboutDlg about;
     Show(about);
     const QColor blue(0, 0, 255);
-    for (const QLabel* label : about.GetSafeHwnd()->findChildren<QLabel*>()) {
+    for (const QLabel* label : platform::WidgetOf(about)->findChildren<QLabel*>()) {
         const bool link = platform::ControlIdOf(label) == IDC_PRODUCT_LINK;
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             EXPECT_EQ(label->palette().color(group, QPalette::WindowText) == blue, link) << label->text().toStdString();
         }
         EXPECT_FALSE(label->font().underline()) << label->text().toStdString();
     }
-    EXPECT_EQ(static_cast<QLabel*>(about.GetDlgItem(IDC_PRODUCT_LINK))->text(),
+    EXPECT_EQ(static_cast<QLabel*>(platform::DlgItemWidget(about, IDC_PRODUCT_LINK))->text(),
               QString::fromUtf8(kProductPageAddress.data()));
 }
 
@@ -76,12 +78,12 @@ TEST_F(MainWindowTest, AboutBannerAndLinkOpenTheirAddressesAndTheWindowStays) {
     Start();
     CAboutDlg about;
     Show(about);
-    QTest::mouseClick(about.GetDlgItem(IDC_BANNER), Qt::LeftButton);
-    QTest::mouseClick(about.GetDlgItem(IDC_PRODUCT_LINK), Qt::LeftButton);
-    QTest::mouseClick(about.GetDlgItem(IDC_BANNER), Qt::LeftButton, {}, QPoint(3, 3), 300);
+    QTest::mouseClick(platform::DlgItemWidget(about, IDC_BANNER), Qt::LeftButton);
+    QTest::mouseClick(platform::DlgItemWidget(about, IDC_PRODUCT_LINK), Qt::LeftButton);
+    QTest::mouseClick(platform::DlgItemWidget(about, IDC_BANNER), Qt::LeftButton, {}, QPoint(3, 3), 300);
     const QString site = QString::fromUtf8(kMakerSiteAddress.data());
     EXPECT_EQ(urls.opened, (QStringList{site, QString::fromUtf8(kProductPageAddress.data()), site}));
-    EXPECT_TRUE(about.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(platform::WidgetOf(about)->isVisible());
     EXPECT_EQ(about.GetModalResult(), -1);
 }
 
@@ -89,7 +91,7 @@ TEST_F(MainWindowTest, AboutTermsBoxIsEmptyReadOnlyAndWithoutScrollBar) {
     Start();
     CAboutDlg about;
     Show(about);
-    auto* terms = static_cast<QPlainTextEdit*>(about.GetDlgItem(IDC_TERMS));
+    auto* terms = static_cast<QPlainTextEdit*>(platform::DlgItemWidget(about, IDC_TERMS));
     terms->setFocus();
     QTest::keyClicks(terms, "12 ab");
     QTest::keyClick(terms, Qt::Key_Return);
@@ -115,10 +117,10 @@ const EndingCase kEndings[] = {
 };
 
 void End(platform::CDialog& window, Ending ending) {
-    QWidget* top = window.GetSafeHwnd();
+    QWidget* top = platform::WidgetOf(window);
     switch (ending) {
     case Ending::OkClick:
-        QTest::mouseClick(window.GetDlgItem(platform::IDOK), Qt::LeftButton);
+        QTest::mouseClick(platform::DlgItemWidget(window, platform::IDOK), Qt::LeftButton);
         break;
     case Ending::Enter:
         QTest::keyClick(top->focusWidget(), Qt::Key_Return);
@@ -137,18 +139,18 @@ TEST_F(MainWindowTest, AboutAndHelpEndWithOkEnterEscapeAndTheCloseBox) {
     for (const EndingCase& c : kEndings) {
         CAboutDlg about;
         Show(about);
-        EXPECT_EQ(about.GetSafeHwnd()->focusWidget(), about.GetDlgItem(platform::IDOK)) << c.what;
+        EXPECT_EQ(platform::WidgetOf(about)->focusWidget(), platform::DlgItemWidget(about, platform::IDOK)) << c.what;
         End(about, c.ending);
         EXPECT_EQ(about.GetModalResult(), c.result) << "About, " << c.what;
-        EXPECT_FALSE(about.GetSafeHwnd()->isVisible()) << "About, " << c.what;
+        EXPECT_FALSE(platform::WidgetOf(about)->isVisible()) << "About, " << c.what;
 
         CHelpDlg help;
         Show(help);
         // The reader may click into the text first: Enter and Escape still end the window.
-        help.GetDlgItem(IDC_HELP_TEXT)->setFocus();
+        platform::DlgItemWidget(help, IDC_HELP_TEXT)->setFocus();
         End(help, c.ending);
         EXPECT_EQ(help.GetModalResult(), c.result) << "Help, " << c.what;
-        EXPECT_FALSE(help.GetSafeHwnd()->isVisible()) << "Help, " << c.what;
+        EXPECT_FALSE(platform::WidgetOf(help)->isVisible()) << "Help, " << c.what;
     }
 }
 
@@ -172,14 +174,14 @@ TEST_F(MainWindowTest, HelpTextReadsInOrderAndNamesTheSettingsFolder) {
         QString::fromUtf8(
             " on your computer. Write Access Privileges are required accordingly. You may transfer "
             "this file to other computers to transfer customizations.");
-    EXPECT_EQ(static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT))->toPlainText(), expected);
+    EXPECT_EQ(static_cast<QTextEdit*>(platform::DlgItemWidget(help, IDC_HELP_TEXT))->toPlainText(), expected);
 }
 
 TEST_F(MainWindowTest, HelpHeadingsAreBoldInAColourOfTheirOwnAndTheParagraphsPlain) {
     Start();
     CHelpDlg help;
     Show(help);
-    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT));
+    auto* text = static_cast<QTextEdit*>(platform::DlgItemWidget(help, IDC_HELP_TEXT));
     QStringList headings;
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
@@ -202,7 +204,7 @@ TEST_F(MainWindowTest, HelpTextCanBeSelectedAndCopiedButNotChanged) {
     Start();
     CHelpDlg help;
     Show(help);
-    auto* text = static_cast<QTextEdit*>(help.GetDlgItem(IDC_HELP_TEXT));
+    auto* text = static_cast<QTextEdit*>(platform::DlgItemWidget(help, IDC_HELP_TEXT));
     const QString before = text->toPlainText();
     text->setFocus();
     QTest::keyClicks(text, "xyz");
@@ -215,7 +217,7 @@ TEST_F(MainWindowTest, HelpTextCanBeSelectedAndCopiedButNotChanged) {
     QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Use");
-    EXPECT_TRUE(help.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(platform::WidgetOf(help)->isVisible());
 }
 
 } // namespace

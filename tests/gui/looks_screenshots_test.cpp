@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "screenshot.h"
 #include "test_looks.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -23,7 +24,7 @@ using test_support::SavePicture;
 
 void CheckNothingCut(platform::CDialog& window, const std::string& where) {
     ExpectControlsInsideAndApart(window, where, 1);
-    const QWidget* area = window.GetSafeHwnd();
+    const QWidget* area = platform::WidgetOf(window);
     for (const QLabel* label : area->findChildren<QLabel*>()) {
         if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n'))) {
             EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
@@ -61,7 +62,7 @@ TEST_F(MainWindowTest, EveryWindowKeepsItsControlsWholeInEveryLook) {
         ForEveryWindow(*dialog, state, [&](platform::CDialog& window, const std::string& name) {
             CheckNothingCut(window, look.name + " " + name);
             const QString file = QString::fromStdString(look.name + "-" + name).replace(QLatin1Char(' '), '-');
-            SavePicture(window.GetSafeHwnd()->window()->grab(), file.toLower());
+            SavePicture(platform::WidgetOf(window)->window()->grab(), file.toLower());
         });
         dialog.reset();
         app.reset();

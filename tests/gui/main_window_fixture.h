@@ -21,6 +21,8 @@
 #include "settings/profile_store.h"
 #include "res/resource_ids.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/window_driver.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 
@@ -65,10 +67,12 @@ protected:
         }
     }
 
-    QWidget* window() const { return dialog->GetSafeHwnd(); }
+    QWidget* window() const { return platform::WidgetOf(*dialog); }
+    // The main window as a user drives and reads it, through the backend-neutral driver.
+    WindowDriver User() const { return WindowDriver(*dialog); }
     template <class W>
     W* item(int id) const {
-        return static_cast<W*>(dialog->GetDlgItem(id));
+        return static_cast<W*>(platform::DlgItemWidget(*dialog, id));
     }
     QComboBox* category() const { return item<QComboBox>(res::IDC_CATEGORY); }
     QListWidget* listFrom() const { return item<QListWidget>(res::IDC_UNITS_FROM); }

@@ -10,12 +10,14 @@
 #include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
 
 using namespace res;
 using test_support::MainWindowTest;
+using test_support::WindowDriver;
 
 const Catalogue& BuiltIn() {
     static const Catalogue catalogue;
@@ -102,13 +104,13 @@ TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
         WriteSettings(std::string("[Settings]\r\n") + c.settings);
         state = SharedState();
         Start();
-        EXPECT_EQ(category()->currentText(), c.category);
-        const auto expected = [](QListWidget* list, int row) { return row < 0 ? nullptr : list->item(row); };
-        EXPECT_EQ(listFrom()->selectedItems().value(0), expected(listFrom(), c.fromRow));
-        EXPECT_EQ(listTo()->selectedItems().value(0), expected(listTo(), c.toRow));
+        const WindowDriver user = User();
+        EXPECT_EQ(user.Text(IDC_CATEGORY), c.category);
+        EXPECT_EQ(user.Selection(IDC_UNITS_FROM), c.fromRow);
+        EXPECT_EQ(user.Selection(IDC_UNITS_TO), c.toRow);
         // Without a selection the output unit is the list's first entry.
-        EXPECT_EQ(labelTo(), listTo()->item(std::max(0, c.toRow))->text());
-        EXPECT_EQ(labelFrom(), listFrom()->item(c.fromRow)->text());
+        EXPECT_EQ(user.Text(IDC_LABEL_TO), user.Entries(IDC_UNITS_TO).at(std::size_t(std::max(0, c.toRow))));
+        EXPECT_EQ(user.Text(IDC_LABEL_FROM), user.Entries(IDC_UNITS_FROM).at(std::size_t(c.fromRow)));
     }
 }
 
@@ -156,11 +158,11 @@ TEST_F(MainWindowTest, TheCategoryListHasTheFocusOnceShown) {
         profile = std::make_unique<ProfileStore>(SettingsPath());
         app = std::make_unique<CConverterApp>(*profile, state);
         QTimer::singleShot(0, [&] {
-            QWidget* window = app->m_pMainWnd->GetSafeHwnd();
+            QWidget* window = platform::WidgetOf(*app->m_pMainWnd);
             EXPECT_TRUE(QTest::qWaitForWindowActive(window));
             EXPECT_EQ(QApplication::focusWidget(),
-                      static_cast<platform::CDialog*>(app->m_pMainWnd)->GetDlgItem(IDC_CATEGORY));
-            EXPECT_TRUE(app->m_pMainWnd->GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
+                      platform::DlgItemWidget(*static_cast<platform::CDialog*>(app->m_pMainWnd), IDC_CATEGORY));
+            EXPECT_TRUE(platform::WidgetOf(*app->m_pMainWnd)->testAttribute(Qt::WA_KeyboardFocusChange));
             window->close();
         });
         app->InitInstance();
@@ -192,7 +194,7 @@ TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
     WriteSettings("[Settings]\r\nFormat=2\r\nPrecision=3\r\n");
     state = SharedState();
     Start();
-    EXPECT_EQ(output()->text(), "1.000");
+    EXPECT_EQ(User().Text(IDC_OUTPUT), "1.000");
 }
 
 TEST_F(MainWindowTest, AllCategoriesHiddenLeavesTheListEmptyAndShowsRowZero) {
@@ -202,10 +204,11 @@ TEST_F(MainWindowTest, AllCategoriesHiddenLeavesTheListEmptyAndShowsRowZero) {
     }
     WriteSettings(settings);
     Start();
-    EXPECT_EQ(category()->count(), 0);
-    EXPECT_EQ(category()->currentIndex(), -1);
-    EXPECT_EQ(listFrom()->count(), UnitCount(BuiltIn(), 0));
-    EXPECT_EQ(output()->text(), "1");
+    const WindowDriver user = User();
+    EXPECT_TRUE(user.Entries(IDC_CATEGORY).empty());
+    EXPECT_EQ(user.Selection(IDC_CATEGORY), -1);
+    EXPECT_EQ(std::ssize(user.Entries(IDC_UNITS_FROM)), UnitCount(BuiltIn(), 0));
+    EXPECT_EQ(user.Text(IDC_OUTPUT), "1");
 }
 
 TEST_F(MainWindowTest, ConvertsAtEveryChange) {
@@ -344,10 +347,8 @@ TEST_F(MainWindowTest, EscapeEndsTheWindowAndWritesNothing) {
         SCOPED_TRACE(id);
         state = SharedState();
         Start();
-        QWidget* control = dialog->GetDlgItem(id);
-        control->setFocus();
-        QTest::keyClick(control, Qt::Key_Escape);
-        EXPECT_FALSE(window()->isVisible());
+        User().Press(id, platform::VK_ESCAPE);
+        EXPECT_FALSE(dialog->IsWindowVisible());
         EXPECT_EQ(dialog->GetModalResult(), platform::IDCANCEL);
         EXPECT_EQ(ReadSettings(), before);
     }
@@ -427,7 +428,7 @@ TEST_F(MainWindowTest, TheApplicationRunsTheWindowUntilItEndsAndReturnsFalse) {
         bool ran = false;
         QTimer::singleShot(0, [&] {
             ASSERT_NE(app->m_pMainWnd, nullptr);
-            QWidget* window = app->m_pMainWnd->GetSafeHwnd();
+            QWidget* window = platform::WidgetOf(*app->m_pMainWnd);
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
             ran = true;
             c.end(window);
@@ -472,6 +473,7 @@ TEST_F(MainWindowTest, CatalogueChangeNotifications) {
     EXPECT_EQ(category()->currentText(), "Zeta");
     EXPECT_EQ(Entries(listFrom()), QStringList{"Foo"});
 
+    RemoveCustomCategory(state.catalogue, *profile, "Zeta");
     dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(row), LPARAM(CatalogueChange::CategoryRemoved));
     EXPECT_EQ(category()->findText("Zeta"), -1);
     EXPECT_EQ(category()->currentIndex(), -1) << "removing the shown category leaves no selection";

@@ -15,13 +15,16 @@
 #include <vector>
 
 #include "platform/controls.h"
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 #include "platform/ddx.h"
-#include "platform/dialog_units.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/dialog.h"
-#include "platform/keys.h"
+#include "platform/qt/keys.h"
 #include "platform/services.h"
 #include "res/images.h"
+#include "platform/graphics.h"
+#include "platform/qt/graphics_qt.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::platform {
 namespace {
@@ -110,10 +113,10 @@ protected:
         window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
     }
-    QWidget* window() { return dialog.GetSafeHwnd(); }
+    QWidget* window() { return platform::WidgetOf(dialog); }
     template <class W>
     W* item(int id) {
-        return static_cast<W*>(dialog.GetDlgItem(id));
+        return static_cast<W*>(platform::DlgItemWidget(dialog, id));
     }
     TestDialog dialog;
 };
@@ -222,10 +225,10 @@ TEST_F(PlatformTest, EscapeCancelsAndTheCloseRequestTakesItsOwnPath) {
 
     TestDialog other;
     other.Create();
-    other.GetSafeHwnd()->show();
-    other.GetSafeHwnd()->close();
+    platform::WidgetOf(other)->show();
+    platform::WidgetOf(other)->close();
     EXPECT_EQ(other.events, (std::vector<std::string>{"close", "cancel"}));
-    EXPECT_FALSE(other.GetSafeHwnd()->isVisible());
+    EXPECT_FALSE(platform::WidgetOf(other)->isVisible());
 }
 
 TEST_F(PlatformTest, EnterPressesTheDefaultButtonOnlyWhenItIsEnabled) {
@@ -339,7 +342,7 @@ TEST_F(PlatformTest, TextAnInputMethodCommitsIsFilteredLikeTypedCharacters) {
 const DialogTemplate kPictureTemplate{
     901, "Pictures", 200, 100, "MS Sans Serif", 8, nullptr, false,
     {
-        {300, ControlKind::Bitmap, "", 20, 30, 40, 10, kCenterImage, res::kBannerBitmap},
+        {300, ControlKind::Bitmap, "", 20, 30, 40, 10, kCenterImage, res::IDB_BANNER},
         {301, ControlKind::Edit, "", 5, 70, 100, 20, kMultiline | kReadOnly},
         {302, ControlKind::Edit, "", 110, 70, 80, 20, kMultiline | kReadOnly | kBorder},
     }};
@@ -348,7 +351,7 @@ const DialogTemplate kPictureTemplate{
 TEST(PictureTest, APictureLargerThanItsControlShowsWholeAroundTheSameCentre) {
     CDialog dialog(kPictureTemplate);
     dialog.Create();
-    auto* picture = static_cast<QLabel*>(dialog.GetDlgItem(300));
+    auto* picture = static_cast<QLabel*>(platform::DlgItemWidget(dialog, 300));
     const QSize drawn = picture->pixmap().deviceIndependentSize().toSize();
     EXPECT_EQ(drawn, QSize(448, 70));
     const QWidget* client = picture->parentWidget();
@@ -360,21 +363,22 @@ TEST(PictureTest, APictureLargerThanItsControlShowsWholeAroundTheSameCentre) {
 TEST(PictureTest, AReadOnlyBoxWithoutABorderTakesTheWindowsFace) {
     CDialog dialog(kPictureTemplate);
     dialog.Create();
-    const QPalette bare = dialog.GetDlgItem(301)->palette();
+    const QPalette bare = platform::DlgItemWidget(dialog, 301)->palette();
     EXPECT_EQ(bare.color(QPalette::Base), bare.color(QPalette::Window));
-    const QPalette framed = dialog.GetDlgItem(302)->palette();
-    EXPECT_EQ(framed.color(QPalette::Base), QApplication::palette(dialog.GetDlgItem(302)).color(QPalette::Base));
+    const QPalette framed = platform::DlgItemWidget(dialog, 302)->palette();
+    EXPECT_EQ(framed.color(QPalette::Base),
+              QApplication::palette(platform::DlgItemWidget(dialog, 302)).color(QPalette::Base));
 }
 
 TEST(CursorTest, TheHotSpotIsTheFingertipInTheImageShown) {
-    const QCursor hand = LoadCursorImage(res::kHandCursor, res::kHandCursorHotX, res::kHandCursorHotY);
+    const QCursor hand = CursorOf(LoadCursor(res::IDCUR_HAND));
     ASSERT_EQ(hand.shape(), Qt::BitmapCursor);
     const QImage image = hand.pixmap().toImage();
     const qreal ratio = hand.pixmap().devicePixelRatio();
     // The X server reads the hot spot in the image's pixels; other window systems scale it.
     const bool imagePixels = QGuiApplication::platformName() == QLatin1String("xcb");
     const QPoint spot = imagePixels ? hand.hotSpot() : (QPointF(hand.hotSpot()) * ratio).toPoint();
-    EXPECT_EQ(QPointF(spot) / ratio, QPointF(res::kHandCursorHotX, res::kHandCursorHotY));
+    EXPECT_EQ(QPointF(spot) / ratio, QPointF(5, 2)); // as res/images/cursor-hand.hotspot gives it
     EXPECT_GT(qAlpha(image.pixel(spot)), 0) << "the hot spot is not on the hand";
     // Nothing of the hand stands above the fingertip.
     for (int y = 0; y < spot.y() - int(ratio); ++y) {

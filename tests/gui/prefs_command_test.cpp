@@ -10,6 +10,7 @@
 #include "tests/gui/main_window_fixture.h"
 #include "res/resource_ids.h"
 #include "tests/gui/window_focus.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {

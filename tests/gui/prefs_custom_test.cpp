@@ -2,7 +2,9 @@
 #include <QMenu>
 
 #include "tests/gui/prefs_fixture.h"
+#include "tests/support/window_driver.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -17,78 +19,82 @@ protected:
         ClickTab(3);
         return sheet.m_custom;
     }
-    void AddCategory(CCustom& page, const QString& name) {
-        QLineEdit* edit = Item<QLineEdit>(page, IDC_CATEGORY_NAME);
-        edit->setFocus();
-        edit->clear();
-        QTest::keyClicks(edit, name);
-        Click(Item<QAbstractButton>(page, IDC_ADD_CATEGORY));
+    void AddCategory(CCustom& page, std::string_view name) {
+        WindowDriver user(page);
+        user.Retype(IDC_CATEGORY_NAME, name);
+        user.Click(IDC_ADD_CATEGORY);
     }
-    void ExistingCategory(CCustom& page, const QString& category) {
-        Click(Item<QAbstractButton>(page, IDC_EXISTING_CATEGORY_MODE));
-        ChooseText(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY), category);
+    void ExistingCategory(CCustom& page, std::string_view category) {
+        WindowDriver user(page);
+        user.Click(IDC_EXISTING_CATEGORY_MODE);
+        user.Pick(IDC_CUSTOM_CATEGORY, category);
     }
-    void AddUnit(CCustom& page, const QString& name, const QString& factor, const QString& reference) {
-        if (!reference.isEmpty()) ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), reference);
-        QLineEdit* nameEdit = Item<QLineEdit>(page, IDC_UNIT_NAME);
-        nameEdit->clear();
-        QTest::keyClicks(nameEdit, name);
-        QLineEdit* factorEdit = Item<QLineEdit>(page, IDC_FACTOR);
-        if (factorEdit->isEnabled()) {
-            factorEdit->clear();
-            QTest::keyClicks(factorEdit, factor);
-        }
-        Click(Item<QAbstractButton>(page, IDC_ADD_UNIT));
+    void AddUnit(CCustom& page, std::string_view name, std::string_view factor, std::string_view reference) {
+        WindowDriver user(page);
+        if (!reference.empty()) user.Pick(IDC_REFERENCE_UNIT, reference);
+        user.Retype(IDC_UNIT_NAME, name);
+        if (user.IsEnabled(IDC_FACTOR)) user.Retype(IDC_FACTOR, factor);
+        user.Click(IDC_ADD_UNIT);
     }
     std::vector<bool> Enabled(CCustom& page, std::initializer_list<int> ids) {
+        const WindowDriver user(page);
         std::vector<bool> states;
-        for (int id : ids) states.push_back(page.GetDlgItem(id)->isEnabled());
+        for (int id : ids) states.push_back(user.IsEnabled(id));
         return states;
+    }
+    static bool Lists(const WindowDriver& user, int id, std::string_view entry) {
+        const std::vector<CString> entries = user.Entries(id);
+        return std::ranges::find(entries, entry) != entries.end();
     }
 };
 
 TEST_F(CustomPageTest, OpensInAddCategoryModeWithTheFactorCategories) {
     state.catalogue.CategoryVisible[*FindCategoryByName(state.catalogue, "Angle")] = 0;
     CCustom& page = OpenCustom();
-    EXPECT_TRUE(Item<QAbstractButton>(page, IDC_ADD_CATEGORY_MODE)->isChecked());
+    WindowDriver user(page);
+    EXPECT_TRUE(user.IsChecked(IDC_ADD_CATEGORY_MODE));
     EXPECT_EQ(Enabled(page, {IDC_ADD_CATEGORY_MODE, IDC_EXISTING_CATEGORY_MODE, IDC_CATEGORY_NAME, IDC_ADD_CATEGORY,
                              IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY, IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT,
                              IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{true, true, true, true, false, false, false, false, false, false, false}));
-    const std::vector<std::string> categories = Entries(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY));
-    EXPECT_EQ(categories.size(), 33u);
-    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentText(), "Acceleration");
+    const std::vector<std::string> categories = user.Entries(IDC_CUSTOM_CATEGORY);
+    const auto factorCategories =
+        std::ranges::count_if(state.catalogue.UnitNames.begin(), state.catalogue.UnitNames.begin() + kBuiltInCategories,
+                              [](const auto& row) { return RuleOfCategory(row[0]) == ConversionRule::Factors; });
+    EXPECT_EQ(std::ssize(categories), factorCategories);
+    EXPECT_EQ(user.Text(IDC_CUSTOM_CATEGORY), "Acceleration");
     EXPECT_EQ(std::count(categories.begin(), categories.end(), "Temperature"), 0);
     EXPECT_EQ(std::count(categories.begin(), categories.end(), "Thermal Conductance (buildings)"), 0);
     EXPECT_EQ(std::count(categories.begin(), categories.end(), "Angle"), 1);
-    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentIndex(), 0);
+    EXPECT_EQ(user.Selection(IDC_REFERENCE_UNIT), 0);
 }
 
 TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     AddCategory(page, "my units");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "My units");
-    auto* combo = Item<QComboBox>(page, IDC_CUSTOM_CATEGORY);
-    EXPECT_GE(combo->findText("My units"), 0);
-    EXPECT_EQ(combo->currentText(), "Acceleration");
-    EXPECT_TRUE(Item<QLineEdit>(page, IDC_CATEGORY_NAME)->text().isEmpty());
-    EXPECT_TRUE(Item<QLineEdit>(page, IDC_CATEGORY_NAME)->hasFocus());
+    EXPECT_TRUE(Lists(user, IDC_CUSTOM_CATEGORY, "My units"));
+    EXPECT_EQ(user.Text(IDC_CUSTOM_CATEGORY), "Acceleration");
+    EXPECT_TRUE(user.Text(IDC_CATEGORY_NAME).empty());
+    EXPECT_TRUE(user.HasFocus(IDC_CATEGORY_NAME));
     EXPECT_EQ(beeps, (std::vector<UINT>{MB_ICONEXCLAMATION}));
     ASSERT_EQ(mainWindow->notices.size(), 1u);
-    EXPECT_EQ(mainWindow->notices[0].row, 35);
+    EXPECT_EQ(mainWindow->notices[0].row, CustomRow(1));
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryAdded);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
     EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
 
     // A name that sorts before the selected entry leaves the selection on the same category.
     AddCategory(page, "Aa");
-    EXPECT_EQ(combo->currentText(), "Acceleration");
-    EXPECT_EQ(combo->itemText(0), "Aa");
+    EXPECT_EQ(user.Text(IDC_CUSTOM_CATEGORY), "Acceleration");
+    EXPECT_EQ(user.Entries(IDC_CUSTOM_CATEGORY).front(), "Aa");
     EXPECT_EQ(page.m_category, *FindCategoryByName(state.catalogue, "Acceleration"));
 }
 
 TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     for (const char* name : {"Aa", "Bb", "Cc", "Dd", "Ee"}) AddCategory(page, name);
     beeps.clear();
     mainWindow->notices.clear();
@@ -119,6 +125,7 @@ TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {
 
 TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     ExistingCategory(page, "Distance");
     beeps.clear();
     mainWindow->notices.clear();
@@ -147,42 +154,45 @@ TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(FileBytes(), before);
 }
 
-TEST_F(CustomPageTest, HandInInchesIsStoredInSlotTwenty) {
+TEST_F(CustomPageTest, HandInInchesIsStoredAfterTheBuiltInUnits) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     ExistingCategory(page, "Distance");
     EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY,
                              IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{false, false, true, true, true, true, true, true, true}));
     AddUnit(page, "hand", "4", "Inches");
     const int row = *FindCategoryByName(state.catalogue, "Distance");
-    EXPECT_EQ(state.catalogue.UnitNames[row][20], "Hand");
-    EXPECT_DOUBLE_EQ(state.catalogue.UnitFactors[row][20], 10.16);
+    const int hand = state.catalogue.BuiltInUnitCounts[row] + 1;
+    EXPECT_EQ(state.catalogue.UnitNames[row][hand], "Hand");
+    EXPECT_DOUBLE_EQ(state.catalogue.UnitFactors[row][hand], 10.16);
     EXPECT_EQ(Stored("Distance", "CustomUnit_1"), "Hand");
     EXPECT_EQ(Stored("Distance", "CustomValue_1"), "10.16000000000000");
     EXPECT_EQ(Stored("Distance", "CustomUnits"), "1");
-    EXPECT_TRUE(Item<QLineEdit>(page, IDC_UNIT_NAME)->text().isEmpty());
-    EXPECT_TRUE(Item<QLineEdit>(page, IDC_FACTOR)->text().isEmpty());
-    EXPECT_GE(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->findText("Hand"), 0);
+    EXPECT_TRUE(user.Text(IDC_UNIT_NAME).empty());
+    EXPECT_TRUE(user.Text(IDC_FACTOR).empty());
+    EXPECT_TRUE(Lists(user, IDC_REFERENCE_UNIT, "Hand"));
     EXPECT_EQ(beeps.size(), 1u);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitAdded);
     // Notified once the unit is in the row and stored.
-    EXPECT_EQ(mainWindow->notices[0].unitCount, 20);
+    EXPECT_EQ(mainWindow->notices[0].unitCount, hand);
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_1=Hand"));
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnits=1"));
 }
 
 TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
     EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{true, true, false, false, false}));
     AddUnit(page, "foo", "", "");
     EXPECT_EQ(Stored("Ab", "CustomValue_1"), "1");
-    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentText(), "Foo");
-    EXPECT_EQ(Item<QLineEdit>(page, IDC_UNIT_NAME)->text(), "foo");
+    EXPECT_EQ(user.Text(IDC_REFERENCE_UNIT), "Foo");
+    EXPECT_EQ(user.Text(IDC_UNIT_NAME), "foo");
     EXPECT_EQ(Enabled(page, {IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}), (std::vector<bool>{true, true, true}));
 }
 
@@ -201,13 +211,14 @@ TEST_F(CustomPageTest, TheFactorBoxTakesOnlyNumberCharacters) {
 
 TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     ExistingCategory(page, "Distance");
     AddUnit(page, "alpha", "1", "Meters");
     AddUnit(page, "beta", "2", "Meters");
     AddUnit(page, "gamma", "3", "Meters");
     mainWindow->notices.clear();
-    ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), "Beta");
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
+    user.Pick(IDC_REFERENCE_UNIT, "Beta");
+    user.Click(IDC_REMOVE_UNIT);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "\tBeta\n\nAre you sure you want to remove the selected unit?");
     EXPECT_EQ(boxes[0].type, MB_OKCANCEL | MB_ICONINFORMATION);
@@ -217,7 +228,7 @@ TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     const int distance = *FindCategoryByName(state.catalogue, "Distance");
     EXPECT_EQ(mainWindow->notices[0].unitCount, state.catalogue.BuiltInUnitCounts[distance] + 2);
     EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_2=Custom"));
-    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->currentIndex(), 0);
+    EXPECT_EQ(user.Selection(IDC_REFERENCE_UNIT), 0);
 
     Catalogue restarted;
     LoadCustomData(restarted, ProfileStore(SettingsPath()));
@@ -237,14 +248,15 @@ TEST_F(CustomPageTest, RemovingAUnitThatHeldNoStoredKeyStillTellsTheMainWindow) 
     Write("Distance", "CustomUnits", "9");
     LoadCustomData(state.catalogue, *store);
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     ExistingCategory(page, "Distance");
     AddUnit(page, "extra", "1", "Meters");
     const int row = *FindCategoryByName(state.catalogue, "Distance");
     ASSERT_TRUE(FindUnitByName(state.catalogue, row, "Extra").has_value());
     mainWindow->notices.clear();
 
-    ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), "Extra");
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
+    user.Pick(IDC_REFERENCE_UNIT, "Extra");
+    user.Click(IDC_REMOVE_UNIT);
     EXPECT_FALSE(FindUnitByName(state.catalogue, row, "Extra").has_value());
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].row, row);
@@ -253,10 +265,11 @@ TEST_F(CustomPageTest, RemovingAUnitThatHeldNoStoredKeyStillTellsTheMainWindow) 
 
 TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     ExistingCategory(page, "Distance");
-    ChooseText(Item<QComboBox>(page, IDC_REFERENCE_UNIT), "Inches");
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
+    user.Pick(IDC_REFERENCE_UNIT, "Inches");
+    user.Click(IDC_REMOVE_UNIT);
+    user.Click(IDC_REMOVE_CATEGORY);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[0].text, "\tInches\n\nYou may only remove previously added units.");
     EXPECT_EQ(boxes[1].text, "\tDistance\n\nYou may only remove previously added categories.");
@@ -264,59 +277,63 @@ TEST_F(CustomPageTest, BuiltInEntriesAreNotRemoved) {
     EXPECT_TRUE(mainWindow->notices.empty());
 }
 
-TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesBeforeFreeing) {
+TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesOnceRemoved) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
     mainWindow->notices.clear();
     answer = IDCANCEL;
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
+    user.Click(IDC_REMOVE_CATEGORY);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "\tAb\n\nAre you sure you want to remove the selected Category?");
     EXPECT_EQ(boxes[0].type, MB_OKCANCEL);
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Ab");
 
     answer = IDOK;
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
+    user.Click(IDC_REMOVE_CATEGORY);
     ASSERT_EQ(mainWindow->notices.size(), 1u);
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryRemoved);
-    EXPECT_EQ(mainWindow->notices[0].rowName, "Ab");
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Ab")) << "notified before the key is freed";
-    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Custom");
+    EXPECT_EQ(mainWindow->notices[0].row, CustomRow(1));
+    EXPECT_EQ(mainWindow->notices[0].rowName, "Custom") << "notified once the row is free";
+    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Custom")) << "notified once the key is free";
+    EXPECT_EQ(state.catalogue.UnitNames[CustomRow(1)][0], "Custom");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
-    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->findText("Ab"), -1);
-    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentIndex(), 0);
+    EXPECT_EQ(Lists(user, IDC_CUSTOM_CATEGORY, "Ab"), false);
+    EXPECT_EQ(user.Selection(IDC_CUSTOM_CATEGORY), 0);
 }
 
 TEST_F(CustomPageTest, CancellingACategoryRemovalStillRefreshesTheUnitList) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
     AddUnit(page, "bar", "", "");
     AddUnit(page, "foo", "2", "Bar");
-    auto* units = Item<QComboBox>(page, IDC_REFERENCE_UNIT);
-    ChooseText(units, "Foo");
+    user.Pick(IDC_REFERENCE_UNIT, "Foo");
     answer = IDCANCEL;
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_CATEGORY));
-    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
-    EXPECT_EQ(Entries(units), (std::vector<std::string>{"Bar", "Foo"}));
-    EXPECT_EQ(units->currentText(), "Bar");
+    user.Click(IDC_REMOVE_CATEGORY);
+    EXPECT_EQ(state.catalogue.UnitNames[CustomRow(1)][0], "Ab");
+    EXPECT_EQ(user.Entries(IDC_REFERENCE_UNIT), (std::vector<std::string>{"Bar", "Foo"}));
+    EXPECT_EQ(user.Text(IDC_REFERENCE_UNIT), "Bar");
 }
 
 TEST_F(CustomPageTest, RemovingTheLastUnitDisablesTheUnitControls) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     AddCategory(page, "Ab");
     ExistingCategory(page, "Ab");
     AddUnit(page, "foo", "", "");
-    Click(Item<QAbstractButton>(page, IDC_REMOVE_UNIT));
-    EXPECT_EQ(Item<QComboBox>(page, IDC_REFERENCE_UNIT)->count(), 0);
-    EXPECT_EQ(UnitCount(state.catalogue, 35), 0);
+    user.Click(IDC_REMOVE_UNIT);
+    EXPECT_EQ(user.Entries(IDC_REFERENCE_UNIT).size(), 0);
+    EXPECT_EQ(UnitCount(state.catalogue, CustomRow(1)), 0);
     EXPECT_EQ(Enabled(page, {IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
               (std::vector<bool>{true, true, false, false, false}));
 }
 
 TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
     CCustom& page = OpenCustom();
+    WindowDriver user(page);
     AddCategory(page, "Ab");
     struct Step {
         int button;
@@ -333,14 +350,14 @@ TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
         {IDC_EXISTING_CATEGORY_MODE, nullptr, {false, false, true, true, true, true, false, false, false}},
     };
     for (const Step& step : steps) {
-        Click(Item<QAbstractButton>(page, step.button));
-        if (step.category) ChooseText(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY), step.category);
+        user.Click(step.button);
+        if (step.category) user.Pick(IDC_CUSTOM_CATEGORY, step.category);
         EXPECT_EQ(Enabled(page, {IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDC_CUSTOM_CATEGORY, IDC_REMOVE_CATEGORY,
                                  IDC_UNIT_NAME, IDC_ADD_UNIT, IDC_REFERENCE_UNIT, IDC_FACTOR, IDC_REMOVE_UNIT}),
                   step.enabled)
             << step.button << " " << (step.category ? step.category : "-");
     }
-    EXPECT_EQ(Item<QComboBox>(page, IDC_CUSTOM_CATEGORY)->currentText(), "Ab") << "the selection survives mode changes";
+    EXPECT_EQ(user.Text(IDC_CUSTOM_CATEGORY), "Ab") << "the selection survives mode changes";
 }
 
 TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {

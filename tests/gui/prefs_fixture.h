@@ -25,7 +25,7 @@
 #include "shared/catalogue_change.h"
 #include "shared/shared_state.h"
 #include "settings/custom_data.h"
-#include "platform/cp1252.h"
+#include "platform/qt/qt_text.h"
 #include "platform/dialog.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
@@ -33,11 +33,12 @@
 #include "settings/profile_store.h"
 #include "tests/gui/window_focus.h"
 #include "tests/support/temp_folder.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 
-// Records every catalogue notification, freeing a removed category's row as the real
-// main window does, so that the page's later steps see what they would see there.
+// Records every catalogue notification with the row's name and unit count and the settings
+// file as they stand when it arrives.
 class RecordingMainWindow : public platform::CDialog {
 public:
     RecordingMainWindow(SharedState& state) : CDialog(Template()), state_(state) {}
@@ -73,9 +74,6 @@ private:
         const int r = static_cast<int>(row);
         notices.push_back({r, change, state_.catalogue.UnitNames[r][0], UnitCount(state_.catalogue, r),
                            readFile ? readFile() : QByteArray()});
-        if (change == CatalogueChange::CategoryRemoved) {
-            FreeCustomRow(state_.catalogue, r);
-        }
         return 0;
     }
     SharedState& state_;
@@ -95,10 +93,10 @@ protected:
         mainWindow = std::make_unique<RecordingMainWindow>(state);
         mainWindow->readFile = [this] { return FileBytes(); };
         mainWindow->Create();
-        mainWindow->GetSafeHwnd()->show();
+        platform::WidgetOf(*mainWindow)->show();
         // Under a window manager the new window is activated a moment later: wait, or that
         // activation lands on the sheet the test has opened meanwhile.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->GetSafeHwnd()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(platform::WidgetOf(*mainWindow)));
         app->m_pMainWnd = mainWindow.get();
     }
     void TearDown() override {
@@ -125,24 +123,26 @@ protected:
         sheet = std::make_unique<CPropSheet>("Preferences", mainWindow.get(), 0, state);
         sheet->m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
         EXPECT_TRUE(sheet->Create());
-        QWidget* window = sheet->GetSafeHwnd();
+        QWidget* window = platform::WidgetOf(*sheet);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         EXPECT_TRUE(test_support::ActivateAndWait(window));
         return *sheet;
     }
-    QTabWidget* Tabs() const { return sheet->GetTabControl(); }
+    QTabWidget* Tabs() const { return static_cast<QTabWidget*>(platform::WidgetOf(sheet->GetTabControl())); }
     void ClickTab(int index) {
         QTabBar* bar = Tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
     template <class Widget>
     Widget* Item(platform::CDialog& page, int id) const {
-        auto* widget = qobject_cast<Widget*>(page.GetDlgItem(id));
+        auto* widget = qobject_cast<Widget*>(platform::DlgItemWidget(page, id));
         EXPECT_NE(widget, nullptr) << id;
         return widget;
     }
-    QAbstractButton* SheetButton(int id) const { return qobject_cast<QAbstractButton*>(sheet->GetDlgItem(id)); }
+    QAbstractButton* SheetButton(int id) const {
+        return qobject_cast<QAbstractButton*>(platform::DlgItemWidget(*sheet, id));
+    }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
     // Chooses entry `index` of a drop-down list with the keyboard.
     void Choose(QComboBox* combo, int index) {
@@ -176,7 +176,7 @@ protected:
     int answer = platform::IDOK;
     // Every message box is answered with `answer` and noted, every sound noted, for the whole case.
     platform::ScopedMessageBoxHook boxHook{[this](const platform::MessageBoxRequest& box) {
-        boxes.push_back({platform::ToCp1252(box.text), platform::ToCp1252(box.caption), box.type});
+        boxes.push_back({box.text, box.caption, box.type});
         return answer;
     }};
     platform::ScopedBeepHook beepHook{[this](platform::UINT type) { beeps.push_back(type); }};

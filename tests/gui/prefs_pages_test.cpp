@@ -9,7 +9,9 @@
 
 #include "preferences/result_preview.h"
 #include "tests/gui/prefs_fixture.h"
+#include "tests/support/window_driver.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -28,16 +30,15 @@ TEST_F(PrefsTest, GeneralBoxesShowOnlyAnExactTrue) {
             Write("Settings", "RememberCategory", stored);
         }
         CPropSheet& sheet = OpenSheet();
-        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP)->isChecked(), checked)
-            << (stored ? stored : "-");
-        EXPECT_EQ(Item<QAbstractButton>(sheet.m_general, IDC_REMEMBER_LAST)->isChecked(), checked)
-            << (stored ? stored : "-");
+        const WindowDriver general(sheet.m_general);
+        EXPECT_EQ(general.IsChecked(IDC_ALWAYS_ON_TOP), checked) << (stored ? stored : "-");
+        EXPECT_EQ(general.IsChecked(IDC_REMEMBER_LAST), checked) << (stored ? stored : "-");
     }
 }
 
 TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     CPropSheet& sheet = OpenSheet();
-    QWidget* main = mainWindow->GetSafeHwnd();
+    QWidget* main = platform::WidgetOf(*mainWindow);
     const WId native = main->winId();
     const QPoint position = main->pos();
     Click(Item<QAbstractButton>(sheet.m_general, IDC_ALWAYS_ON_TOP));
@@ -48,24 +49,24 @@ TEST_F(PrefsTest, AlwaysOnTopActsAtOnceAndStaysAfterCancel) {
     EXPECT_EQ(main->winId(), native);
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->pos(), position);
-    EXPECT_TRUE(sheet.GetSafeHwnd()->isVisible());
+    EXPECT_TRUE(platform::WidgetOf(sheet)->isVisible());
     EXPECT_EQ(sheet.GetModalResult(), -1);
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(Stored("Settings", "OnTop"), "TRUE");
-    EXPECT_TRUE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(platform::WidgetOf(*mainWindow)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     CPropSheet& again = OpenSheet();
     Click(Item<QAbstractButton>(again.m_general, IDC_ALWAYS_ON_TOP));
     EXPECT_EQ(Stored("Settings", "OnTop"), "FALSE");
-    EXPECT_FALSE(mainWindow->GetSafeHwnd()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(platform::WidgetOf(*mainWindow)->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(PrefsTest, RememberLastKeepsTheLastClick) {
     CPropSheet& sheet = OpenSheet();
-    QAbstractButton* box = Item<QAbstractButton>(sheet.m_general, IDC_REMEMBER_LAST);
+    WindowDriver general(sheet.m_general);
     const char* expected[] = {"TRUE", "FALSE", "TRUE"};
     for (const char* value : expected) {
-        Click(box);
+        general.Click(IDC_REMEMBER_LAST);
         EXPECT_EQ(Stored("Settings", "RememberCategory"), value);
     }
 }
@@ -98,37 +99,34 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
         }
         CPropSheet& sheet = OpenSheet();
         ClickTab(1);
-        CResults& page = sheet.m_results;
+        const WindowDriver page(sheet.m_results);
         int checked = -1;
         for (int i = 0; i < 3; ++i) {
-            if (Item<QAbstractButton>(page, IDC_AUTOFORMAT + i)->isChecked()) checked = i;
+            if (page.IsChecked(IDC_AUTOFORMAT + i)) checked = i;
         }
-        auto* list = Item<QComboBox>(page, IDC_PRECISION);
         EXPECT_EQ(checked, c.checked) << c.format;
-        EXPECT_EQ(list->currentIndex(), c.selected) << c.format;
-        EXPECT_EQ(list->isEnabled(), c.listEnabled) << c.format;
-        EXPECT_EQ(ToCp1252(Item<QLabel>(page, IDC_PREVIEW)->text()), c.preview) << c.format;
-        EXPECT_EQ(Entries(list), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        EXPECT_EQ(page.Selection(IDC_PRECISION), c.selected) << c.format;
+        EXPECT_EQ(page.IsEnabled(IDC_PRECISION), c.listEnabled) << c.format;
+        EXPECT_EQ(page.Text(IDC_PREVIEW), c.preview) << c.format;
+        EXPECT_EQ(page.Entries(IDC_PRECISION), (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     }
 }
 
 TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    CResults& page = sheet.m_results;
-    auto* list = Item<QComboBox>(page, IDC_PRECISION);
-    auto* preview = Item<QLabel>(page, IDC_PREVIEW);
-    Click(Item<QAbstractButton>(page, IDC_SCIENTIFIC));
-    EXPECT_EQ(preview->text(), "1.23457e+002");
-    EXPECT_TRUE(list->isEnabled());
-    Click(Item<QAbstractButton>(page, IDC_FIXED));
-    Choose(list, 8);
-    EXPECT_EQ(preview->text(), "123.456789769");
-    Choose(list, 0);
-    EXPECT_EQ(preview->text(), "123.5");
-    Click(Item<QAbstractButton>(page, IDC_AUTOFORMAT));
-    EXPECT_EQ(preview->text(), "123.45678976898");
-    EXPECT_FALSE(list->isEnabled());
+    WindowDriver page(sheet.m_results);
+    page.Click(IDC_SCIENTIFIC);
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "1.23457e+002");
+    EXPECT_TRUE(page.IsEnabled(IDC_PRECISION));
+    page.Click(IDC_FIXED);
+    page.Pick(IDC_PRECISION, "9");
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "123.456789769");
+    page.Pick(IDC_PRECISION, "1");
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "123.5");
+    page.Click(IDC_AUTOFORMAT);
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "123.45678976898");
+    EXPECT_FALSE(page.IsEnabled(IDC_PRECISION));
 }
 
 TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
@@ -146,7 +144,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     };
 
     // Tab from the tabs lands on the checked button, the next Tab leaves the group.
-    sheet.GetTabControl()->tabBar()->setFocus(Qt::TabFocusReason);
+    static_cast<QTabWidget*>(platform::WidgetOf(sheet.GetTabControl()))->tabBar()->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), fixed);
     press(Qt::Key_Tab);
@@ -167,7 +165,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     // clang-format on
     for (const auto& step : steps) {
         press(step.key);
-        QWidget* button = page.GetDlgItem(step.focused);
+        QWidget* button = platform::DlgItemWidget(page, step.focused);
         EXPECT_EQ(QApplication::focusWidget(), button) << step.focused;
         EXPECT_TRUE(static_cast<QAbstractButton*>(button)->isChecked()) << step.focused;
         EXPECT_EQ(preview->text(), step.preview) << step.focused;
@@ -182,20 +180,21 @@ TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
     Write("Settings", "Precision", "0");
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
-    EXPECT_EQ(Item<QLabel>(sheet.m_results, IDC_PREVIEW)->text(), "123");
+    WindowDriver page(sheet.m_results);
+    page.Click(IDC_FIXED);
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "123");
 }
 
 TEST_F(PrefsTest, WithNoFormatCheckedAPrecisionChangeKeepsThePreviewEmpty) {
     Write("Settings", "Format", "7");
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    auto* list = Item<QComboBox>(sheet.m_results, IDC_PRECISION);
-    Choose(list, 2);
-    EXPECT_EQ(list->currentIndex(), 2);
+    WindowDriver page(sheet.m_results);
+    page.Pick(IDC_PRECISION, "3");
+    EXPECT_EQ(page.Selection(IDC_PRECISION), 2);
     EXPECT_EQ(sheet.m_results.m_format, -1);
-    EXPECT_TRUE(Item<QLabel>(sheet.m_results, IDC_PREVIEW)->text().isEmpty());
-    EXPECT_TRUE(list->isEnabled());
+    EXPECT_TRUE(page.Text(IDC_PREVIEW).empty());
+    EXPECT_TRUE(page.IsEnabled(IDC_PRECISION));
 }
 
 TEST_F(PrefsTest, ThePreviewIsBoldTenPointsAtTheScreensResolution) {
@@ -220,9 +219,9 @@ TEST_F(PrefsTest, OpeningTheResultFormatPageLoadsTheStoredValuesIntoTheSharedSet
 TEST_F(PrefsTest, ConfirmingWithNothingCheckedWritesTheCarriedValues) {
     Write("Settings", "Format", "7");
     Write("Settings", "Precision", "12");
-    OpenSheet();
+    CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(SheetButton(IDOK));
+    WindowDriver(sheet).Click(IDOK);
     EXPECT_EQ(Stored("Settings", "Format"), "-1");
     EXPECT_EQ(Stored("Settings", "Precision"), "0");
 }
@@ -259,8 +258,8 @@ TEST_F(PrefsTest, DisplayAllWithoutTheListEverFocusedChangesNothing) {
     state.catalogue.CategoryVisible[5] = 0;
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
-    Click(Item<QAbstractButton>(sheet.m_visible, IDC_DISPLAY_ALL));
-    Click(SheetButton(IDOK));
+    WindowDriver(sheet.m_visible).Click(IDC_DISPLAY_ALL);
+    WindowDriver(sheet).Click(IDOK);
     EXPECT_EQ(state.VisibilityTouched, 0);
     EXPECT_EQ(state.catalogue.CategoryVisible[5], 0);
 }
@@ -332,7 +331,7 @@ TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything)
     CPropSheet& sheet = OpenSheet();
     ClickTab(2);
     QTest::keyClick(Tabs()->tabBar(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(IDC_VISIBLE_LIST));
+    EXPECT_EQ(QApplication::focusWidget(), platform::DlgItemWidget(sheet.m_visible, IDC_VISIBLE_LIST));
     EXPECT_EQ(state.VisibilityTouched, 1);
     Click(SheetButton(IDCANCEL));
     EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);
@@ -349,8 +348,7 @@ TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything)
 TEST_F(PrefsTest, ASheetRunWithoutTheVisiblePageLeavesVisibilityAlone) {
     state.VisibilityTouched = 1;
     state.catalogue.CategoryVisible[3] = 0;
-    OpenSheet();
-    Click(SheetButton(IDOK));
+    WindowDriver(OpenSheet()).Click(IDOK);
     EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "tests/gui/prefs_fixture.h"
 #include "tests/gui/screenshot.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -16,16 +17,16 @@ TEST_F(PrefsTest, PagesRenderWithEveryTemplateControl) {
         platform::CPropertyPage* page = sheet.GetPage(tab);
         ASSERT_TRUE(page->WasCreated());
         // Every control of the template stands inside the page.
-        const QRect area = page->GetSafeHwnd()->rect();
+        const QRect area = platform::WidgetOf(*page)->rect();
         for (const platform::ControlTemplate& control : page->GetTemplate().controls) {
             if (control.id != platform::kNoControlId) {
-                QWidget* widget = page->GetDlgItem(control.id);
+                QWidget* widget = platform::DlgItemWidget(*page, control.id);
                 ASSERT_NE(widget, nullptr);
                 EXPECT_TRUE(area.contains(widget->geometry())) << names[tab] << " " << control.id;
             }
         }
         QTest::qWait(50); // lists lay their items out after the events of the tab change
-        SavePicture(sheet.GetSafeHwnd()->grab(), QStringLiteral("preferences-%1").arg(names[tab]));
+        SavePicture(platform::WidgetOf(sheet)->grab(), QStringLiteral("preferences-%1").arg(names[tab]));
     }
 }
 
@@ -37,9 +38,9 @@ TEST_F(PrefsTest, GroupBoxCaptionsStandOnThePagesFace) {
     for (int tab = 0; tab < 4; ++tab) {
         ClickTab(tab);
         QTest::qWait(50);
-        QWidget* window = sheet.GetSafeHwnd();
+        QWidget* window = platform::WidgetOf(sheet);
         const QImage picture = window->grab().toImage();
-        for (const QGroupBox* box : sheet.GetPage(tab)->GetSafeHwnd()->findChildren<QGroupBox*>()) {
+        for (const QGroupBox* box : platform::WidgetOf(*sheet.GetPage(tab))->findChildren<QGroupBox*>()) {
             const QString caption = box->title();
             QString words = caption;
             while (words.endsWith(QLatin1Char(' '))) {

@@ -6,6 +6,7 @@
 
 #include "tests/gui/prefs_fixture.h"
 #include "res/resource_ids.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -15,7 +16,7 @@ using namespace platform;
 
 TEST_F(PrefsTest, OpensOnGeneralWithFourTabsOkAndCancelOnly) {
     CPropSheet& sheet = OpenSheet();
-    EXPECT_EQ(sheet.GetSafeHwnd()->windowTitle(), "Preferences");
+    EXPECT_EQ(platform::WidgetOf(sheet)->windowTitle(), "Preferences");
     QStringList tabs;
     for (int i = 0; i < Tabs()->count(); ++i) {
         tabs << Tabs()->tabText(i);
@@ -23,11 +24,11 @@ TEST_F(PrefsTest, OpensOnGeneralWithFourTabsOkAndCancelOnly) {
     EXPECT_EQ(tabs, QStringList({"General", "Result Format", "Visible Categories", "Custom"}));
     EXPECT_EQ(Tabs()->currentIndex(), 0);
     // The first control of the page in front has the focus and shows it from the start.
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_general.GetDlgItem(IDC_ALWAYS_ON_TOP));
-    EXPECT_TRUE(sheet.GetSafeHwnd()->testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_EQ(QApplication::focusWidget(), platform::DlgItemWidget(sheet.m_general, IDC_ALWAYS_ON_TOP));
+    EXPECT_TRUE(platform::WidgetOf(sheet)->testAttribute(Qt::WA_KeyboardFocusChange));
 
     QStringList buttons;
-    for (QAbstractButton* button : sheet.GetSafeHwnd()->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : platform::WidgetOf(sheet)->findChildren<QAbstractButton*>()) {
         if (button->isVisible() && !Tabs()->isAncestorOf(button)) {
             buttons << button->text();
         }
@@ -102,11 +103,11 @@ TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
     for (const Case& c : cases) {
         CPropSheet& sheet = OpenSheet();
         ClickTab(c.tab);
-        QWidget* target = c.control ? sheet.m_custom.GetDlgItem(c.control) : Tabs()->tabBar();
+        QWidget* target = c.control ? platform::DlgItemWidget(sheet.m_custom, c.control) : Tabs()->tabBar();
         target->setFocus();
         QTest::keyClick(target, Qt::Key(c.key));
         EXPECT_EQ(sheet.GetModalResult(), c.result) << c.tab << " " << c.key;
-        EXPECT_FALSE(sheet.GetSafeHwnd()->isVisible());
+        EXPECT_FALSE(platform::WidgetOf(sheet)->isVisible());
     }
 }
 
@@ -114,7 +115,7 @@ TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(3);
     QTest::keyClicks(Item<QLineEdit>(sheet.m_custom, IDC_CATEGORY_NAME), "Ab");
-    QWidget* add = sheet.m_custom.GetDlgItem(IDC_ADD_CATEGORY);
+    QWidget* add = platform::DlgItemWidget(sheet.m_custom, IDC_ADD_CATEGORY);
     add->setFocus();
     QTest::keyClick(add, Qt::Key_Return);
     EXPECT_EQ(sheet.GetModalResult(), -1);
@@ -189,17 +190,17 @@ TEST_F(PrefsTest, CtrlTabPutsTheFocusOnTheNewPagesFirstControl) {
     Write("Settings", "Format", "1");
     CPropSheet& sheet = OpenSheet();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_results.GetDlgItem(IDC_SCIENTIFIC));
+    EXPECT_EQ(QApplication::focusWidget(), platform::DlgItemWidget(sheet.m_results, IDC_SCIENTIFIC));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     EXPECT_TRUE(Item<QAbstractButton>(sheet.m_results, IDC_FIXED)->isChecked());
 
     SheetButton(IDCANCEL)->setFocus();
     QTest::keyClick(SheetButton(IDCANCEL), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_visible.GetDlgItem(IDC_VISIBLE_LIST));
+    EXPECT_EQ(QApplication::focusWidget(), platform::DlgItemWidget(sheet.m_visible, IDC_VISIBLE_LIST));
 
     // Back to a page seen before: its first control again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), sheet.m_results.GetDlgItem(IDC_FIXED));
+    EXPECT_EQ(QApplication::focusWidget(), platform::DlgItemWidget(sheet.m_results, IDC_FIXED));
 
     ClickTab(3);
     QWidget* tabBar = Tabs()->tabBar();
@@ -232,7 +233,7 @@ TEST_F(PrefsTest, PageKeysTurnThePagesFromEveryControlOfEveryPage) {
     std::set<std::string> kinds;
     for (int tab = 0; tab < Tabs()->count(); ++tab) {
         ClickTab(tab);
-        QList<QWidget*> controls = sheet.GetPage(tab)->GetSafeHwnd()->findChildren<QWidget*>();
+        QList<QWidget*> controls = platform::WidgetOf(*sheet.GetPage(tab))->findChildren<QWidget*>();
         controls.removeIf([](const QWidget* control) {
             return control->focusPolicy() == Qt::NoFocus || !control->isEnabled() || !control->isVisible() ||
                    control->focusProxy();

@@ -12,6 +12,7 @@
 
 #include "platform/ddx.h"
 #include "platform/property_sheet.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::platform {
 namespace {
@@ -39,7 +40,7 @@ public:
     }
     void OnOK() override { log_.push_back(name_ + " ok " + std::to_string(m_box)); }
     void OnCancel() override { log_.push_back(name_ + " cancel"); }
-    QCheckBox* box() { return static_cast<QCheckBox*>(GetDlgItem(kBox)); }
+    QCheckBox* box() { return static_cast<QCheckBox*>(platform::DlgItemWidget(*this, kBox)); }
 
 private:
     std::string name_;
@@ -52,9 +53,9 @@ protected:
         sheet.AddPage(&first);
         sheet.AddPage(&second);
         sheet.Create();
-        sheet.GetSafeHwnd()->show();
+        platform::WidgetOf(sheet)->show();
     }
-    QTabWidget* tabs() { return sheet.GetSafeHwnd()->findChild<QTabWidget*>(); }
+    QTabWidget* tabs() { return platform::WidgetOf(sheet)->findChild<QTabWidget*>(); }
     std::vector<std::string> log;
     Page first{kPageTemplates[0], "first", log};
     Page second{kPageTemplates[1], "second", log};
@@ -62,11 +63,11 @@ protected:
 };
 
 TEST_F(PropertySheetTest, PagesAreCreatedWhenFirstBroughtUpAndOkReachesOnlyThose) {
-    EXPECT_EQ(sheet.GetSafeHwnd()->windowTitle(), "Sheet");
+    EXPECT_EQ(platform::WidgetOf(sheet)->windowTitle(), "Sheet");
     EXPECT_EQ(tabs()->tabText(0), "First");
     EXPECT_EQ(tabs()->tabText(1), "Second");
     EXPECT_EQ(log, (std::vector<std::string>{"first init"}));
-    EXPECT_EQ(second.GetSafeHwnd(), nullptr);
+    EXPECT_EQ(platform::WidgetOf(second), nullptr);
     first.box()->setFocus();
     QTest::keyClick(first.box(), Qt::Key_Space);
     QTest::keyClick(first.box(), Qt::Key_Return); // Enter presses OK
@@ -97,7 +98,7 @@ TEST_F(PropertySheetTest, OkTakesThePageInFrontThenRunsEveryCreatedPageInPageOrd
 }
 
 TEST_F(PropertySheetTest, TheCloseRequestCancels) {
-    sheet.GetSafeHwnd()->close();
+    platform::WidgetOf(sheet)->close();
     EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);
     EXPECT_EQ(log.back(), "first cancel");
 }

@@ -13,16 +13,17 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel::test_support {
 
 // Every shown control of the window's template stands inside the window, and no two overlap
 // by more than `touching` pixels (a caption grown to a larger text may touch its neighbour).
 inline void ExpectControlsInsideAndApart(const platform::CDialog& window, const std::string& where, int touching = 0) {
-    const QWidget* area = window.GetSafeHwnd();
+    const QWidget* area = platform::WidgetOf(window);
     std::vector<QRect> placed;
     for (const platform::ControlTemplate& control : window.GetTemplate().controls) {
-        const QWidget* widget = window.GetDlgItem(control.id);
+        const QWidget* widget = platform::DlgItemWidget(window, control.id);
         if (!widget || widget->isHidden()) {
             continue;
         }

@@ -5,6 +5,7 @@
 
 #include "main_window_fixture.h"
 #include "screenshot.h"
+#include "platform/qt/handles.h"
 
 namespace ambrel {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(MainWindowTest, WindowsRenderEveryTemplateControl) {
     Start();
     TypeInput("/8");
     ExpectControlsInsideAndApart(*dialog, "main-window");
-    SavePicture(dialog->GetSafeHwnd()->grab(), "main-window");
+    SavePicture(platform::WidgetOf(*dialog)->grab(), "main-window");
     for (const char* name : {"about", "help"}) {
         QTimer::singleShot(0, [&] {
             QWidget* modal = QApplication::activeModalWidget();

@@ -3,8 +3,8 @@
 #include <QScreen>
 
 #include "main_window_fixture.h"
-#include "platform/dialog_units.h"
-#include "platform/text_size.h"
+#include "platform/qt/dialog_units.h"
+#include "platform/qt/text_size.h"
 #include "preferences/result_preview.h"
 #include "test_looks.h"
 

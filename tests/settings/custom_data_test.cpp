@@ -23,9 +23,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDistance = 13;
-constexpr int kArea = 4;
-constexpr int kVelocity = 30;
+// Rows and slots come from the catalogue itself: these cases pin no built-in content (the
+// catalogue's own test does).
+const Catalogue& BuiltIn() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+int RowOf(std::string_view category) { return FindCategoryByName(BuiltIn(), category).value(); }
+// The slot the first custom unit of a built-in row takes.
+int FirstCustomSlot(int row) { return BuiltIn().BuiltInUnitCounts[row] + 1; }
+
+const int kDistance = RowOf("Distance");
+const int kArea = RowOf("Area");
+const int kVelocity = RowOf("Velocity");
 
 // A settings file in a fresh temp folder, and a catalogue with the built-in content.
 class CustomDataTest : public ::testing::Test {
@@ -133,13 +143,13 @@ TEST(CustomNames, NormaliseLowersEveryLetterAndRaisesTheFirst) {
 }
 
 TEST_F(CustomDataTest, AddingACategoryTakesTheFirstFreeRowAndKey) {
-    EXPECT_EQ(AddCategory("my units"), 35);
-    EXPECT_EQ(cat().UnitNames[35][0], "My units");
-    EXPECT_EQ(UnitCount(cat(), 35), 0);
-    EXPECT_EQ(cat().UnitNames[35][1], "");
+    EXPECT_EQ(AddCategory("my units"), CustomRow(1));
+    EXPECT_EQ(cat().UnitNames[CustomRow(1)][0], "My units");
+    EXPECT_EQ(UnitCount(cat(), CustomRow(1)), 0);
+    EXPECT_EQ(cat().UnitNames[CustomRow(1)][1], "");
     EXPECT_EQ(Value("Settings", "Custom_1"), "My units");
     EXPECT_EQ(Value("Settings", "Custom_2"), "<missing>");
-    EXPECT_EQ(Reloaded()->UnitNames[35][0], "My units");
+    EXPECT_EQ(Reloaded()->UnitNames[CustomRow(1)][0], "My units");
 }
 
 TEST_F(CustomDataTest, CategoryRefusalsChangeNothing) {
@@ -180,10 +190,10 @@ TEST_F(CustomDataTest, AFreedRowAndKeyAreTakenAgain) {
     AddCategory("Second");
     AddCategory("Third");
     ASSERT_TRUE(RemoveCustomCategory(cat(), store(), "Second").ok());
-    EXPECT_EQ(cat().UnitNames[36][0], "Custom");
+    EXPECT_EQ(cat().UnitNames[CustomRow(2)][0], "Custom");
     EXPECT_EQ(Value("Settings", "Custom_2"), "Custom");
 
-    EXPECT_EQ(AddCategory("fourth"), 36);
+    EXPECT_EQ(AddCategory("fourth"), CustomRow(2));
     EXPECT_EQ(Value("Settings", "Custom_2"), "Fourth");
     EXPECT_EQ(Value("Settings", "Custom_4"), "<missing>");
 }
@@ -204,15 +214,16 @@ TEST_F(CustomDataTest, AddedUnitFactorIsFourteenDecimalsOfTheProduct) {
     // clang-format on
     for (const auto& c : cases) {
         Fresh();
-        EXPECT_EQ(AddUnit(kDistance, "hand", c.factorText, c.reference), 20) << c.factorText;
-        EXPECT_EQ(cat().UnitNames[kDistance][20], "Hand");
-        EXPECT_EQ(cat().UnitFactors[kDistance][20], c.factor) << c.factorText;
-        EXPECT_EQ(UnitCount(cat(), kDistance), 20);
-        EXPECT_EQ(cat().BuiltInUnitCounts[kDistance], 19);
+        const int hand = FirstCustomSlot(kDistance);
+        EXPECT_EQ(AddUnit(kDistance, "hand", c.factorText, c.reference), hand) << c.factorText;
+        EXPECT_EQ(cat().UnitNames[kDistance][hand], "Hand");
+        EXPECT_EQ(cat().UnitFactors[kDistance][hand], c.factor) << c.factorText;
+        EXPECT_EQ(UnitCount(cat(), kDistance), hand);
+        EXPECT_EQ(cat().BuiltInUnitCounts[kDistance], hand - 1) << "a custom unit is no built-in one";
         EXPECT_EQ(Value("Distance", "CustomUnit_1"), "Hand");
         EXPECT_EQ(Value("Distance", "CustomValue_1"), c.stored);
         EXPECT_EQ(Value("Distance", "CustomUnits"), "1");
-        EXPECT_EQ(Reloaded()->UnitFactors[kDistance][20], c.factor) << c.factorText;
+        EXPECT_EQ(Reloaded()->UnitFactors[kDistance][hand], c.factor) << c.factorText;
     }
 }
 
@@ -240,7 +251,7 @@ TEST_F(CustomDataTest, FactorTextHasAFullStopWhateverTheLocale) {
     if (!locale.active()) GTEST_SKIP() << "no comma-decimal locale on this machine";
     AddUnit(kDistance, "hand", "4", "Inches");
     EXPECT_EQ(Value("Distance", "CustomValue_1"), "10.16000000000000");
-    EXPECT_EQ(cat().UnitFactors[kDistance][20], 10.16);
+    EXPECT_EQ(cat().UnitFactors[kDistance][FirstCustomSlot(kDistance)], 10.16);
 }
 
 TEST_F(CustomDataTest, FirstUnitOfACategoryIsItsBaseWhateverTheFactor) {
@@ -279,8 +290,9 @@ TEST_F(CustomDataTest, UnitRefusalsChangeNothing) {
         {"name in use before the factor", kDistance, "meters", "0", "Inches", CustomRefusal::NameInUse},
         {"name in use, other letter case", kDistance, "astronomical unit (AU)", "1", "Inches",
          CustomRefusal::NameInUse},
-        {"name in use, Latin-1 letters", 20, "PFERDEST\xC4RKE (PS)", "1", "Watts", CustomRefusal::NameInUse},
-        {"no units in a formula category", 26, "Newton", "1", "Celsius", CustomRefusal::FactorInvalid},
+        {"name in use, Latin-1 letters", RowOf("Power"), "PFERDEST\xC4RKE (PS)", "1", "Watts",
+         CustomRefusal::NameInUse},
+        {"no units in a formula category", kTemperatureRow, "Newton", "1", "Celsius", CustomRefusal::FactorInvalid},
     };
     for (const auto& c : cases) {
         Fresh();
@@ -290,8 +302,8 @@ TEST_F(CustomDataTest, UnitRefusalsChangeNothing) {
 }
 
 TEST_F(CustomDataTest, AUnitNameCountsOnlyInItsOwnCategory) {
-    EXPECT_EQ(AddUnit(kArea, "meters", "1", "Acres"), 19);
-    EXPECT_EQ(cat().UnitNames[kArea][19], "Meters");
+    EXPECT_EQ(AddUnit(kArea, "meters", "1", "Acres"), FirstCustomSlot(kArea));
+    EXPECT_EQ(cat().UnitNames[kArea][FirstCustomSlot(kArea)], "Meters");
 }
 
 TEST_F(CustomDataTest, TheStoredLimitIsTestedBeforeAnythingElse) {
@@ -303,19 +315,20 @@ TEST_F(CustomDataTest, TheStoredLimitIsTestedBeforeAnythingElse) {
 }
 
 TEST_F(CustomDataTest, TenUnitsFillTheCategory) {
-    for (int i = 0; i < 10; ++i) AddUnit(kVelocity, "Unit " + std::to_string(i), "2", "Knots");
+    for (int i = 0; i < kMostCustomUnits; ++i) AddUnit(kVelocity, "Unit " + std::to_string(i), "2", "Knots");
     EXPECT_EQ(Value("Velocity", "CustomUnits"), "10");
     ExpectUnchangedBy([&] { return AddCustomUnit(cat(), store(), kVelocity, "Eleventh", "1", "Knots"); },
                       CustomRefusal::LimitReached, "eleventh");
-    EXPECT_EQ(UnitCount(*Reloaded(), kVelocity), 28);
+    EXPECT_EQ(UnitCount(*Reloaded(), kVelocity), FirstCustomSlot(kVelocity) - 1 + kMostCustomUnits);
 }
 
 TEST_F(CustomDataTest, UnitsAreAppendedBehindTheBuiltInOnes) {
-    EXPECT_EQ(AddUnit(kVelocity, "warp", "1", "C"), 19);
+    const int warp = FirstCustomSlot(kVelocity);
+    EXPECT_EQ(AddUnit(kVelocity, "warp", "1", "C"), warp);
     EXPECT_EQ(cat().UnitNames[kVelocity][1], "C");
-    EXPECT_EQ(cat().UnitNames[kVelocity][18], "Miles/sec");
-    EXPECT_EQ(cat().UnitNames[kVelocity][19], "Warp");
-    EXPECT_EQ(cat().UnitFactors[kVelocity][19], 107925284900000.0);
+    EXPECT_EQ(cat().UnitNames[kVelocity][warp - 1], "Miles/sec");
+    EXPECT_EQ(cat().UnitNames[kVelocity][warp], "Warp");
+    EXPECT_EQ(cat().UnitFactors[kVelocity][warp], 107925284900000.0);
 }
 
 TEST_F(CustomDataTest, BuiltInEntriesCannotBeRemoved) {
@@ -347,12 +360,12 @@ TEST_F(CustomDataTest, RemovingNothingChangesNothing) {
         const CustomOutcome outcome = RemoveCustomUnit(cat(), store(), kDistance, name);
         EXPECT_TRUE(outcome.ok()) << name;
         EXPECT_EQ(outcome.keysFreed, 0) << name;
-        EXPECT_EQ(UnitCount(cat(), kDistance), 20) << name;
+        EXPECT_EQ(UnitCount(cat(), kDistance), FirstCustomSlot(kDistance)) << name;
         EXPECT_EQ(FileBytes(), fileBefore) << name;
     }
     for (const std::string name : {"", "Custom", "Not there"}) {
         EXPECT_TRUE(RemoveCustomCategory(cat(), store(), name).ok()) << name;
-        EXPECT_EQ(cat().UnitNames[35][0], "Fruit") << name;
+        EXPECT_EQ(cat().UnitNames[CustomRow(1)][0], "Fruit") << name;
         EXPECT_EQ(FileBytes(), fileBefore) << name;
     }
 }
@@ -392,9 +405,9 @@ TEST_F(CustomDataTest, RemovingTheOnlyUnitsOfABuiltInCategory) {
     AddUnit(kDistance, "span", "9", "Inches");
     EXPECT_EQ(RemoveCustomUnit(cat(), store(), kDistance, "Hand").keysFreed, 1);
     EXPECT_EQ(RemoveCustomUnit(cat(), store(), kDistance, "Span").keysFreed, 1);
-    EXPECT_EQ(UnitCount(cat(), kDistance), 19);
+    EXPECT_EQ(UnitCount(cat(), kDistance), BuiltIn().BuiltInUnitCounts[kDistance]);
     EXPECT_EQ(Value("Distance", "CustomUnits"), "0");
-    EXPECT_EQ(UnitCount(*Reloaded(), kDistance), 19);
+    EXPECT_EQ(UnitCount(*Reloaded(), kDistance), BuiltIn().BuiltInUnitCounts[kDistance]);
 }
 
 TEST_F(CustomDataTest, ARemovedCategoryTakesItsUnitsAlong) {
@@ -420,12 +433,12 @@ TEST_F(CustomDataTest, ARemovedCategoryTakesItsUnitsAlong) {
     EXPECT_EQ(UnitCount(*restarted, row), 0);
 }
 
-TEST_F(CustomDataTest, RemovingACategoryTheMainWindowHasAlreadyFreed) {
+TEST_F(CustomDataTest, RemovingACategoryWhoseRowIsAlreadyFree) {
     AddCategory("Fruit");
     const int row = AddCategory("Tools");
     AddUnit(row, "hammer", "", "");
 
-    FreeCustomRow(cat(), row); // the main window frees the row when it is told of the removal
+    FreeCustomRow(cat(), row); // the file still names the category, the tables no longer do
     EXPECT_EQ(cat().UnitNames[row][0], "Custom");
     EXPECT_EQ(cat().UnitNames[row][1], "");
     const CustomOutcome removed = RemoveCustomCategory(cat(), store(), "Tools");
@@ -440,7 +453,7 @@ TEST_F(CustomDataTest, FreeCustomRowLeavesBuiltInRowsAlone) {
     const Catalogue before = cat();
     FreeCustomRow(cat(), kDistance);
     FreeCustomRow(cat(), -1);
-    FreeCustomRow(cat(), 40);
+    FreeCustomRow(cat(), kCategoryRows);
     EXPECT_EQ(cat().UnitNames, before.UnitNames);
     EXPECT_EQ(cat().UnitFactors, before.UnitFactors);
 }
@@ -485,17 +498,17 @@ TEST_F(CustomDataTest, AFileAsTheOriginalWritesItLoads) {
               "[Stra\xDF" "e]\r\nCustomUnits=0\r\n");
     // clang-format on
     auto loaded = Reloaded();
-    EXPECT_EQ(loaded->UnitNames[35][0], "Kilo pond");
-    EXPECT_EQ(CustomUnits(*loaded, 35), (std::vector<std::string>{"Kp", "Tonne pond"}));
-    EXPECT_EQ(loaded->UnitFactors[35][1], 1.0);
-    EXPECT_EQ(loaded->UnitFactors[35][2], 1000.0);
-    EXPECT_EQ(loaded->UnitNames[36][0], "Custom");
+    EXPECT_EQ(loaded->UnitNames[CustomRow(1)][0], "Kilo pond");
+    EXPECT_EQ(CustomUnits(*loaded, CustomRow(1)), (std::vector<std::string>{"Kp", "Tonne pond"}));
+    EXPECT_EQ(loaded->UnitFactors[CustomRow(1)][1], 1.0);
+    EXPECT_EQ(loaded->UnitFactors[CustomRow(1)][2], 1000.0);
+    EXPECT_EQ(loaded->UnitNames[CustomRow(2)][0], "Custom");
     // clang-format off
-    EXPECT_EQ(loaded->UnitNames[37][0], "Stra\xDF" "e");
+    EXPECT_EQ(loaded->UnitNames[CustomRow(3)][0], "Stra\xDF" "e");
     // clang-format on
-    EXPECT_EQ(UnitCount(*loaded, 37), 0);
-    EXPECT_EQ(CustomUnits(*loaded, 20), std::vector<std::string>{"Pferdest\xE4rke (ch)"});
-    EXPECT_EQ(loaded->UnitFactors[20][71], 2509.625906);
+    EXPECT_EQ(UnitCount(*loaded, CustomRow(3)), 0);
+    EXPECT_EQ(CustomUnits(*loaded, RowOf("Power")), std::vector<std::string>{"Pferdest\xE4rke (ch)"});
+    EXPECT_EQ(loaded->UnitFactors[RowOf("Power")][FirstCustomSlot(RowOf("Power"))], 2509.625906);
     // The value is trimmed on reading: it is "Centimeters/sec²" and not the built-in name.
     EXPECT_EQ(CustomUnits(*loaded, 0), std::vector<std::string>{"Centimeters/sec\xB2"});
 }
@@ -528,7 +541,7 @@ TEST_F(CustomDataTest, LoadTakesWhatTheFileSaysWithinItsRules) {
         auto loaded = Reloaded();
         EXPECT_EQ(CustomUnits(*loaded, kDistance), c.units) << c.label;
         for (std::size_t i = 0; i < c.factors.size(); ++i) {
-            EXPECT_EQ(loaded->UnitFactors[kDistance][20 + i], c.factors[i]) << c.label;
+            EXPECT_EQ(loaded->UnitFactors[kDistance][FirstCustomSlot(kDistance) + int(i)], c.factors[i]) << c.label;
         }
     }
 }
@@ -538,11 +551,11 @@ TEST_F(CustomDataTest, LoadKeepsFreeRowsAndCategoryNamesDistinct) {
         "[Settings]\r\nCustom_1=Distance\r\nCustom_2=X\r\nCustom_3=Fruit\r\nCustom_4=FRUIT\r\n"
         "[Custom]\r\nCustomUnits=1\r\nCustomUnit_1=Ghost\r\nCustomValue_1=1\r\n");
     auto loaded = Reloaded();
-    EXPECT_EQ(loaded->UnitNames[35][0], "Custom");
-    EXPECT_EQ(loaded->UnitNames[36][0], "Custom");
-    EXPECT_EQ(loaded->UnitNames[37][0], "Fruit");
-    EXPECT_EQ(loaded->UnitNames[38][0], "Custom");
-    for (int row = 35; row < 40; ++row) EXPECT_EQ(UnitCount(*loaded, row), 0) << row;
+    EXPECT_EQ(loaded->UnitNames[CustomRow(1)][0], "Custom");
+    EXPECT_EQ(loaded->UnitNames[CustomRow(2)][0], "Custom");
+    EXPECT_EQ(loaded->UnitNames[CustomRow(3)][0], "Fruit");
+    EXPECT_EQ(loaded->UnitNames[CustomRow(4)][0], "Custom");
+    for (int row = kFirstCustomRow; row < kCategoryRows; ++row) EXPECT_EQ(UnitCount(*loaded, row), 0) << row;
 }
 
 // A hand-edited key that repeats a name loads nothing; when every other key is taken, the new
@@ -553,9 +566,9 @@ TEST_F(CustomDataTest, ANewCategoryIsStoredEvenWhenTheLoadSkippedARepeatedKey) {
         int row;
         std::string keyWritten;
     } cases[] = {
-        {"repeats a built-in name", "Distance|Alpha|Beta|Gamma|Delta", 35, "Custom_1"},
-        {"repeats an earlier key", "Fruit|FRUIT|Beta|Gamma|Delta", 36, "Custom_2"},
-        {"a free key comes first", "Distance|Custom|Beta|Gamma|Delta", 35, "Custom_2"},
+        {"repeats a built-in name", "Distance|Alpha|Beta|Gamma|Delta", CustomRow(1), "Custom_1"},
+        {"repeats an earlier key", "Fruit|FRUIT|Beta|Gamma|Delta", CustomRow(2), "Custom_2"},
+        {"a free key comes first", "Distance|Custom|Beta|Gamma|Delta", CustomRow(1), "Custom_2"},
     };
     for (const auto& c : cases) {
         Fresh();
@@ -577,7 +590,7 @@ TEST_F(CustomDataTest, ANewCategoryIsStoredEvenWhenTheLoadSkippedARepeatedKey) {
 TEST_F(CustomDataTest, RemovingAUnitNeverStoresANegativeCount) {
     WriteFile("[Distance]\r\nCustomUnits=0\r\nCustomUnit_1=Hand\r\nCustomValue_1=10.16\r\n");
     LoadCustomData(cat(), store());
-    ASSERT_EQ(UnitCount(cat(), kDistance), 20);
+    ASSERT_EQ(UnitCount(cat(), kDistance), FirstCustomSlot(kDistance));
     EXPECT_EQ(RemoveCustomUnit(cat(), store(), kDistance, "Hand").keysFreed, 1);
     EXPECT_EQ(Value("Distance", "CustomUnits"), "0");
 }

@@ -1,0 +1,107 @@
+#include "platform/qt/dialog_style.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <qdrawutil.h>
+#include <QStyleFactory>
+#include <QRegion>
+#include <QStyleOptionGroupBox>
+
+namespace ambrel::platform {
+namespace {
+
+// The caption starts about one character in from the frame's left edge.
+int CaptionIndent(const QStyleOption& option) { return option.fontMetrics.averageCharWidth(); }
+
+} // namespace
+
+int DialogStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                           QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) {
+        return 0; // the list drops below the box, as tall as the template allows
+    }
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+QRect DialogStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                  const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+    const QRect area = option->rect;
+    const int lineHeight = option->fontMetrics.height();
+    switch (part) {
+    case SC_GroupBoxFrame:
+        // The frame's top line runs through the middle of the caption.
+        return area.adjusted(0, lineHeight / 2, 0, 0);
+    case SC_GroupBoxLabel: {
+        const int width = option->fontMetrics.horizontalAdvance(box->text) + 2;
+        return QRect(area.x() + CaptionIndent(*option), area.y(), std::min(width, area.width()), lineHeight);
+    }
+    case SC_GroupBoxContents:
+        return area.adjusted(1, lineHeight, -1, -1);
+    default:
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+}
+
+void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                     const QWidget* widget) const {
+    const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // An etched frame (the style's own frame keeps clear of the caption's whole line) whose top
+    // line stops short of the caption, blanks included, then the caption. Nothing is painted
+    // behind the caption: a tab page's face is not the window's.
+    const bool captioned = (box->subControls & SC_GroupBoxLabel) && !box->text.isEmpty();
+    if (box->subControls & SC_GroupBoxFrame) {
+        QRegion around(option->rect);
+        if (captioned) {
+            around -= subControlRect(control, option, SC_GroupBoxLabel, widget);
+        }
+        painter->save();
+        painter->setClipRegion(around, Qt::IntersectClip);
+        qDrawShadeRect(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), option->palette, true);
+        painter->restore();
+    }
+    if (captioned) {
+        QStyleOptionGroupBox caption = *box;
+        caption.subControls = SC_GroupBoxLabel;
+        QProxyStyle::drawComplexControl(control, &caption, painter, widget);
+    }
+}
+
+// Some styles draw a list entry's focus as an outline in a shade of the selection colour, which
+// vanishes on the selected entry itself: a keyboard user could not see where the keys go. The
+// entry gets a dotted rectangle in the colour of its own text instead, readable in any palette.
+void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+    if (element != PE_FrameFocusRect || !(option->state & State_Item)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette::ColorGroup group = option->state & State_Enabled
+                                           ? (option->state & State_Active ? QPalette::Active : QPalette::Inactive)
+                                           : QPalette::Disabled;
+    const QPalette::ColorRole role = option->state & State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    QPen dots(option->palette.color(group, role), 0); // one pixel whatever the scale
+    dots.setDashPattern({1, 1});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(dots);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void UseDialogStyle() {
+    if (dynamic_cast<DialogStyle*>(QApplication::style())) {
+        return;
+    }
+    QApplication::setStyle(new DialogStyle(QStyleFactory::create(QApplication::style()->name())));
+}
+
+} // namespace ambrel::platform

@@ -1,0 +1,238 @@
+#include "platform/property_sheet.h"
+
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "platform/qt/control_properties.h"
+#include "platform/qt/handles.h"
+#include "platform/qt/dialog_units.h"
+
+namespace ambrel::platform {
+namespace {
+
+// The sheet's own metrics: its buttons and margins follow the pages' font.
+constexpr std::string_view kSheetFont = "MS Sans Serif";
+constexpr int kSheetPointSize = 8;
+
+const ControlTemplate kOkButton{IDOK, ControlKind::PushButton, "OK", 0, 0, 50, 14, kTabStop | kDefault};
+const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel", 0, 0, 50, 14, kTabStop};
+const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
+                                   kTabStop | kDisabled};
+
+// One tab's area, as large as the largest page.
+class PageHolder : public QWidget {
+public:
+    explicit PageHolder(QSize pageSize) : pageSize_(pageSize) { setFixedSize(pageSize); }
+    QSize sizeHint() const override { return pageSize_; }
+    QSize minimumSizeHint() const override { return pageSize_; }
+
+private:
+    QSize pageSize_;
+};
+
+} // namespace
+
+BOOL CPropertyPage::OnSetActive() {
+    if (firstActivation_) {
+        firstActivation_ = false; // OnInitDialog has just exchanged the members
+    } else {
+        UpdateData(FALSE);
+    }
+    return TRUE;
+}
+
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
+
+BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
+    if (sheet_ && sheet_->TurnPageByKey(*msg)) {
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
+void CPropertyPage::CreateIn(HWND holder) {
+    // A disabled holder keeps the new page's controls from taking the focus while the page
+    // initialises: the focus stays where the user put it (on the tabs after a click on one).
+    QWidget* place = WidgetOf(holder);
+    place->setEnabled(false);
+    CreateAsChild(holder);
+    place->setEnabled(true);
+    created_ = true;
+    WidgetOf(*this)->show();
+}
+
+namespace {
+
+QTabWidget* TabsOf(HWND tabs) { return static_cast<QTabWidget*>(WidgetOf(tabs)); }
+
+} // namespace
+
+CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
+    : CDialog(sheetTemplate_, parent),
+      sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
+      firstPage_(firstPage) {}
+
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    page->sheet_ = this;
+    pages_.push_back(page);
+}
+
+CPropertyPage* CPropertySheet::GetPage(int index) const {
+    return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
+}
+
+HWND CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : nullptr; }
+
+BOOL CPropertySheet::OnInitDialog() {
+    CDialog::OnInitDialog();
+    QWidget* window = WidgetOf(*this);
+    const DialogUnits units(window->font());
+    const int margin = units.ToPixelsX(7);
+
+    // Every tab is as large as the largest page.
+    QSize pageSize;
+    for (CPropertyPage* page : pages_) {
+        const DialogTemplate& pageTemplate = page->GetTemplate();
+        const DialogUnits pageUnits(ResolveTemplateFont(pageTemplate.fontName, pageTemplate.pointSize));
+        pageSize = pageSize.expandedTo(pageUnits.ToPixels(0, 0, pageTemplate.cx, pageTemplate.cy).size());
+    }
+    auto* tabs = new QTabWidget(window);
+    tabs_ = HandleOf(tabs);
+    // A click on a tab puts the focus on the tabs, as in the original sheets.
+    tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    tabs->setUsesScrollButtons(false);
+    for (CPropertyPage* page : pages_) {
+        tabs->addTab(new PageHolder(pageSize), QString::fromUtf8(page->GetTemplate().caption.data(),
+                                                                 qsizetype(page->GetTemplate().caption.size())));
+    }
+    tabs->setGeometry(QRect(QPoint(margin, margin), tabs->sizeHint()));
+
+    // The buttons stand under the tabs, right-aligned: OK, Cancel and, unless suppressed, Apply.
+    std::vector<const ControlTemplate*> buttonTemplates = {&kOkButton, &kCancelButton};
+    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
+        buttonTemplates.push_back(&kApplyButton);
+    }
+    const QRect buttonRect = units.ToPixels(0, 0, kOkButton.cx, kOkButton.cy);
+    const int buttonsTop = tabs->geometry().bottom() + 1 + margin;
+    int left = tabs->geometry().right() + 1 -
+               static_cast<int>(buttonTemplates.size()) * (buttonRect.width() + margin / 2) + margin / 2;
+    buttons_.clear();
+    for (const ControlTemplate* control : buttonTemplates) {
+        auto* button =
+            new QPushButton(QString::fromUtf8(control->text.data(), qsizetype(control->text.size())), window);
+        button->setGeometry(left, buttonsTop, buttonRect.width(), buttonRect.height());
+        left += buttonRect.width() + margin / 2;
+        button->setAutoDefault(false);
+        button->setDefault(control->style & kDefault);
+        button->setEnabled(!(control->style & kDisabled));
+        button->setProperty(kControlIdProperty, control->id);
+        button->setProperty(kStyleProperty, control->style);
+        AddControl(*control, HandleOf(button));
+        buttons_.push_back(HandleOf(button));
+    }
+    window->setFixedSize(tabs->geometry().right() + 1 + margin, buttonsTop + buttonRect.height() + margin);
+
+    QObject::connect(tabs, &QTabWidget::currentChanged, window, [this](int index) { Activate(index); });
+    const int first = GetPage(firstPage_) ? firstPage_ : 0;
+    {
+        const QSignalBlocker blocker(tabs);
+        tabs->setCurrentIndex(first);
+    }
+    if (!pages_.empty()) {
+        Activate(first); // which puts the focus on the page's first control
+    }
+    return FALSE; // the focus is placed
+}
+
+BOOL CPropertySheet::SetActivePage(int index) {
+    QTabWidget* tabs = TabsOf(tabs_);
+    if (!tabs || !GetPage(index)) {
+        return FALSE;
+    }
+    tabs->setCurrentIndex(index);
+    return TRUE;
+}
+
+void CPropertySheet::Activate(int index) {
+    if (index == active_) {
+        return;
+    }
+    if (CPropertyPage* leaving = GetPage(active_)) {
+        leaving->OnKillActive();
+    }
+    active_ = index;
+    CPropertyPage* page = pages_[std::size_t(index)];
+    QTabWidget* tabs = TabsOf(tabs_);
+    if (!page->GetSafeHwnd()) {
+        page->CreateIn(HandleOf(tabs->widget(index)));
+        PlaceButtonsLastInTabOrder();
+    }
+    page->OnSetActive();
+    // Turned from the keyboard, the sheet goes on in the new page, as it opens on one; a click
+    // on a tab leaves the focus on the tabs.
+    if (!tabs->tabBar()->hasFocus()) {
+        page->FocusFirstTabStop();
+    }
+}
+
+// Tab goes from the tabs through the page in front to OK, Cancel and Apply. The buttons
+// follow the page's last control that takes the focus: an order set after a label or a
+// group box would be ignored, leaving the buttons before the page.
+void CPropertySheet::PlaceButtonsLastInTabOrder() {
+    QWidget* window = WidgetOf(*this);
+    QWidget* previous = window->previousInFocusChain();
+    while (previous != window && previous->focusPolicy() == Qt::NoFocus) {
+        previous = previous->previousInFocusChain();
+    }
+    for (const HWND handle : buttons_) {
+        QWidget* button = WidgetOf(handle);
+        if (button != previous) {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
+// The keys are taken before the focused control sees them: a drop-down list or a list box
+// would otherwise keep Ctrl+Tab or Ctrl+PgDn for itself.
+bool CPropertySheet::TurnPageByKey(const MSG& msg) {
+    QTabWidget* tabs = TabsOf(tabs_);
+    const bool pageKey = msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
+    if (!tabs || tabs->count() < 2 || msg.message != WM_KEYDOWN || !pageKey ||
+        (msg.modifiers & (FCONTROL | FALT)) != FCONTROL) {
+        return false;
+    }
+    const bool backwards = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && (msg.modifiers & FSHIFT));
+    const int step = backwards ? tabs->count() - 1 : 1;
+    tabs->setCurrentIndex((tabs->currentIndex() + step) % tabs->count());
+    return true;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+    return TurnPageByKey(*msg) ? TRUE : CDialog::PreTranslateMessage(msg);
+}
+
+void CPropertySheet::OnOK() {
+    if (CPropertyPage* active = GetActivePage()) {
+        active->OnKillActive();
+    }
+    for (CPropertyPage* page : pages_) {
+        if (page->GetSafeHwnd()) {
+            page->OnOK();
+        }
+    }
+    EndDialog(IDOK);
+}
+
+void CPropertySheet::OnCancel() {
+    for (CPropertyPage* page : pages_) {
+        if (page->GetSafeHwnd()) {
+            page->OnCancel();
+        }
+    }
+    EndDialog(IDCANCEL);
+}
+
+} // namespace ambrel::platform

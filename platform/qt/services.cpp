@@ -1,0 +1,88 @@
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include "platform/qt/handles.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/window_frame.h"
+#include "platform/winapp.h"
+#include "platform/wnd.h"
+
+namespace ambrel::platform {
+namespace {
+
+MessageBoxHook& MessageBoxHookSlot() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+BeepHook& BeepHookSlot() {
+    static BeepHook hook;
+    return hook;
+}
+
+QMessageBox::Icon BoxIconOf(UINT type) {
+    switch (type & 0xF0) {
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int MessageBox(std::string_view text, std::string_view caption, UINT type) {
+    if (const MessageBoxHook& hook = MessageBoxHookSlot()) {
+        return hook(MessageBoxRequest{CString(text), CString(caption), type});
+    }
+    CWnd* owner = AfxGetMainWnd();
+    QMessageBox box(BoxIconOf(type), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
+                    owner ? WidgetOf(*owner) : nullptr);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(FrameFlags(Qt::Dialog, false));
+    KeepFromMinimising(&box);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = (type & 0x0F) == MB_OKCANCEL ? box.addButton(QMessageBox::Cancel) : nullptr;
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel ? cancel : ok);
+    box.exec();
+    return box.clickedButton() == cancel && cancel ? IDCANCEL : IDOK;
+}
+
+int AfxMessageBox(std::string_view text, UINT type) { return MessageBox(text, kApplicationTitle, type); }
+
+void MessageBeep(UINT type) {
+    if (const BeepHook& hook = BeepHookSlot()) {
+        hook(type);
+        return;
+    }
+    QApplication::beep();
+}
+
+ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(MessageBoxHookSlot(), std::move(hook)) {}
+
+ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
+
+std::optional<std::string> FindProgram(std::string_view name) {
+    const QString path =
+        QStandardPaths::findExecutable(QFile::decodeName(QByteArray(name.data(), qsizetype(name.size()))));
+    return path.isEmpty() ? std::nullopt : std::optional<std::string>(QFile::encodeName(path).toStdString());
+}
+
+bool StartProgram(const std::string& path) {
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(path)), {});
+}
+
+void OpenAddress(std::string_view address) { QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode)); }
+
+} // namespace ambrel::platform

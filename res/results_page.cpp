@@ -1,0 +1,25 @@
+#include "res/results_page.h"
+
+#include "res/resource_ids.h"
+
+namespace ambrel::res {
+
+using namespace platform;
+
+// One control a line, as the templates are read and checked.
+// clang-format off
+const DialogTemplate kResultsPage{
+    IDD_RESULT_FORMAT, "Result Format", 249, 162, "MS Sans Serif", 8, nullptr, false,
+    {
+        {kNoControlId, ControlKind::GroupBox, "Select the format of the results     ", 7, 7, 235, 148},
+        {IDC_AUTOFORMAT, ControlKind::RadioButton, "AutoFormat", 17, 28, 52, 10, kGroup | kTabStop},
+        {IDC_SCIENTIFIC, ControlKind::RadioButton, "Scientific", 17, 42, 45, 10, kTabStop},
+        {IDC_FIXED, ControlKind::RadioButton, "Fixed", 17, 56, 33, 10, kTabStop},
+        {kNoControlId, ControlKind::Label, "Set decimal precision ", 135, 57, 70, 8, kGroup},
+        {IDC_PRECISION, ControlKind::ComboBox, "", 209, 55, 22, 91, kSorted | kVScroll | kTabStop},
+        {kNoControlId, ControlKind::GroupBox, " Preview ", 17, 77, 213, 70},
+        {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
+    }};
+// clang-format on
+
+} // namespace ambrel::res

@@ -1,0 +1,62 @@
+// Drives a window of the program as a user does, naming each control by its resource number,
+// so that a behaviour test runs unchanged on every backend. Text is Windows-1252.
+//
+// What a user does (typing, clicking, pressing keys) is each backend's own: the Qt backend's
+// is tests/support/qt/window_driver_qt.cpp. What a user reads is read through the platform
+// layer (window_driver.cpp), the same on every backend.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/dialog.h"
+#include "platform/win_types.h"
+
+namespace ambrel::test_support {
+
+// Virtual-key codes a test presses beyond those the layer names.
+inline constexpr platform::UINT VK_END = 0x23;
+inline constexpr platform::UINT VK_HOME = 0x24;
+inline constexpr platform::UINT VK_LEFT = 0x25;
+inline constexpr platform::UINT VK_UP = 0x26;
+inline constexpr platform::UINT VK_RIGHT = 0x27;
+inline constexpr platform::UINT VK_DOWN = 0x28;
+
+class WindowDriver {
+public:
+    explicit WindowDriver(platform::CDialog& window) : window_(window) {}
+
+    // Puts the focus on control `id` and types `text` key by key: each key passes the window's
+    // key filters as a user's would.
+    void Type(int id, std::string_view text);
+    // Empties edit box `id` (Home, Shift+End, Delete), then types `text`.
+    void Retype(int id, std::string_view text);
+    // Clicks control `id`: a button, check box, radio button, label or picture.
+    void Click(int id);
+    // Presses a key on control `id` (focusing it first): a virtual-key code ('A' for the A key)
+    // with FALT | FCONTROL | FSHIFT held.
+    void Press(int id, platform::UINT key, unsigned modifiers = 0);
+    // Chooses the entry `entry` of the list or drop-down list `id` with the keyboard (Home,
+    // then Down), as a user does; the test fails when there is no such entry.
+    void Pick(int id, std::string_view entry);
+
+    // What control `id` shows: an edit box's, label's or button's text, the selected entry of
+    // a list or drop-down list ("" with none).
+    platform::CString Text(int id) const;
+    // The entries of list or drop-down list `id`, in order.
+    std::vector<platform::CString> Entries(int id) const;
+    // The selected position of list or drop-down list `id`, -1 with none.
+    int Selection(int id) const;
+    bool IsEnabled(int id) const;
+    // A check box or radio button.
+    bool IsChecked(int id) const;
+    // Control `id` has the keyboard focus (the backend's own answer).
+    bool HasFocus(int id) const;
+
+private:
+    platform::ControlKind KindOf(int id) const;
+
+    platform::CDialog& window_;
+};
+
+} // namespace ambrel::test_support
