@@ -5,6 +5,7 @@
 #   ./build.sh test     install what is missing, build, run every test (also a sanitizer build),
 #                       then build the Debian package and check it
 #   ./build.sh package  build the Debian package into build-package/
+#   ./build.sh windows  cross-build build-windows/ambrel-convert.exe and run its tests under Wine
 set -eu
 cd "$(dirname "$0")"
 JOBS=$(nproc 2>/dev/null || echo 2)
@@ -27,6 +28,17 @@ build_package() {
   (cd build-package && cpack -G DEB)
 }
 
+# 64-bit Windows: the programs and their tests cross-built into build-windows/, the tests run
+# under Wine (tests/windows/run-stage.sh), with a Linux companion of their own to compare with.
+build_windows() {
+  configure_and_build build-windows/linux -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_GUI=OFF \
+    -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF
+  configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=OFF \
+    -DAMBREL_LINUX_COMPANION="$PWD/build-windows/linux/ambrel-convert"
+  sh tests/windows/run-stage.sh build-windows
+}
+
 case "${1:-}" in
   run)
     sh scripts/install-deps.sh run
@@ -38,6 +50,10 @@ case "${1:-}" in
   package)
     sh scripts/install-deps.sh package
     build_package
+    ;;
+  windows)
+    sh scripts/install-deps.sh windows
+    build_windows
     ;;
   test)
     sh scripts/install-deps.sh test
@@ -55,6 +71,7 @@ case "${1:-}" in
         -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_BENCH=OFF -DAMBREL_BUILD_TESTS=OFF
       sh tests/fuzz/run-fuzzers.sh build-fuzz
     fi
+    build_windows
     # The package: its files, dependencies and lintian; the desktop entry, the metainfo, the
     # manual pages and the completion as installed.
     build_package
@@ -62,7 +79,7 @@ case "${1:-}" in
     echo "All tests passed."
     ;;
   *)
-    echo "usage: ./build.sh run | test | package" >&2
+    echo "usage: ./build.sh run | test | package | windows" >&2
     exit 2
     ;;
 esac

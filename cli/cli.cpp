@@ -17,6 +17,7 @@
 #include "cli/search_listing.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
+#include "settings/path_text.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
 #include "text/windows1252.h"
@@ -66,7 +67,7 @@ std::string HelpText() {
            std::string(settings::kPrecisionKey) + "\" of section \"" + std::string(settings::kSettingsSection) +
            "\"),\n"
            "                   from FILE instead of the converter's own settings file,\n"
-           "                   " + DefaultProfilePath(kProgramName).string() + "\n"
+           "                   " + Utf8OfPath(DefaultProfilePath(kProgramName)) + "\n"
            "                   The file is only read; a missing file means no custom data. One that\n"
            "                   cannot be read, or only in part, gets a warning on standard error.\n"
            "  --format F       auto (14 significant digits), scientific or fixed.\n"
@@ -136,7 +137,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             argument == "--settings" || argument == "--format" || argument == "--precision" || argument == "--search";
         if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
         if (argument == "--settings") {
-            options.settings = argv[++i];
+            options.settings = PathFromUtf8(argv[++i]);
         } else if (argument == "--format") {
             options.format = FormatNamed(argv[++i]);
             if (!options.format) return "--format takes auto, scientific or fixed";
@@ -212,7 +213,8 @@ void WarnOnFirstTrouble(ProfileStore& store, std::ostream& err) {
     store.ReportTroubleTo([&err, file = store.path(), warned = false](const ProfileTrouble& trouble) mutable {
         if (warned) return;
         warned = true;
-        err << "ambrel-convert: warning: settings file \"" << ShownInMessage(file.string()) << "\": " << trouble.reason;
+        err << "ambrel-convert: warning: settings file \"" << ShownInMessage(Utf8OfPath(file))
+            << "\": " << trouble.reason;
         if (trouble.kind == ProfileTrouble::Kind::NotRead) {
             err << "; going on without its custom categories and units and its result format";
         }

@@ -2,14 +2,18 @@
 # Installs the Debian 12 packages the project needs for one purpose, and only those missing:
 #   run      build the two programs and start the window
 #   package  also build the Debian package
-#   test     also build and run every test, the benchmarks, the fuzzers and the package checks
+#   windows  cross-build the Windows programs and run their tests under Wine (never wine32: once
+#            it is installed, wine picks the 32-bit loader, which cannot run here)
+#   test     also build and run every test, the benchmarks, the fuzzers, the package checks and
+#            the Windows stage
 # Nothing is downloaded at build time.
 set -eu
 
 RUN="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
 fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
-TEST="$PACKAGE libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format locales
+WINDOWS="build-essential cmake ninja-build python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest"
+TEST="$PACKAGE $WINDOWS libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format locales
 xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
 bash-completion python3
 openbox xdotool wmctrl xclip x11-utils
@@ -18,8 +22,9 @@ at-spi2-core dbus-daemon python3-pyatspi" # X server with a window manager; the 
 case "${1:-}" in
   run) PACKAGES=$RUN ;;
   package) PACKAGES=$PACKAGE ;;
+  windows) PACKAGES=$WINDOWS ;;
   test) PACKAGES=$TEST ;;
-  *) echo "usage: scripts/install-deps.sh run | package | test" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh run | package | windows | test" >&2; exit 2 ;;
 esac
 
 missing=""

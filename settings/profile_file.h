@@ -2,14 +2,15 @@
 // recognising it again cheaply, and replacing it atomically under a lock.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+
+#include "settings/file_system_calls.h"
 
 namespace ambrel::profile {
 
@@ -20,9 +21,9 @@ inline constexpr std::size_t kMaxFileBytes = 16u << 20;
 // regular file has exists == false and reads as empty.
 struct FileStamp {
     bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
+    std::uint64_t device = 0; // the volume
+    std::uint64_t inode = 0;  // the file's number on it
+    std::int64_t size = 0;
     timespec modified{};
     timespec changed{};
 };
@@ -55,14 +56,23 @@ FileContent ReadProfileFile(const std::filesystem::path& file);
 using FileEdit = std::function<std::optional<std::string>(const FileContent&)>;
 
 // Under an exclusive lock on "<file>.lock": reads the file, applies `edit`, and
-// replaces the file with the result through "<file>.tmp" (synced, then renamed).
-// Creates a missing folder. Symbolic links are followed so that the link stays.
+// replaces the file with the result through "<file>.tmp" (flushed, moved into place, and on
+// Linux the folder flushed after the rename), so that a write that returned success survives
+// a power cut. Creates a missing folder. On Linux symbolic links are followed so that the link
+// stays.
 // Returns the written content (or the unchanged one), or why the file could not be
 // written; then the file is as it was and no temporary file is left.
 struct UpdateResult {
     std::optional<FileContent> content; // nothing when the file could not be written
     std::string failure;                // then why: the system's error text, "is a folder", ...
 };
-UpdateResult UpdateProfileFile(const std::filesystem::path& file, const FileEdit& edit);
+UpdateResult UpdateProfileFile(const std::filesystem::path& file, const FileEdit& edit,
+                               FileSystemCalls& calls = SystemFileCalls());
+
+// The reasons both systems give in the same words.
+std::string MaxSizeText();
+std::string OversizedReadReason();
+std::string OversizedWriteReason();
+std::string LockFileNamed(const std::filesystem::path& lock);
 
 } // namespace ambrel::profile

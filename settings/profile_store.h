@@ -9,6 +9,15 @@
 #include <string>
 #include <string_view>
 
+// <windows.h> makes the names of the store's operations macros for its own profile functions
+// (GetProfileIntW ...); seen after it, this header takes the names back. Include <windows.h>
+// first where both are needed.
+#ifdef _WIN32
+#undef GetProfileInt
+#undef GetProfileString
+#undef WriteProfileString
+#endif
+
 namespace ambrel {
 
 // What kept the store from using the whole file.

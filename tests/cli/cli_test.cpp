@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "program_identity.h"
 
@@ -21,7 +23,11 @@
 #include "tests/cli/companion_run.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
+#ifdef _WIN32
+#include "settings/win32_text.h"
+#else
 #include "tests/support/unprivileged_child.h"
+#endif
 
 namespace ambrel::cli {
 namespace {
@@ -490,6 +496,7 @@ Outcome RunWithSettings(const std::string& file, const Mode& mode) {
     return RunWith(arguments, mode.input);
 }
 
+#ifndef _WIN32
 // A settings file that cannot be read is named once on standard error, with the reason and
 // what the run goes without; the run is then exactly as without any settings file. Run
 // without the superuser's rights, so that an unreadable file is unreadable.
@@ -544,6 +551,48 @@ TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
     }
     EXPECT_EQ(withoutFile.back().err, ""); // a missing file is no trouble
 }
+#else
+// The same on Windows: a folder, a device, and a file another program holds without sharing it
+// are named once on standard error with the reason, in the system's words where it has them.
+TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
+    std::vector<Outcome> withoutFile;
+    for (const Mode& mode : kModes) withoutFile.push_back(RunWithSettings(settings_, mode));
+    const std::string goesWithout = "; going on without its custom categories and units and its result format";
+    const fs::path file = dir_ / "UnitConverter.INI";
+    const std::string named = "settings file \"" + settings_ + "\": ";
+    // clang-format off
+    const struct {
+        const char* name;
+        std::function<std::string()> place; // makes the settings file, returns its name
+        std::string warning;
+    } cases[] = {
+        {"folder", [&] { fs::create_directory(file); return settings_; }, named + "is a folder" + goesWithout},
+        {"device", [] { return std::string("NUL"); }, "settings file \"NUL\": is not a regular file" + goesWithout},
+        {"file held without sharing",
+         [&] {
+             fs::remove(file);
+             std::ofstream(file, std::ios::binary) << kCustomData;
+             return settings_;
+         },
+         named + win32::SystemErrorText(ERROR_SHARING_VIOLATION) + goesWithout},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const std::string name = c.place();
+        // Another program holds the file, if there is one, and shares nothing.
+        const HANDLE holder = ::CreateFileW(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        std::string report;
+        for (const Mode& mode : kModes) report += Described(RunWithSettings(name, mode));
+        if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
+        std::string expected;
+        for (Outcome run : withoutFile) {
+            run.err = "ambrel-convert: warning: " + c.warning + "\n" + run.err;
+            expected += Described(run);
+        }
+        EXPECT_EQ(report, expected) << c.name;
+    }
+}
+#endif
 
 TEST_F(CliTest, ASettingsFileOver16MiBIsReadUpToThereWithAWarning) {
     const Mode& conversion = kModes[0];
@@ -565,7 +614,11 @@ TEST_F(CliTest, ASettingsFileOver16MiBIsReadUpToThereWithAWarning) {
 
 TEST_F(CliTest, WithoutSettingsOptionReadsTheConverterSettingsFile) {
     WriteSettings("[Settings]\r\nCustom_1=Mine\r\n");
+#ifdef _WIN32
+    const test_support::ScopedEnv configHome("APPDATA", dir_.path().string());
+#else
     const test_support::ScopedEnv configHome("XDG_CONFIG_HOME", dir_.path().string());
+#endif
     const Outcome run = RunWith({"--list"});
     EXPECT_EQ(Lines(run.out).back(), "Mine");
 }

@@ -2,13 +2,13 @@
 // files that are huge or garbage.
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -16,7 +16,10 @@
 
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
+#include "tests/support/child_process.h"
+#ifndef _WIN32
 #include "tests/support/unprivileged_child.h"
+#endif
 
 namespace ambrel {
 namespace {
@@ -27,18 +30,18 @@ using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
-// Runs `work` in a child process and returns its pid; the child exits with 0 on success.
-template <typename Work>
-pid_t StartChild(Work work) {
-    pid_t pid = ::fork();
-    if (pid == 0) ::_exit(work() ? 0 : 1);
-    return pid;
-}
+using test_support::ChildProcess;
 
-int WaitForExitCode(pid_t pid) {
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-    return WEXITSTATUS(status);
+// Another process writing the file: tests/settings/profile_writer.cpp, started with `words`.
+std::unique_ptr<ChildProcess> StartWriter(const fs::path& file, std::vector<std::string> words) {
+    words.insert(words.begin(), file.string());
+    const char* name =
+        "profile_writer"
+#ifdef _WIN32
+        ".exe"
+#endif
+        ;
+    return std::make_unique<ChildProcess>(test_support::TestProgramFolder() / name, words);
 }
 
 TEST(ProfileSharingTest, ReadsSeeChangesMadeBehindTheStoresBack) {
@@ -64,8 +67,7 @@ TEST(ProfileSharingTest, SeesWritesOfAnotherProcess) {
     ProfileStore store(file);
     ASSERT_TRUE(store.WriteProfileInt("A", "k", 1));
     EXPECT_EQ(store.GetProfileInt("A", "k", -1), 1);
-    pid_t child = StartChild([&file] { return ProfileStore(file).WriteProfileInt("A", "k", 2); });
-    ASSERT_EQ(WaitForExitCode(child), 0);
+    ASSERT_EQ(StartWriter(file, {"set", "A", "k", "2"})->Wait(), 0);
     EXPECT_EQ(store.GetProfileInt("A", "k", -1), 2);
 }
 
@@ -73,20 +75,10 @@ TEST(ProfileSharingTest, TwoProcessesWritingDifferentKeysLoseNone) {
     constexpr int kWritesEach = 200;
     TempFolder folder;
     const fs::path file = folder / "a.INI";
-    auto writer = [&file](const std::string& prefix) {
-        return [&file, prefix] {
-            ProfileStore store(file);
-            bool ok = true;
-            for (int i = 0; i < kWritesEach; ++i) {
-                ok = store.WriteProfileInt(i % 2 ? "Odd" : "Even", Numbered(prefix, i), i) && ok;
-            }
-            return ok;
-        };
-    };
-    pid_t first = StartChild(writer("first"));
-    pid_t second = StartChild(writer("second"));
-    ASSERT_EQ(WaitForExitCode(first), 0);
-    ASSERT_EQ(WaitForExitCode(second), 0);
+    const auto first = StartWriter(file, {"keys", "first", std::to_string(kWritesEach)});
+    const auto second = StartWriter(file, {"keys", "second", std::to_string(kWritesEach)});
+    ASSERT_EQ(first->Wait(), 0);
+    ASSERT_EQ(second->Wait(), 0);
     ProfileStore store(file);
     for (int i = 0; i < kWritesEach; ++i) {
         const char* section = i % 2 ? "Odd" : "Even";
@@ -108,16 +100,17 @@ TEST(ProfileCrashTest, KilledWriterNeverLeavesATornFile) {
     }
     std::mt19937 random(20240611);
     for (int round = 0; round < kRounds; ++round) {
-        pid_t child = StartChild([&] {
-            ProfileStore store(file);
-            for (long i = 0;; ++i) store.WriteProfileString("S", Numbered("k", i % kKeys), Numbered("", i, padding));
-            return true;
-        });
-        ASSERT_GT(child, 0);
+        // The kill lands while the writer writes: once its first write is in the file.
+        const std::string before = ReadBytes(file);
+        const auto child = StartWriter(file, {"forever", std::to_string(kKeys), std::to_string(padding.size())});
+        ASSERT_TRUE(child->started());
+        const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (ReadBytes(file) == before && std::chrono::steady_clock::now() < patience) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        child->Kill();
+        child->Wait();
 
         const std::string bytes = ReadBytes(file);
         ASSERT_GE(bytes.size(), 2u);
@@ -158,6 +151,7 @@ TEST(ProfileFailureTest, DeletingFromNoFileCreatesNothing) {
     EXPECT_FALSE(fs::exists(folder / "config"));
 }
 
+#ifndef _WIN32
 // Without the superuser's rights, which permissions do not bind.
 TEST(ProfileFailureTest, ReadOnlyFileAndFolderLoseWritesAndKeepTheirValues) {
     const std::string report = test_support::InUnprivilegedChild([](const fs::path& folder) {
@@ -185,6 +179,8 @@ TEST(ProfileFailureTest, ReadOnlyFileAndFolderLoseWritesAndKeepTheirValues) {
               "[A]\r\nk=1\r\n");
 }
 
+#endif
+
 TEST(ProfileFailureTest, WritesLeaveOnlyTheFileAndItsLock) {
     TempFolder folder;
     ProfileStore store(folder / "a.INI");
@@ -195,6 +191,7 @@ TEST(ProfileFailureTest, WritesLeaveOnlyTheFileAndItsLock) {
     EXPECT_EQ(names, (std::vector<std::string>{"a.INI", "a.INI.lock"}));
 }
 
+#ifndef _WIN32
 TEST(ProfileFailureTest, KeepsTheFilesPermissionsAndSymbolicLink) {
     TempFolder folder;
     fs::create_directory(folder / "real");
@@ -208,12 +205,19 @@ TEST(ProfileFailureTest, KeepsTheFilesPermissionsAndSymbolicLink) {
     EXPECT_EQ(fs::status(folder / "real" / "a.INI").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+#endif
+
 TEST(ProfileRobustnessTest, OddThingsInTheFilesPlaceReadAsDefaults) {
     TempFolder folder;
     fs::create_directory(folder / "dir.INI");
+#ifdef _WIN32
+    const fs::path odd[] = {folder / "dir.INI", "NUL"}; // a device
+#else
     ASSERT_EQ(::mkfifo((folder / "fifo.INI").c_str(), 0600), 0);
-    for (const char* name : {"dir.INI", "fifo.INI"}) {
-        ProfileStore store(folder / name);
+    const fs::path odd[] = {folder / "dir.INI", folder / "fifo.INI"};
+#endif
+    for (const fs::path& name : odd) {
+        ProfileStore store(name);
         EXPECT_EQ(store.GetProfileInt("A", "k", 4), 4) << name;
         EXPECT_FALSE(store.WriteProfileInt("A", "k", 1)) << name;
         EXPECT_EQ(store.GetProfileString("A", "k", "d"), "d") << name;

@@ -1,0 +1,44 @@
+# Pieces of the Windows build: the programs' version resource and icon, and GoogleTest built
+# for Windows from Debian's source package.
+enable_language(RC)
+# The programs at the top of the build folder: build-windows/ambrel-convert.exe.
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+
+# The program icon, from the PNG pictures the Linux build installs.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+set(ambrel_icon_sizes 16 24 32 48 64 128 256)
+list(TRANSFORM ambrel_icon_sizes REPLACE "(.+)" "${CMAKE_SOURCE_DIR}/res/images/app-icon-\\1.png"
+     OUTPUT_VARIABLE ambrel_icon_pictures)
+set(AMBREL_WINDOWS_ICON ${CMAKE_BINARY_DIR}/windows/app-icon.ico)
+add_custom_command(OUTPUT ${AMBREL_WINDOWS_ICON}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/png-to-ico.py ${AMBREL_WINDOWS_ICON} ${ambrel_icon_pictures}
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/png-to-ico.py ${ambrel_icon_pictures} VERBATIM)
+add_custom_target(ambrel_windows_icon DEPENDS ${AMBREL_WINDOWS_ICON})
+
+# Gives the program `target` its version resource (5.1.0, the product, the maker) and the icon.
+function(ambrel_windows_resources target description)
+  set(ambrel_rc_name ${target})
+  set(ambrel_rc_file ${target}.exe)
+  set(ambrel_rc_description ${description})
+  set(ambrel_rc_icon ${AMBREL_WINDOWS_ICON})
+  set(rc ${CMAKE_BINARY_DIR}/windows/${target}.rc)
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/program-resources.rc.in ${rc} @ONLY)
+  target_sources(${target} PRIVATE ${rc})
+  add_dependencies(${target} ambrel_windows_icon)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${AMBREL_WINDOWS_ICON})
+endfunction()
+
+# GoogleTest from Debian's source package (googletest), built with the tests for Windows.
+set(AMBREL_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources, built for the Windows tests")
+# The test programs list their tests under Wine when CTest starts, in the stage's warmed-up
+# prefix, never while building.
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+macro(ambrel_googletest_for_windows)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${AMBREL_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endmacro()
+
+set(AMBREL_LINUX_COMPANION "" CACHE FILEPATH
+    "The Linux ambrel-convert, for the test that compares the two companions' batch output")

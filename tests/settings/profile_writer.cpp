@@ -1,0 +1,58 @@
+// Another running copy of the converter, as far as the settings file goes; the tests of
+// sharing and crashes start it beside themselves:
+//   profile_writer FILE set SECTION KEY VALUE    one write
+//   profile_writer FILE keys PREFIX COUNT         keys PREFIX0 ... in the sections Even and Odd
+//   profile_writer FILE forever KEYS PADDING      keys k0 ... k<KEYS-1> in section S in turn,
+//                                                 each the write's number and PADDING letters p,
+//                                                 until it is killed
+// Exits with 0 when every write succeeded, 1 when one was lost, 2 for bad arguments.
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings/profile_store.h"
+#include "settings_test_support.h"
+
+namespace {
+
+using ambrel::ProfileStore;
+using ambrel::test_support::Numbered;
+
+int Run(const std::filesystem::path& file, const std::vector<std::string>& words) {
+    ProfileStore store(file);
+    if (words.size() == 4 && words[0] == "set") return store.WriteProfileString(words[1], words[2], words[3]) ? 0 : 1;
+    if (words.size() == 3 && words[0] == "keys") {
+        bool ok = true;
+        for (int i = 0; i < std::stoi(words[2]); ++i) {
+            ok = store.WriteProfileInt(i % 2 ? "Odd" : "Even", Numbered(words[1], i), i) && ok;
+        }
+        return ok ? 0 : 1;
+    }
+    if (words.size() == 3 && words[0] == "forever") {
+        const int keys = std::stoi(words[1]);
+        const std::string padding(std::stoul(words[2]), 'p');
+        for (long i = 0;; ++i) store.WriteProfileString("S", Numbered("k", i % keys), Numbered("", i, padding));
+    }
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The file's path as it was given, whatever the ANSI code page can hold.
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &argc);
+    const std::filesystem::path file = argc > 1 ? std::filesystem::path(wide[1]) : std::filesystem::path();
+    ::LocalFree(wide);
+#else
+    const std::filesystem::path file = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path();
+#endif
+    if (argc < 3) return 2;
+    return Run(file, std::vector<std::string>(argv + 2, argv + argc));
+}
