@@ -87,6 +87,25 @@ TEST(ProfileSharingTest, TwoProcessesWritingDifferentKeysLoseNone) {
     }
 }
 
+// Readers that open the file again and again while another process replaces it always find it
+// whole, and the writer loses no write to them (on Windows a reader holding the file open can
+// make a replacement fail for a moment; it is tried again).
+TEST(ProfileSharingTest, ReadersNeverSeeTheFileMissingNorStopAWriter) {
+    TempFolder folder;
+    const fs::path file = folder / "a.INI";
+    ASSERT_TRUE(ProfileStore(file).WriteProfileInt("Seed", "k", 1));
+    const auto writer = StartWriter(file, {"keys", "w", "150"});
+    int reads = 0;
+    int wrong = 0;
+    while (!writer->Ended()) {
+        wrong += ProfileStore(file).GetProfileInt("Seed", "k", -1) != 1;
+        ++reads;
+    }
+    EXPECT_EQ(writer->Wait(), 0);
+    EXPECT_GT(reads, 0);
+    EXPECT_EQ(wrong, 0) << "of " << reads << " reads";
+}
+
 // A writer killed at any moment leaves the file whole: the last complete version.
 TEST(ProfileCrashTest, KilledWriterNeverLeavesATornFile) {
     constexpr int kKeys = 40;

@@ -89,6 +89,20 @@ public:
         return status_;
     }
 
+    // True once it has ended (then Wait returns at once).
+    bool Ended() {
+#ifdef _WIN32
+        return process_ == nullptr || ::WaitForSingleObject(process_, 0) == WAIT_OBJECT_0;
+#else
+        if (pid_ <= 0) return true;
+        int status = 0;
+        if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+        if (WIFEXITED(status)) status_ = WEXITSTATUS(status);
+        pid_ = -1;
+        return true;
+#endif
+    }
+
     // Stops it at once, wherever it is, without a chance to clean up.
     void Kill() {
 #ifdef _WIN32

@@ -1,6 +1,6 @@
 #!/bin/sh
 # ambrel-convert.exe as shipped and as a Windows shell starts it: a 64-bit program that imports
-# only DLLs of Windows itself and carries its version; names outside the ANSI code page in its
+# only DLLs of Windows itself and carries its version and icon; names outside the ANSI code page in its
 # arguments and in the settings file's path; the same answers and exit statuses as on Linux.
 # usage: companion-exe.sh LINUX-AMBREL-CONVERT WINDOWS-AMBREL-CONVERT.EXE WINE OBJDUMP
 set -u
@@ -24,6 +24,10 @@ strings -el "$windows" >"$work/strings"
 for text in 'ProductName' 'Ambrel Unit Converter' 'CompanyName' '5.1.0' 'ambrel-convert.exe'; do
   grep -qx "$text" "$work/strings" || fail "the version resource lacks \"$text\""
 done
+
+# The program icon: its seven pictures, kept as PNG.
+pictures=$(LC_ALL=C grep -ao "$(printf '\211PNG')" "$windows" | wc -l)
+[ "$pictures" -eq 7 ] || fail "the icon has $pictures pictures, not 7"
 
 # same STATUS ARGUMENTS...: both companions print the same (line ends aside) and end with STATUS.
 same() {

@@ -55,6 +55,8 @@ Distance	Parsecs	Kilometers	1
 Pferdestärke	ps	W	1
 Power	Pferdestärke (ps)	W	1
 LINES
+# Ctrl+Z ends a Windows program's input read in text mode; the batch reads bytes and goes on.
+printf 'Distance\t\032\tKilometers\t1\nDistance\tMiles\tKilometers\t4\n' >>"$work/lines"
 printf 'Distance\tMiles\tKilometers\t5' >>"$work/lines" # the last line has no line feed
 
 lines=$(wc -l <"$work/lines")
