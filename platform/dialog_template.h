@@ -1,5 +1,5 @@
 // Dialog templates as data: what a window's controls are, where they stand (in dialog
-// units) and how they behave. The layer builds real widgets from them.
+// units) and how they behave. The backend builds real windows and controls from them.
 #pragma once
 
 #include <string_view>

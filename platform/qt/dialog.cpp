@@ -226,8 +226,8 @@ BOOL DialogWindow::Build(QWidget* parentWidget, bool child) {
     UseDialogStyle();
     InstallAccessibility();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
-    const DialogUnits units(font);
-    const QSize clientSize = units.ToPixels(0, 0, template_.cx, template_.cy).size();
+    const DialogUnits units = UnitsOf(font);
+    const QSize clientSize = PixelRect(units, 0, 0, template_.cx, template_.cy).size();
 
     if (child) {
         window_ = new QWidget(parentWidget);
@@ -295,11 +295,11 @@ void DialogWindow::BuildMenu(const MenuTemplate& menu, QWidget* window) {
 
 void DialogWindow::BuildControls(QWidget* client) {
     const DialogTemplate& template_ = owner_.template_;
-    const DialogUnits units(client->font());
+    const DialogUnits units = UnitsOf(client->font());
     QButtonGroup* group = nullptr;
     std::vector<QWidget*> groupBoxes;
     for (const ControlTemplate& control : template_.controls) {
-        const QRect rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
+        const QRect rect = PixelRect(units, control.x, control.y, control.cx, control.cy);
         QWidget* widget = CreateControlWidget(control, client, rect);
         AddControl(control, widget);
 

@@ -32,12 +32,6 @@ QString FallbackFamily(const QString& wanted) {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
-int MulDiv(int value, int numerator, int denominator) {
-    const long long product = static_cast<long long>(value) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator : (product - half) / denominator);
-}
-
 } // namespace
 
 QFont ResolveTemplateFont(std::string_view family, int pointSize) {
@@ -49,23 +43,16 @@ QFont ResolveTemplateFont(std::string_view family, int pointSize) {
     return font;
 }
 
-DialogUnits::DialogUnits(const QFont& font) {
+DialogUnits UnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
-    // The average width of the 52 Latin letters, rounded as the dialog manager does.
     const int extent =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    avgCharWidth_ = (extent / 26 + 1) / 2;
-    charHeight_ = metrics.height();
+    return DialogUnits(DialogUnits::AverageCharWidthOfLetters(extent), metrics.height());
 }
 
-int DialogUnits::ToPixelsX(int du) const { return MulDiv(du, avgCharWidth_, 4); }
-int DialogUnits::ToPixelsY(int du) const { return MulDiv(du, charHeight_, 8); }
-
-QRect DialogUnits::ToPixels(int x, int y, int cx, int cy) const {
-    const int left = ToPixelsX(x);
-    const int top = ToPixelsY(y);
-    // Edges are converted, not sizes, so neighbouring controls meet exactly.
-    return QRect(left, top, ToPixelsX(x + cx) - left, ToPixelsY(y + cy) - top);
+QRect PixelRect(const DialogUnits& units, int x, int y, int cx, int cy) {
+    const RECT edges = units.ToPixels(x, y, cx, cy);
+    return QRect(edges.left, edges.top, edges.right - edges.left, edges.bottom - edges.top);
 }
 
 } // namespace ambrel::platform

@@ -1,9 +1,11 @@
-// Dialog units to pixels with the metrics of a template's font.
+// Template fonts and their dialog units on Qt.
 #pragma once
 
 #include <QFont>
 #include <QRect>
 #include <string_view>
+
+#include "platform/dialog_units.h"
 
 namespace ambrel::platform {
 
@@ -11,18 +13,9 @@ namespace ambrel::platform {
 // scaled to the user's text size.
 QFont ResolveTemplateFont(std::string_view family, int pointSize);
 
-class DialogUnits {
-public:
-    explicit DialogUnits(const QFont& font);
-    int ToPixelsX(int du) const;
-    int ToPixelsY(int du) const;
-    QRect ToPixels(int x, int y, int cx, int cy) const;
-    int averageCharWidth() const { return avgCharWidth_; }
-    int charHeight() const { return charHeight_; }
-
-private:
-    int avgCharWidth_;
-    int charHeight_;
-};
+// The dialog units of `font`, measured.
+DialogUnits UnitsOf(const QFont& font);
+// A rectangle in dialog units as pixels.
+QRect PixelRect(const DialogUnits& units, int x, int y, int cx, int cy);
 
 } // namespace ambrel::platform

@@ -88,15 +88,15 @@ HWND CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : null
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
     QWidget* window = WidgetOf(*this);
-    const DialogUnits units(window->font());
+    const DialogUnits units = UnitsOf(window->font());
     const int margin = units.ToPixelsX(7);
 
     // Every tab is as large as the largest page.
     QSize pageSize;
     for (CPropertyPage* page : pages_) {
         const DialogTemplate& pageTemplate = page->GetTemplate();
-        const DialogUnits pageUnits(ResolveTemplateFont(pageTemplate.fontName, pageTemplate.pointSize));
-        pageSize = pageSize.expandedTo(pageUnits.ToPixels(0, 0, pageTemplate.cx, pageTemplate.cy).size());
+        const DialogUnits pageUnits = UnitsOf(ResolveTemplateFont(pageTemplate.fontName, pageTemplate.pointSize));
+        pageSize = pageSize.expandedTo(PixelRect(pageUnits, 0, 0, pageTemplate.cx, pageTemplate.cy).size());
     }
     auto* tabs = new QTabWidget(window);
     tabs_ = HandleOf(tabs);
@@ -114,7 +114,7 @@ BOOL CPropertySheet::OnInitDialog() {
     if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
         buttonTemplates.push_back(&kApplyButton);
     }
-    const QRect buttonRect = units.ToPixels(0, 0, kOkButton.cx, kOkButton.cy);
+    const QRect buttonRect = PixelRect(units, 0, 0, kOkButton.cx, kOkButton.cy);
     const int buttonsTop = tabs->geometry().bottom() + 1 + margin;
     int left = tabs->geometry().right() + 1 -
                static_cast<int>(buttonTemplates.size()) * (buttonRect.width() + margin / 2) + margin / 2;

@@ -410,13 +410,13 @@ TEST(TemplateFontTest, TheNamedFaceWhereInstalledElseASansFaceAtTheSameSize) {
             EXPECT_FALSE(shown.contains("Serif") && !shown.contains("Sans")) << shown.toStdString();
         }
         // Four dialog units across are the average letter width, eight down the line height.
-        const DialogUnits units(font);
+        const DialogUnits units = UnitsOf(font);
         const QFontMetrics metrics(font);
         EXPECT_EQ(units.ToPixelsY(8), metrics.height()) << c.family;
         const double letters =
             metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0;
         EXPECT_NEAR(units.ToPixelsX(4), letters, 0.5 + 1e-9) << c.family;
-        EXPECT_EQ(units.ToPixels(10, 20, 30, 40),
+        EXPECT_EQ(PixelRect(units, 10, 20, 30, 40),
                   QRect(units.ToPixelsX(10), units.ToPixelsY(20), units.ToPixelsX(40) - units.ToPixelsX(10),
                         units.ToPixelsY(60) - units.ToPixelsY(20)));
     }
