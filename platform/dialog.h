@@ -1,10 +1,10 @@
 // CDialog: a window built from a dialog template and run modally.
 //
-// DoModal builds the window and its controls from the template, binds and initialises them (OnInitDialog),
-// and runs the modal loop until EndDialog. Escape reaches OnCancel; the close request
-// (title-bar button, Alt+F4, the system menu) reaches OnClose, whose default is OnCancel;
-// Enter presses the focused push button, else the template's default button when it is
-// enabled. Every key press is offered first to PreTranslateMessage.
+// DoModal builds the window and its controls from the template, binds and initialises them
+// (OnInitDialog), and runs the modal loop until EndDialog. Escape reaches OnCancel; the close
+// request (title-bar button, Alt+F4, the system menu) reaches OnClose, whose default is
+// OnCancel; Enter presses the focused push button, else the template's default button when it
+// is enabled. Every key press is offered first to PreTranslateMessage.
 #pragma once
 
 #include <memory>

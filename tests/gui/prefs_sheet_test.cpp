@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/gui/prefs_fixture.h"
+#include "tests/support/window_driver.h"
 #include "res/resource_ids.h"
 #include "platform/qt/handles.h"
 
@@ -62,23 +63,25 @@ TEST_F(PrefsTest, APageIsCreatedWhenItsTabIsFirstBroughtUp) {
 TEST_F(PrefsTest, LeavingAPageTakesItsControlsAndReturningShowsItsMembers) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
+    WindowDriver page(sheet.m_results);
+    page.Click(IDC_FIXED);
     EXPECT_EQ(sheet.m_results.m_format, 0); // clicks exchange nothing
     ClickTab(0);
     EXPECT_EQ(sheet.m_results.m_format, 2);
 
     sheet.m_results.m_format = 1;
     ClickTab(1);
-    EXPECT_TRUE(Item<QAbstractButton>(sheet.m_results, IDC_SCIENTIFIC)->isChecked());
-    EXPECT_FALSE(Item<QAbstractButton>(sheet.m_results, IDC_FIXED)->isChecked());
+    EXPECT_TRUE(page.IsChecked(IDC_SCIENTIFIC));
+    EXPECT_FALSE(page.IsChecked(IDC_FIXED));
 }
 
 TEST_F(PrefsTest, OkRunsEveryBroughtUpPageInPageOrderAndEndsWithOk) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
-    Choose(Item<QComboBox>(sheet.m_results, IDC_PRECISION), 1);
-    Click(SheetButton(IDOK));
+    WindowDriver page(sheet.m_results);
+    page.Click(IDC_FIXED);
+    page.Pick(IDC_PRECISION, "2");
+    WindowDriver(sheet).Click(IDOK);
     EXPECT_EQ(sheet.GetModalResult(), IDOK);
     EXPECT_EQ(Stored("Settings", "Precision"), "2");
     EXPECT_EQ(Stored("Settings", "Format"), "2");
@@ -114,12 +117,11 @@ TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
 TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
     CPropSheet& sheet = OpenSheet();
     ClickTab(3);
-    QTest::keyClicks(Item<QLineEdit>(sheet.m_custom, IDC_CATEGORY_NAME), "Ab");
-    QWidget* add = platform::DlgItemWidget(sheet.m_custom, IDC_ADD_CATEGORY);
-    add->setFocus();
-    QTest::keyClick(add, Qt::Key_Return);
+    WindowDriver page(sheet.m_custom);
+    page.Type(IDC_CATEGORY_NAME, "Ab");
+    page.Press(IDC_ADD_CATEGORY, VK_RETURN);
     EXPECT_EQ(sheet.GetModalResult(), -1);
-    EXPECT_EQ(state.catalogue.UnitNames[35][0], "Ab");
+    EXPECT_EQ(state.catalogue.UnitNames[CustomRow(1)][0], "Ab");
 }
 
 // Tab from the tabs goes through the page's controls, then OK and Cancel, whichever page
@@ -264,8 +266,8 @@ TEST_F(PrefsTest, CancelRunsNoPage) {
     const QByteArray before = FileBytes();
     CPropSheet& sheet = OpenSheet();
     ClickTab(1);
-    Click(Item<QAbstractButton>(sheet.m_results, IDC_FIXED));
-    Click(SheetButton(IDCANCEL));
+    WindowDriver(sheet.m_results).Click(IDC_FIXED);
+    WindowDriver(sheet).Click(IDCANCEL);
     EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);
     EXPECT_EQ(FileBytes(), before);
 }
