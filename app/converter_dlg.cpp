@@ -158,7 +158,7 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput = FormatResult(result, state_.resultStyle.format, state_.resultStyle.precision).value_or(CString());
+        m_strOutput = FormatResult(result, state_.resultStyle).value_or(CString());
         m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
         m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
     }

@@ -13,7 +13,8 @@ bool RunPreferences(platform::CWnd& owner, SharedState& state) {
     // The format and precision only when the Result Format page was brought up.
     if (sheet.m_results.WasCreated()) {
         const int format = sheet.m_results.m_format;
-        state.resultStyle = {IsResultFormat(format) ? format : kAutoFormat, sheet.m_results.m_precisionIndex + 1};
+        state.resultStyle = {IsResultFormat(format) ? format : kAutoFormat, sheet.m_results.m_precisionIndex + 1,
+                             state.resultStyle.denominator};
     }
     return true;
 }

@@ -31,7 +31,7 @@ BUILT_IN_CATEGORIES = [
     ("Volume", 1), ("Volume (Dry)", 1),
 ]
 VISIBILITY_KEYS = [(f"{name}/Visibility", str(listed)) for name, listed in BUILT_IN_CATEGORIES]
-RESULT_KEYS = [("Settings/Format", "0"), ("Settings/Precision", "5")]
+RESULT_KEYS = [("Settings/Format", "0"), ("Settings/Precision", "5"), ("Settings/Denominator", "16")]
 LAST_USED_KEYS = [("Settings/LastCategory", "Acceleration"), ("Settings/LastUnitTo", "0"),
                   ("Settings/LastUnitFrom", "0")]
 # Where a new key and a new section go, in a file that held at most [Settings] before.
