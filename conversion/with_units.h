@@ -1,0 +1,14 @@
+// The line Copy with Units puts on the clipboard, and the companion prints with --with-units:
+// "2+3/4 Inches = 6.985 Centimeters".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ambrel {
+
+// The value as typed, the input unit, "=", the result and the output unit, one blank apart;
+// the unit names lose their surrounding blanks (the tables pad some of them).
+std::string ValueWithUnits(std::string_view typed, std::string_view from, std::string_view result, std::string_view to);
+
+} // namespace ambrel
