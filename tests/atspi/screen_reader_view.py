@@ -143,7 +143,8 @@ def check_menus(main):
                     action = item.queryAction()
                     items[item.name] = action.getKeyBinding(0) if action.nActions else ""
     expected = {"Exit": "Alt+E", "Copy output": "Alt+C", "Calculator": "Alt+L", "Preferences": "",
-                "Find Unit...": "Ctrl+F", "Swap Units": "Alt+S", "Help": "", "About": "Alt+A"}
+                "Find Unit...": "Ctrl+F", "Swap Units": "Alt+S", "Copy with Units": "Ctrl+Shift+C",
+                "Add to Favorites": "Ctrl+D", "Help": "", "About": "Alt+A"}
     check(items == expected, "menu items and their shortcuts: %r" % items)
 
 

@@ -90,6 +90,7 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
         {"7", "5", -1, 4, true, ""},
         {"2", "2147483647", 2, -1, true, PreviewText(2, kMaxPrecision)},
         {"2", "-2147483648", 2, -1, true, "123.456790"},
+        {"3", "3", 3, 2, false, "~123+7/16"},
     };
     for (const StoredFormatCase& c : cases) {
         if (c.format) {
@@ -100,7 +101,7 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
         ClickTab(1);
         CResults& page = sheet.m_results;
         int checked = -1;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             if (Item<QAbstractButton>(page, IDC_AUTOFORMAT + i)->isChecked()) checked = i;
         }
         auto* list = Item<QComboBox>(page, IDC_PRECISION);
@@ -161,8 +162,9 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
         int focused;
         const char* preview;
     } steps[] = {
-        {Qt::Key_Down, IDC_AUTOFORMAT, "123.45678976898"}, {Qt::Key_Right, IDC_SCIENTIFIC, "1.23e+002"},
-        {Qt::Key_Up, IDC_AUTOFORMAT, "123.45678976898"},   {Qt::Key_Left, IDC_FIXED, "123.46"},
+        {Qt::Key_Down, IDC_FRACTION, "~123+7/16"},         {Qt::Key_Down, IDC_AUTOFORMAT, "123.45678976898"},
+        {Qt::Key_Right, IDC_SCIENTIFIC, "1.23e+002"},      {Qt::Key_Up, IDC_AUTOFORMAT, "123.45678976898"},
+        {Qt::Key_Left, IDC_FRACTION, "~123+7/16"},         {Qt::Key_Up, IDC_FIXED, "123.46"},
     };
     // clang-format on
     for (const auto& step : steps) {
@@ -175,6 +177,66 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     EXPECT_FALSE(autoFormat->isChecked());
     Click(SheetButton(IDOK));
     EXPECT_EQ(Stored("Settings", "Format"), "2");
+}
+
+TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
+    const std::vector<std::string> denominators = {"2", "4", "8", "16", "32", "64", "128"};
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    CResults& page = sheet.m_results;
+    auto* precisions = Item<QComboBox>(page, IDC_PRECISION);
+    auto* list = Item<QComboBox>(page, IDC_DENOMINATOR);
+    auto* preview = Item<QLabel>(page, IDC_PREVIEW);
+    EXPECT_EQ(Entries(list), denominators);
+    EXPECT_EQ(list->currentIndex(), 3) << "16 unless stored";
+    EXPECT_FALSE(list->isEnabled());
+    // On the Fraction button's line, as the decimals stand on Fixed's, and below them.
+    QWidget* fraction = page.GetDlgItem(IDC_FRACTION);
+    EXPECT_GT(list->x(), fraction->geometry().right());
+    EXPECT_LT(std::abs(list->geometry().center().y() - fraction->geometry().center().y()), list->height() / 2);
+    EXPECT_GT(list->y(), precisions->y());
+
+    Click(Item<QAbstractButton>(page, IDC_FRACTION));
+    EXPECT_EQ(preview->text(), "~123+7/16");
+    EXPECT_TRUE(list->isEnabled());
+    EXPECT_FALSE(precisions->isEnabled());
+    const std::pair<int, const char*> choices[] = {{6, "~123+29/64"}, {0, "~123+1/2"}, {4, "~123+15/32"}};
+    for (const auto& [entry, shown] : choices) {
+        Choose(list, entry);
+        EXPECT_EQ(preview->text(), shown) << entry;
+    }
+    Click(Item<QAbstractButton>(page, IDC_FIXED));
+    EXPECT_EQ(preview->text(), "123.45679");
+    EXPECT_FALSE(list->isEnabled());
+    EXPECT_TRUE(precisions->isEnabled());
+    Click(Item<QAbstractButton>(page, IDC_FRACTION));
+    EXPECT_EQ(preview->text(), "~123+15/32") << "the denominator chosen before";
+
+    // OK stores the three keys, the denominator between the others.
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(Stored("Settings", "Precision"), "5");
+    EXPECT_EQ(Stored("Settings", "Denominator"), "32");
+    EXPECT_EQ(Stored("Settings", "Format"), "3");
+    const QByteArray bytes = FileBytes();
+    EXPECT_LT(bytes.indexOf("Precision="), bytes.indexOf("Denominator="));
+    EXPECT_LT(bytes.indexOf("Denominator="), bytes.indexOf("Format="));
+
+    CPropSheet& again = OpenSheet();
+    ClickTab(1);
+    EXPECT_TRUE(Item<QAbstractButton>(again.m_results, IDC_FRACTION)->isChecked());
+    EXPECT_EQ(Item<QComboBox>(again.m_results, IDC_DENOMINATOR)->currentText(), "32");
+    EXPECT_TRUE(Item<QComboBox>(again.m_results, IDC_DENOMINATOR)->isEnabled());
+    EXPECT_EQ(Item<QLabel>(again.m_results, IDC_PREVIEW)->text(), "~123+15/32");
+    Click(SheetButton(IDCANCEL));
+
+    // A denominator that is not offered shows as 16, and OK writes 16.
+    Write("Settings", "Denominator", "12");
+    CPropSheet& third = OpenSheet();
+    ClickTab(1);
+    EXPECT_EQ(Item<QComboBox>(third.m_results, IDC_DENOMINATOR)->currentText(), "16");
+    EXPECT_EQ(Item<QLabel>(third.m_results, IDC_PREVIEW)->text(), "~123+7/16");
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(Stored("Settings", "Denominator"), "16");
 }
 
 TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
