@@ -18,7 +18,7 @@ const DialogTemplate kResultFormatPage{
         {IDC_FRACTION, ControlKind::RadioButton, "Fraction", 17, 70, 45, 10, kTabStop},
         {kNoControlId, ControlKind::Label, "Set decimal precision ", 135, 57, 70, 8, kGroup},
         {IDC_PRECISION, ControlKind::ComboBox, "", 209, 55, 22, 91, kSorted | kVScroll | kTabStop},
-        {kNoControlId, ControlKind::Label, "Denominator ", 80, 71, 50, 8},
+        {kNoControlId, ControlKind::Label, "Denominator ", 82, 71, 51, 8},
         {IDC_DENOMINATOR, ControlKind::ComboBox, "", 135, 69, 28, 91, kVScroll | kTabStop | kDisabled},
         {kNoControlId, ControlKind::GroupBox, " Preview ", 17, 86, 213, 61},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
