@@ -8,12 +8,14 @@
 
 #include "main_window_fixture.h"
 #include "res/resource_ids.h"
+#include "screenshot.h"
 #include "settings/custom_data.h"
 
 namespace ambrel {
 namespace {
 
 using test_support::MainWindowTest;
+using test_support::SavePicture;
 
 constexpr const char* kNoPair = "";
 
@@ -254,6 +256,8 @@ TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
     EXPECT_EQ(FavoritesShown(),
               (QStringList{"Angle (Solid): Steradians -> Spats\tCtrl+1 (off)", "Gone: A -> B\tCtrl+2 (off)",
                            "Distance: Leagues -> Meters\tCtrl+3 (off)", "Time: Days -> Hours\tCtrl+4"}));
+    Favorites()->adjustSize();
+    SavePicture(Favorites()->grab(), "favorites-menu");
     for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3}) {
         Press(key, Qt::ControlModifier);
         EXPECT_EQ(category()->currentText(), "Acceleration");
