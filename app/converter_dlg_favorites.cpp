@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/converter_dlg.h"
+#include "conversion/with_units.h"
 #include "platform/menu.h"
 #include "platform/winapp.h"
 #include "res/favorites_menu.h"
@@ -15,15 +16,9 @@ using namespace platform;
 
 namespace {
 
-std::string_view WithoutBlanks(std::string_view name) {
-    const std::size_t first = name.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return name.substr(first, name.find_last_not_of(' ') - first + 1);
-}
-
 // A name as a menu shows it: "&" would mark a mnemonic, "&&" is one '&'.
 void AppendMenuName(std::string& text, std::string_view name) {
-    for (const char c : WithoutBlanks(name)) {
+    for (const char c : WithoutSurroundingBlanks(name)) {
         if (c == '&') text += '&';
         text += c;
     }
