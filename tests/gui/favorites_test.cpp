@@ -121,9 +121,11 @@ TEST_F(FavoritesTest, CopyWithUnitsCopiesTheValueTheUnitsAndTheResultAsShown) {
         input()->selectAll();
         TypeInput(c.typed);
         QGuiApplication::clipboard()->setText("before");
+        const std::string file = ReadSettings();
         Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
         EXPECT_EQ(input()->text(), c.typed) << "Ctrl+Shift+C typed into the box";
+        EXPECT_EQ(ReadSettings(), file) << "copying stores nothing";
 
         // The menu item and the keys in another control copy the same.
         QGuiApplication::clipboard()->setText("before");
