@@ -514,6 +514,11 @@ TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
         const Outcome run = Cli(c.arguments);
         EXPECT_EQ(Described(run), Described({0, c.out, ""})) << c.settings << c.arguments.back();
     }
+    // A batch takes the fraction and its denominator from the command line; a line that gives
+    // its own FORMAT and PRECISION keeps them.
+    const Outcome batch = Cli({"--format", "fraction", "--denominator", "64", "--batch"},
+                              "Distance\tin\tcm\t2+3/4\nDistance\tin\tcm\t2+3/4\t2\t2\n");
+    EXPECT_EQ(Described(batch), Described({0, "~6+63/64\n6.99\n", ""}));
 }
 
 TEST_F(CliTest, StoredFormatAndPrecisionOutsideTheirRangesAreIgnored) {
