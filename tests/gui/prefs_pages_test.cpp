@@ -196,7 +196,8 @@ TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
     EXPECT_EQ(page.Text(IDC_PREVIEW), "~123+7/16");
     EXPECT_TRUE(page.IsEnabled(IDC_DENOMINATOR));
     EXPECT_FALSE(page.IsEnabled(IDC_PRECISION));
-    const std::pair<const char*, const char*> choices[] = {{"128", "~123+29/64"}, {"2", "~123+1/2"}, {"32", "~123+15/32"}};
+    const std::pair<const char*, const char*> choices[] = {
+        {"128", "~123+29/64"}, {"2", "~123+1/2"}, {"32", "~123+15/32"}};
     for (const auto& [entry, shown] : choices) {
         page.Pick(IDC_DENOMINATOR, entry);
         EXPECT_EQ(page.Text(IDC_PREVIEW), shown) << entry;
