@@ -247,6 +247,10 @@ TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
                            "Distance: Leagues -> Meters\tCtrl+3 (off)", "Time: Days -> Hours\tCtrl+4"}));
     Favorites()->adjustSize();
     SavePicture(Favorites()->grab(), "favorites-menu");
+    auto* options = qobject_cast<QMenu*>(Favorites()->parentWidget());
+    ASSERT_NE(options, nullptr) << "the submenu belongs to Options";
+    options->adjustSize();
+    SavePicture(options->grab(), "options-menu");
     for (platform::UINT key : {'1', '2', '3'}) {
         PressCtrl(key);
         EXPECT_EQ(User().Text(res::IDC_CATEGORY), "Acceleration");
