@@ -31,6 +31,11 @@ CASES = [
     ("ambrel-convert --list 'Concentration (Liquid)' \t", "ambrel-convert --list 'Concentration (Liquid)' "),
     ("ambrel-convert --pre\t", "ambrel-convert --precision "),
     ("ambrel-convert --format s\t", "ambrel-convert --format scientific "),
+    ("ambrel-convert --format fr\t", "ambrel-convert --format fraction "),
+    ("ambrel-convert --den\t", "ambrel-convert --denominator "),
+    ("ambrel-convert --denominator 6\t", "ambrel-convert --denominator 64 "),
+    ("ambrel-convert --with\t", "ambrel-convert --with-units "),
+    ("ambrel-convert --denominator 8 --with-units distance naut\t", r"ambrel-convert --denominator 8 --with-units distance Nautical\ miles "),
     # Custom names from the settings file, with characters the shell would otherwise expand.
     ("ambrel-convert Rock\t", r"ambrel-convert Rock\'n\ \$oll "),
     ('ambrel-convert "Rock\t', 'ambrel-convert "Rock\'n \\$oll" '),
