@@ -34,17 +34,18 @@ build_package() {
 build_windows() {
   configure_and_build build-windows/linux -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_GUI=OFF \
     -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF
-  linux_cli=$(find "$PWD/build-windows/linux" -name ambrel-convert -type f | head -n 1)
   configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_BENCH=OFF \
-    -DAMBREL_LINUX_COMPANION="$linux_cli"
+    -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=OFF \
+    -DAMBREL_LINUX_COMPANION="$PWD/build-windows/linux/ambrel-convert"
   sh tests/windows/run-stage.sh build-windows
 }
 
 case "${1:-}" in
   run)
     sh scripts/install-deps.sh run
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF
+    # Only the two programs: a build folder that the test command configured keeps its tests.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build build -j "$JOBS" --target UnitConverter ambrel-convert
     exec ./build/UnitConverter
     ;;
   package)
@@ -63,7 +64,7 @@ case "${1:-}" in
     ctest --test-dir build --output-on-failure -j "$JOBS" -L xcb
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
     configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DAMBREL_SANITIZE=ON \
-      -DAMBREL_BUILD_BENCH=OFF
+      -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=OFF
     QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$JOBS" -LE xcb
     # Fuzz the file reader and the value parser for a bounded time.
     if [ -f tests/fuzz/CMakeLists.txt ]; then

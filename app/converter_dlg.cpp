@@ -6,6 +6,7 @@
 #include "platform/accelerators.h"
 #include "platform/ddx.h"
 #include "platform/graphics.h"
+#include "platform/menu.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
 #include "res/images.h"
@@ -56,6 +57,11 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(res::ID_OPTIONS_FINDUNIT, &CConverterDlg::OnFindUnit),
         map::OnCommand(res::ID_OPTIONS_SWAPUNITS, &CConverterDlg::OnSwapUnits),
         map::OnNotify(STN_CLICKED, res::IDC_SWAP_PICTURE, &CConverterDlg::OnSwapUnits),
+        map::OnCommand(res::ID_OPTIONS_COPYWITHUNITS, &CConverterDlg::OnCopyWithUnits),
+        map::OnCommand(res::ID_OPTIONS_ADDFAVORITE, &CConverterDlg::OnAddFavorite),
+        map::OnCommand(res::ID_FAVORITE_REMOVE, &CConverterDlg::OnRemoveFavorite),
+        map::OnCommandRange(res::ID_FAVORITE_FIRST, res::ID_FAVORITE_LAST, &CConverterDlg::OnFavorite),
+        map::OnMessage(WM_INITMENUPOPUP, &CConverterDlg::OnInitMenuPopup),
     };
     return kMessageMap.Dispatch(*this, message, result) || CDialog::OnWndMsg(message, result);
 }
@@ -92,6 +98,7 @@ BOOL CConverterDlg::OnInitDialog() {
     m_listTo.SetCurSel(last.unitTo);
     m_nCategory = row;
     DoConversion();
+    InitFavorites();
 
     SetIcon(m_hIcon, TRUE);
     if (settings::ReadWindowOptions(store).onTop) {
@@ -158,8 +165,7 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput =
-            FormatResult(result, m_state.resultStyle.format, m_state.resultStyle.precision).value_or(CString());
+        m_strOutput = FormatResult(result, m_state.resultStyle).value_or(CString());
         m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
         m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
     }

@@ -2,9 +2,14 @@
 // two unit lists, the input and output boxes, and converts at every change.
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "catalogue/unit_matcher.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "settings/favorites.h"
 #include "shared/shared_state.h"
 
 namespace ambrel {
@@ -49,6 +54,13 @@ public:
     // Shows `unit` as the input or output unit as if the user had picked it: the category
     // first when another one is shown, then the unit in its list, then the conversion.
     void ShowUnit(UnitHit unit, bool asOutput);
+    // Options > Copy with Units: "VALUE FROM = RESULT TO" to the clipboard (converter_dlg_with_units.cpp).
+    void OnCopyWithUnits();
+    // Options > Add to Favorites, a pair of the Favorites submenu (its command), and its Remove
+    // This Pair (converter_dlg_favorites.cpp).
+    void OnAddFavorite();
+    void OnFavorite(platform::UINT id);
+    void OnRemoveFavorite();
 
 private:
     void OnSelchangeTo() { DoConversion(); }
@@ -64,6 +76,14 @@ private:
     void ShowConfirmedPreferences();
     // The picture between the unit lists: hand pointer, tool tip and name (converter_dlg_find.cpp).
     void InitSwapPicture();
+    // The favourite pairs: read at start; the submenu refilled before it opens and after a change.
+    void InitFavorites();
+    void RefreshFavoritesMenu();
+    LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
+    // The category and the two units the window shows; nothing without units.
+    std::optional<settings::FavoritePair> ShownPair() const;
+    // Where a pair's category and units are, when the category exists and is listed and has both.
+    std::optional<std::pair<UnitHit, UnitHit>> UsablePair(const settings::FavoritePair& pair) const;
 
     SharedState& m_state;
     int m_nCategory = 0;
@@ -81,6 +101,7 @@ private:
     platform::CStatic m_banner;
     platform::CStatic m_swapPicture;
     platform::CToolTipCtrl m_swapTip;
+    std::vector<settings::FavoritePair> m_favorites; // oldest first
 };
 
 } // namespace ambrel

@@ -36,7 +36,7 @@ void BM_FormatResult(benchmark::State& state) {
     const int format = static_cast<int>(state.range(0));
     for (auto _ : state) benchmark::DoNotOptimize(FormatResult(4.425696, format, kDefaultPrecision));
 }
-BENCHMARK(BM_FormatResult)->Arg(kAutoFormat)->Arg(kScientific)->Arg(kFixed);
+BENCHMARK(BM_FormatResult)->Arg(kAutoFormat)->Arg(kScientific)->Arg(kFixed)->Arg(kFraction);
 
 void BM_FormatFixedHuge(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(FormatResult(1e300, kFixed, kDefaultPrecision));

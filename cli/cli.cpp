@@ -15,6 +15,7 @@
 #include "cli/converter.h"
 #include "cli/name_lookup.h"
 #include "cli/search_listing.h"
+#include "conversion/with_units.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/path_text.h"
@@ -29,12 +30,13 @@ namespace {
 constexpr std::string_view kProgramName = "UnitConverter";
 
 constexpr std::string_view kUsage =
-    "Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed] [--precision 1-9] "
-    "CATEGORY FROM TO VALUE\n"
-    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] FROM TO VALUE\n"
+    "Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] [--precision 1-9] "
+    "[--denominator D] [--with-units] CATEGORY FROM TO VALUE\n"
+    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
+    "FROM TO VALUE\n"
     "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
     "       ambrel-convert [--settings FILE] --search TEXT\n"
-    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] --batch\n"
+    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] --batch\n"
     "       ambrel-convert --help | --version\n";
 
 std::string HelpText() {
@@ -62,16 +64,23 @@ std::string HelpText() {
            "  ambrel-convert --search pferdestarke      find a unit and its category\n"
            "\n"
            "Options:\n"
-           "  --settings FILE  read the custom categories and units, and the default format and\n"
-           "                   precision (keys \"" + std::string(settings::kFormatKey) + "\" and \"" +
-           std::string(settings::kPrecisionKey) + "\" of section \"" + std::string(settings::kSettingsSection) +
-           "\"),\n"
+           "  --settings FILE  read the custom categories and units, and the default format,\n"
+           "                   precision and denominator (keys \"" + std::string(settings::kFormatKey) + "\", \"" +
+           std::string(settings::kPrecisionKey) + "\" and \"" + std::string(settings::kDenominatorKey) + "\"\n"
+           "                   of section \"" + std::string(settings::kSettingsSection) + "\"),\n"
            "                   from FILE instead of the converter's own settings file,\n"
            "                   " + Utf8OfPath(DefaultProfilePath(kProgramName)) + "\n"
            "                   The file is only read; a missing file means no custom data. One that\n"
            "                   cannot be read, or only in part, gets a warning on standard error.\n"
-           "  --format F       auto (14 significant digits), scientific or fixed.\n"
+           "  --format F       auto (14 significant digits), scientific, fixed or fraction (the\n"
+           "                   nearest multiple of 1/D as VALUE is written, such as 5+11/16, with\n"
+           "                   a leading ~ when rounded; negative values as -11/4; values no such\n"
+           "                   fraction can show, as auto).\n"
            "  --precision N    digits after the point for scientific and fixed, 1 to 9.\n"
+           "  --denominator D  the D of fractions: 2, 4, 8, 16, 32, 64 or 128 (16 unless the\n"
+           "                   settings file says otherwise).\n"
+           "  --with-units     print VALUE FROM = RESULT TO, as the window's Copy with Units\n"
+           "                   copies it: 2+3/4 Inches = 6.985 Centimeters.\n"
            "  --list           print the categories in table order, one a line.\n"
            "  --list CATEGORY  print the category's units in table order, one a line: the name,\n"
            "                   a tab and the factor (how many base units one unit is worth), as\n"
@@ -104,6 +113,8 @@ struct Options {
     std::optional<std::filesystem::path> settings;
     std::optional<int> format;
     std::optional<int> precision;
+    std::optional<int> denominator;
+    bool withUnits = false;
     bool list = false;
     bool batch = false;
     bool help = false;
@@ -116,7 +127,17 @@ std::optional<int> FormatNamed(std::string_view name) {
     if (name == "auto") return kAutoFormat;
     if (name == "scientific") return kScientific;
     if (name == "fixed") return kFixed;
+    if (name == "fraction") return kFraction;
     return std::nullopt;
+}
+
+std::optional<int> DenominatorNamed(std::string_view text) {
+    int denominator = 0;
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), denominator);
+    if (problem != std::errc() || end != text.data() + text.size() || !IsOfferedDenominator(denominator)) {
+        return std::nullopt;
+    }
+    return denominator;
 }
 
 std::optional<int> PrecisionNamed(std::string_view text) {
@@ -133,17 +154,22 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.names.push_back(argument);
             continue;
         }
-        const bool takesValue =
-            argument == "--settings" || argument == "--format" || argument == "--precision" || argument == "--search";
+        const bool takesValue = argument == "--settings" || argument == "--format" || argument == "--precision" ||
+                                argument == "--denominator" || argument == "--search";
         if (takesValue && i + 1 == argc) return std::string(argument) + " needs a value";
         if (argument == "--settings") {
             options.settings = PathFromUtf8(argv[++i]);
         } else if (argument == "--format") {
             options.format = FormatNamed(argv[++i]);
-            if (!options.format) return "--format takes auto, scientific or fixed";
+            if (!options.format) return "--format takes auto, scientific, fixed or fraction";
         } else if (argument == "--precision") {
             options.precision = PrecisionNamed(argv[++i]);
             if (!options.precision) return "--precision takes a number from 1 to 9";
+        } else if (argument == "--denominator") {
+            options.denominator = DenominatorNamed(argv[++i]);
+            if (!options.denominator) return "--denominator takes 2, 4, 8, 16, 32, 64 or 128";
+        } else if (argument == "--with-units") {
+            options.withUnits = true;
         } else if (argument == "--search") {
             options.search = argv[++i];
         } else if (argument == "--list") {
@@ -169,6 +195,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
     if (options.search && (options.list || options.batch)) return "--search goes with neither --list nor --batch";
     if (options.search && !options.names.empty()) return "--search takes one TEXT";
     const bool converts = !options.list && !options.batch && !options.search;
+    if (options.withUnits && !converts) return "--with-units goes only with a conversion";
     if (converts && options.names.size() != 3 && options.names.size() != 4) return "expected [CATEGORY] FROM TO VALUE";
     return std::nullopt;
 }
@@ -178,6 +205,7 @@ ResultStyle StyleFrom(const ProfileStore& store, const Options& options) {
     ResultStyle style = settings::ReadUsableResultStyle(store, ResultStyle());
     if (options.format) style.format = *options.format;
     if (options.precision) style.precision = *options.precision;
+    if (options.denominator) style.denominator = *options.denominator;
     return style;
 }
 
@@ -275,9 +303,15 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     Converter converter(*catalogue);
     std::string result;
     std::string error;
-    if (!converter.Convert(options.names[0], options.names[1], options.names[2], options.names[3], style, result,
-                           error)) {
+    Converter::Pair pair;
+    if (!converter.Convert(options.names[0], options.names[1], options.names[2], options.names[3], style, result, error,
+                           &pair)) {
         return Fail(err, error);
+    }
+    if (options.withUnits) {
+        const auto& names = catalogue->UnitNames[pair.row];
+        result = ValueWithUnits(options.names[3], Windows1252ToUtf8(names[pair.from]), result,
+                                Windows1252ToUtf8(names[pair.to]));
     }
     out << result << '\n';
     return kDone;

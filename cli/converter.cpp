@@ -19,7 +19,7 @@ const NameLookup& Converter::Cached(LookupCache& cache, std::string_view name, L
 }
 
 bool Converter::Convert(std::string_view category, std::string_view from, std::string_view to, std::string_view value,
-                        ResultStyle style, std::string& out, std::string& error) {
+                        ResultStyle style, std::string& out, std::string& error, Pair* pair) {
     const NameLookup& categoryFound =
         Cached(categories_, category, [&] { return LookUpCategory(catalogue_, category); });
     if (!categoryFound.found()) {
@@ -41,12 +41,13 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
     }
 
     const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, ParseValue(value));
-    const std::optional<std::string> text = FormatResult(result, style.format, style.precision);
+    const std::optional<std::string> text = FormatResult(result, style);
     if (!text) {
         error = "no such result format: " + std::to_string(style.format);
         return false;
     }
     out += *text;
+    if (pair) *pair = {row, slots[0], slots[1]};
     return true;
 }
 

@@ -18,9 +18,17 @@ class Converter {
 public:
     explicit Converter(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
-    // Appends the formatted result to `out`; or returns false and sets `error` (UTF-8).
+    // The category row and the two unit slots a conversion found.
+    struct Pair {
+        int row = 0;
+        int from = 0;
+        int to = 0;
+    };
+
+    // Appends the formatted result to `out`; or returns false and sets `error` (UTF-8). `pair`,
+    // when given, receives what the names found.
     bool Convert(std::string_view category, std::string_view from, std::string_view to, std::string_view value,
-                 ResultStyle style, std::string& out, std::string& error);
+                 ResultStyle style, std::string& out, std::string& error, Pair* pair = nullptr);
 
 private:
     struct TextHash {

@@ -83,6 +83,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${AMBREL_PRODUCT_PAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The completion of ambrel-convert does nothing without bash's completion framework.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS bash-completion)
 # The summary line comes first, from CPACK_PACKAGE_DESCRIPTION_SUMMARY.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ambrel Unit Converter converts values between units of 35 categories, from
 Acceleration to Volume (Dry): pick a category and two units, type a value, and

@@ -94,8 +94,12 @@ int EffectivePrecision(int precision) {
 
 } // namespace
 
-std::optional<std::string> FormatResult(double value, int format, int precision) {
+std::optional<std::string> FormatResult(double value, int format, int precision, int denominator) {
     if (!IsResultFormat(format)) return std::nullopt;
+    if (format == kFraction) {
+        if (std::optional<std::string> fraction = FormatFraction(value, denominator)) return fraction;
+        format = kAutoFormat;
+    }
     if (!std::isfinite(value)) return FormatNonFinite(value);
     const DecimalDigits decimal = SeventeenDigits(value);
     switch (format) {
@@ -103,7 +107,7 @@ std::optional<std::string> FormatResult(double value, int format, int precision)
         return FormatAuto(decimal);
     case kScientific:
         return FormatScientific(decimal, EffectivePrecision(precision));
-    default:
+    default: // kFixed
         return FormatFixed(decimal, EffectivePrecision(precision));
     }
 }

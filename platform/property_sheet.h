@@ -16,6 +16,8 @@
 
 namespace ambrel::platform {
 
+class CPropertySheet;
+
 class CPropertyPage : public CDialog {
 public:
     // The tab shows the template's caption.
@@ -23,6 +25,9 @@ public:
 
     virtual BOOL OnSetActive();
     virtual BOOL OnKillActive();
+    // The sheet's page keys (Ctrl+Tab, Ctrl+PgDn and back) turn the pages before any control
+    // of the page sees them.
+    BOOL PreTranslateMessage(MSG* msg) override;
     // Pages apply their settings here when the sheet is confirmed; the default does nothing.
     void OnOK() override {}
     void OnCancel() override {}
@@ -34,6 +39,7 @@ private:
     friend class CPropertySheet;
     void CreateIn(HWND holder);
 
+    CPropertySheet* sheet_ = nullptr;
     bool firstActivation_ = true;
     bool created_ = false;
 };
@@ -64,12 +70,15 @@ public:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    // Ctrl+Tab and Ctrl+Shift+Tab on OK, Cancel or Apply turn the pages.
+    // Ctrl+Tab and Ctrl+PgDn turn to the next page, Ctrl+Shift+Tab and Ctrl+PgUp to the one
+    // before, from the tabs, the buttons and (through the page) every control of a page.
     BOOL PreTranslateMessage(MSG* msg) override;
 
     PROPSHEETHEADER m_psh;
 
 private:
+    friend class CPropertyPage;
+    bool TurnPageByKey(const MSG& msg);
     void Activate(int index);
     void PlaceButtonsLastInTabOrder();
 

@@ -74,6 +74,8 @@ inline constexpr UINT VK_BACK = 0x08;
 inline constexpr UINT VK_TAB = 0x09;
 inline constexpr UINT VK_RETURN = 0x0D;
 inline constexpr UINT VK_ESCAPE = 0x1B;
+inline constexpr UINT VK_PRIOR = 0x21; // Page Up
+inline constexpr UINT VK_NEXT = 0x22;  // Page Down
 inline constexpr UINT VK_DELETE = 0x2E;
 
 } // namespace ambrel::platform

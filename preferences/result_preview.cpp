@@ -4,8 +4,8 @@
 
 namespace ambrel {
 
-std::string PreviewText(int format, int precision) {
-    return FormatResult(PreviewSample, format, precision).value_or(std::string());
+std::string PreviewText(int format, int precision, int denominator) {
+    return FormatResult(PreviewSample, format, precision, denominator).value_or(std::string());
 }
 
 int PreviewFontHeight(int pixelsPerInchY) { return -(pixelsPerInchY * kPreviewFontPoints / 72); }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "conversion/fraction_format.h"
+
 namespace ambrel {
 
 inline constexpr double PreviewSample = 123.4567897689834;
@@ -11,9 +13,10 @@ inline constexpr int kPreviewFontPoints = 10;
 inline constexpr int kPreviewFontWeight = 700;
 
 // The sample as the output box would show it with `format` (0 AutoFormat, 1 Scientific,
-// 2 Fixed) and `precision` decimals; empty for any other format. A negative precision
-// counts as none given (6 decimals); decimals are bounded as in the output box.
-std::string PreviewText(int format, int precision);
+// 2 Fixed, 3 Fraction), `precision` decimals and fractions of 1/`denominator`; empty for any
+// other format. A negative precision counts as none given (6 decimals); decimals are bounded
+// as in the output box.
+std::string PreviewText(int format, int precision, int denominator = kDefaultDenominator);
 
 // Character height in pixels, negated as font heights are when they mean the character
 // and not the cell: resolution x 10 / 72, truncated (-13 at 96, -16 at 120 pixels per inch).

@@ -4,6 +4,7 @@
 
 #include "platform/ddx.h"
 #include "platform/winapp.h"
+#include "preferences/denominator_list.h"
 #include "preferences/result_preview.h"
 #include "res/resource_ids.h"
 #include "res/results_page.h"
@@ -26,6 +27,8 @@ void CResults::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, res::IDC_PRECISION, m_precisionList);
     DDX_CBIndex(pDX, res::IDC_PRECISION, m_precisionIndex);
     DDX_Radio(pDX, res::IDC_AUTOFORMAT, m_format);
+    DDX_Control(pDX, res::IDC_DENOMINATOR, m_denominators);
+    DDX_CBIndex(pDX, res::IDC_DENOMINATOR, m_denominatorIndex);
 }
 
 void CResults::CreatePreviewFont() {
@@ -43,40 +46,53 @@ BOOL CResults::OnInitDialog() {
     for (int precision = 1; precision <= kOfferedPrecisions; ++precision) {
         m_precisionList.AddString(std::to_string(precision));
     }
+    for (int denominator = kSmallestDenominator; denominator <= kLargestDenominator; denominator *= 2) {
+        m_denominators.AddString(std::to_string(denominator));
+    }
     m_preview.SetFont(&m_previewFont);
 
     m_state.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
     m_format = m_state.resultStyle.format;
     m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
+    m_denominatorIndex = IndexOfDenominator(m_state.resultStyle.denominator);
 
-    if (m_format == kAutoFormat) {
+    if (m_format == kAutoFormat || m_format == kFraction) {
         m_precisionList.EnableWindow(FALSE);
     }
-    m_preview.SetWindowText(PreviewText(m_format, PrecisionOfIndex(m_precisionIndex)));
+    m_denominators.EnableWindow(m_format == kFraction);
+    m_preview.SetWindowText(
+        PreviewText(m_format, PrecisionOfIndex(m_precisionIndex), DenominatorOfIndex(m_denominatorIndex)));
     UpdateData(FALSE);
     return TRUE;
 }
 
 bool CResults::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CResults> messageMap = {
-        map::OnNotifyRange(BN_CLICKED, res::IDC_AUTOFORMAT, res::IDC_FIXED, &CResults::OnFormatButton),
+        map::OnNotifyRange(BN_CLICKED, res::IDC_AUTOFORMAT, res::IDC_FRACTION, &CResults::OnFormatButton),
         map::OnNotify(CBN_SELCHANGE, res::IDC_PRECISION, &CResults::OnPrecisionChange),
+        map::OnNotify(CBN_SELCHANGE, res::IDC_DENOMINATOR, &CResults::OnDenominatorChange),
     };
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
 
 void CResults::OnFormatButton(UINT id) {
     const int precision = m_precisionList.GetCurSel() + 1; // no selection: 0
+    const int denominator = DenominatorOfIndex(m_denominators.GetCurSel());
     const int format = static_cast<int>(id) - res::IDC_AUTOFORMAT;
-    if (format == kAutoFormat) {
-        m_precisionList.EnableWindow(FALSE);
-    } else if (format == kScientific || format == kFixed) {
-        m_precisionList.EnableWindow(TRUE);
+    // Each list is enabled for the formats it serves; another id leaves both as they are.
+    if (IsResultFormat(format)) {
+        m_precisionList.EnableWindow(format == kScientific || format == kFixed);
+        m_denominators.EnableWindow(format == kFraction);
     }
-    m_preview.SetWindowText(PreviewText(format, precision));
+    m_preview.SetWindowText(PreviewText(format, precision, denominator));
 }
 
 void CResults::OnPrecisionChange() {
+    UpdateData(TRUE);
+    OnFormatButton(static_cast<UINT>(res::IDC_AUTOFORMAT + m_format));
+}
+
+void CResults::OnDenominatorChange() {
     UpdateData(TRUE);
     OnFormatButton(static_cast<UINT>(res::IDC_AUTOFORMAT + m_format));
 }
@@ -85,6 +101,7 @@ void CResults::OnOK() {
     UpdateData(TRUE);
     ProfileStore& store = AfxGetApp()->Profile();
     settings::WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
+    settings::WriteDenominator(store, DenominatorOfIndex(m_denominatorIndex));
     settings::WriteFormat(store, m_format);
 }
 

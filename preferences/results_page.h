@@ -1,6 +1,6 @@
-// The Result Format page: AutoFormat, Scientific or Fixed, the decimals 1 to 9, and a
-// preview line that follows every change. The choice is written to the settings file when
-// the sheet is confirmed; the Preferences command then puts it into effect.
+// The Result Format page: AutoFormat, Scientific, Fixed or Fraction, the decimals 1 to 9, the
+// denominator 2 to 128, and a preview line that follows every change. The choice is written to
+// the settings file when the sheet is confirmed; the Preferences command then puts it into effect.
 #pragma once
 
 #include "shared/shared_state.h"
@@ -18,7 +18,9 @@ public:
     platform::CStatic m_preview;         // IDC_PREVIEW
     platform::CComboBox m_precisionList; // IDC_PRECISION, entries "1" to "9"
     int m_precisionIndex = -1;           // selected entry, -1 for none; the precision is this + 1
-    int m_format = -1;                   // checked button IDC_AUTOFORMAT..IDC_FIXED as 0..2, -1 for none
+    int m_format = -1;                   // checked button IDC_AUTOFORMAT..IDC_FRACTION as 0..3, -1 for none
+    platform::CComboBox m_denominators;  // IDC_DENOMINATOR, entries "2" to "128"
+    int m_denominatorIndex = -1;         // selected entry, -1 for none (counts as 16)
 
     void DoDataExchange(platform::CDataExchange* pDX) override;
     platform::BOOL OnInitDialog() override;
@@ -27,6 +29,7 @@ public:
 
     void OnFormatButton(platform::UINT id);
     void OnPrecisionChange();
+    void OnDenominatorChange();
 
 private:
     void CreatePreviewFont();

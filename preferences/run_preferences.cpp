@@ -1,5 +1,6 @@
 #include "preferences/run_preferences.h"
 
+#include "preferences/denominator_list.h"
 #include "preferences/prop_sheet.h"
 
 namespace ambrel {
@@ -10,10 +11,11 @@ bool RunPreferences(platform::CWnd& owner, SharedState& state) {
     if (sheet.DoModal() != platform::IDOK) {
         return false;
     }
-    // The format and precision only when the Result Format page was brought up.
+    // The format, precision and denominator only when the Result Format page was brought up.
     if (sheet.m_results.WasCreated()) {
         const int format = sheet.m_results.m_format;
-        state.resultStyle = {IsResultFormat(format) ? format : kAutoFormat, sheet.m_results.m_precisionIndex + 1};
+        state.resultStyle = {IsResultFormat(format) ? format : kAutoFormat, sheet.m_results.m_precisionIndex + 1,
+                             DenominatorOfIndex(sheet.m_results.m_denominatorIndex)};
     }
     return true;
 }

@@ -21,7 +21,10 @@ const MenuTemplate kMainMenu{
           {"Preferences              ", ID_OPTIONS_PREFERENCES},
           {"", 0},
           {"Find Unit...\tCtrl+F", ID_OPTIONS_FINDUNIT},
-          {"Swap Units\tAlt+S", ID_OPTIONS_SWAPUNITS}}},
+          {"Swap Units\tAlt+S", ID_OPTIONS_SWAPUNITS},
+          {"Copy with Units\tCtrl+Shift+C", ID_OPTIONS_COPYWITHUNITS},
+          {"", 0},
+          {"Add to Favorites\tCtrl+D", ID_OPTIONS_ADDFAVORITE}}},
         {"&Help", {{"Help", ID_HELP_HELP}, {"", 0}, {"&About", ID_HELP_ABOUT}}},
     }};
 
@@ -30,7 +33,18 @@ const AcceleratorTable kMainAccelerators{
     {{'C', FALT, ID_OPTIONS_COPYOUTPUT},
      {'L', FALT, ID_OPTIONS_CALCULATOR},
      {'F', FCONTROL, ID_OPTIONS_FINDUNIT},
-     {'S', FALT, ID_OPTIONS_SWAPUNITS}}};
+     {'S', FALT, ID_OPTIONS_SWAPUNITS},
+     {'C', FCONTROL | FSHIFT, ID_OPTIONS_COPYWITHUNITS},
+     {'D', FCONTROL, ID_OPTIONS_ADDFAVORITE},
+     {'1', FCONTROL, ID_FAVORITE_FIRST},
+     {'2', FCONTROL, ID_FAVORITE_FIRST + 1},
+     {'3', FCONTROL, ID_FAVORITE_FIRST + 2},
+     {'4', FCONTROL, ID_FAVORITE_FIRST + 3},
+     {'5', FCONTROL, ID_FAVORITE_FIRST + 4},
+     {'6', FCONTROL, ID_FAVORITE_FIRST + 5},
+     {'7', FCONTROL, ID_FAVORITE_FIRST + 6},
+     {'8', FCONTROL, ID_FAVORITE_FIRST + 7},
+     {'9', FCONTROL, ID_FAVORITE_LAST}}};
 
 const std::string_view kSwapPictureTip = "Click to swap the input and output units (Alt+S)";
 const std::string_view kSwapPictureName = "Swap Units";

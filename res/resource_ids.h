@@ -27,8 +27,14 @@ inline constexpr int ID_OPTIONS_COPYOUTPUT = 32775;
 inline constexpr int ID_OPTIONS_CALCULATOR = 32776;
 inline constexpr int ID_OPTIONS_PREFERENCES = 32782;
 inline constexpr int ID_HELP_HELP = 32785;
-inline constexpr int ID_OPTIONS_FINDUNIT = 32786;  // Ctrl+F
-inline constexpr int ID_OPTIONS_SWAPUNITS = 32787; // Alt+S
+inline constexpr int ID_OPTIONS_FINDUNIT = 32786;      // Ctrl+F
+inline constexpr int ID_OPTIONS_SWAPUNITS = 32787;     // Alt+S
+inline constexpr int ID_OPTIONS_COPYWITHUNITS = 32788; // Ctrl+Shift+C
+inline constexpr int ID_OPTIONS_ADDFAVORITE = 32789;   // Ctrl+D
+inline constexpr int ID_OPTIONS_FAVORITES = 32790;     // the Favorites submenu, refilled before it opens
+inline constexpr int ID_FAVORITE_REMOVE = 32791;       // Favorites > Remove This Pair
+inline constexpr int ID_FAVORITE_FIRST = 32792;        // Favorites 1 to 9: Ctrl+1 .. Ctrl+9
+inline constexpr int ID_FAVORITE_LAST = 32800;
 
 // --- Controls of the main window (IDD_CONVERTER) ---
 inline constexpr int IDC_UNITS_FROM = 1006;     // list of the input units
@@ -56,9 +62,11 @@ inline constexpr int IDC_FIND_MATCHES = 1108;
 inline constexpr int IDC_FIND_AS_OUTPUT = 1109;
 
 // --- Result Format page (IDD_RESULT_FORMAT) ---
-inline constexpr int IDC_AUTOFORMAT = 1036; // the radio group: AutoFormat, Scientific, Fixed
+inline constexpr int IDC_AUTOFORMAT = 1036; // the radio group: AutoFormat, Scientific, Fixed, Fraction
 inline constexpr int IDC_SCIENTIFIC = 1037;
 inline constexpr int IDC_FIXED = 1038;
+inline constexpr int IDC_FRACTION = 1039;    // the fourth button of the group
+inline constexpr int IDC_DENOMINATOR = 1040; // the denominators of Fraction, 2 to 128
 inline constexpr int IDC_PRECISION = 1049;
 inline constexpr int IDC_PREVIEW = 1050;
 

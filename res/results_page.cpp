@@ -15,9 +15,12 @@ const DialogTemplate kResultsPage{
         {IDC_AUTOFORMAT, ControlKind::RadioButton, "AutoFormat", 17, 28, 52, 10, kGroup | kTabStop},
         {IDC_SCIENTIFIC, ControlKind::RadioButton, "Scientific", 17, 42, 45, 10, kTabStop},
         {IDC_FIXED, ControlKind::RadioButton, "Fixed", 17, 56, 33, 10, kTabStop},
+        {IDC_FRACTION, ControlKind::RadioButton, "Fraction", 17, 70, 45, 10, kTabStop},
         {kNoControlId, ControlKind::Label, "Set decimal precision ", 135, 57, 70, 8, kGroup},
         {IDC_PRECISION, ControlKind::ComboBox, "", 209, 55, 22, 91, kSorted | kVScroll | kTabStop},
-        {kNoControlId, ControlKind::GroupBox, " Preview ", 17, 77, 213, 70},
+        {kNoControlId, ControlKind::Label, "Denominator ", 82, 71, 51, 8},
+        {IDC_DENOMINATOR, ControlKind::ComboBox, "", 135, 69, 28, 91, kVScroll | kTabStop | kDisabled},
+        {kNoControlId, ControlKind::GroupBox, " Preview ", 17, 86, 213, 61},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
     }};
 // clang-format on

@@ -27,14 +27,17 @@ std::string UnitKey(int k) { return Numbered("CustomUnit_", k); }
 std::string ValueKey(int k) { return Numbered("CustomValue_", k); }
 
 ResultStyle ReadStoredResultStyle(const ProfileStore& store) {
+    const int denominator = store.GetProfileInt(kSettingsSection, kDenominatorKey, kDefaultDenominator);
     return {store.GetProfileInt(kSettingsSection, kFormatKey, kAutoFormat),
-            store.GetProfileInt(kSettingsSection, kPrecisionKey, kDefaultPrecision)};
+            store.GetProfileInt(kSettingsSection, kPrecisionKey, kDefaultPrecision),
+            IsOfferedDenominator(denominator) ? denominator : kDefaultDenominator};
 }
 
 ResultStyle ReadUsableResultStyle(const ProfileStore& store, ResultStyle current) {
     const ResultStyle stored = ReadStoredResultStyle(store);
     if (IsResultFormat(stored.format)) current.format = stored.format;
     if (IsOfferedPrecision(stored.precision)) current.precision = stored.precision;
+    current.denominator = stored.denominator;
     return current;
 }
 
@@ -42,6 +45,10 @@ void WriteFormat(ProfileStore& store, int format) { store.WriteProfileInt(kSetti
 
 void WritePrecision(ProfileStore& store, int precision) {
     store.WriteProfileInt(kSettingsSection, kPrecisionKey, precision);
+}
+
+void WriteDenominator(ProfileStore& store, int denominator) {
+    store.WriteProfileInt(kSettingsSection, kDenominatorKey, denominator);
 }
 
 void ReadVisibility(const ProfileStore& store, Catalogue& catalogue) {
@@ -54,6 +61,7 @@ void ReadVisibility(const ProfileStore& store, Catalogue& catalogue) {
 void WriteResultStyleAndVisibility(ProfileStore& store, ResultStyle style, const Catalogue& catalogue) {
     WriteFormat(store, style.format);
     WritePrecision(store, style.precision);
+    WriteDenominator(store, style.denominator);
     for (int row = 0; row < kBuiltInCategories; ++row) {
         store.WriteProfileInt(catalogue.UnitNames[row][0], kVisibilityKey, catalogue.CategoryVisible[row]);
     }

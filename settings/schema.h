@@ -19,6 +19,7 @@ namespace ambrel::settings {
 inline constexpr std::string_view kSettingsSection = "Settings";
 inline constexpr std::string_view kFormatKey = "Format";
 inline constexpr std::string_view kPrecisionKey = "Precision";
+inline constexpr std::string_view kDenominatorKey = "Denominator";
 inline constexpr std::string_view kOnTopKey = "OnTop";
 inline constexpr std::string_view kRememberCategoryKey = "RememberCategory";
 inline constexpr std::string_view kLastCategoryKey = "LastCategory";
@@ -41,21 +42,22 @@ std::string UnitKey(int k);
 std::string ValueKey(int k);
 
 // --- Result style ---
-// As stored, in range or not (the Result Format page shows it so); a missing or empty key gives
-// the default.
+// Format and precision as stored, in range or not (the Result Format page shows them so); a
+// missing or empty key gives the default. A denominator that is not offered reads as 16.
 ResultStyle ReadStoredResultStyle(const ProfileStore& store);
-// The stored format and precision where they are in range (a format of 0 to 2, a precision of
-// 1 to 9); the ones of `current` where they are not.
+// The stored format and precision where they are in range (a format of 0 to 3, a precision of
+// 1 to 9); the ones of `current` where they are not. The denominator as ReadStoredResultStyle.
 ResultStyle ReadUsableResultStyle(const ProfileStore& store, ResultStyle current);
 void WriteFormat(ProfileStore& store, int format);
 void WritePrecision(ProfileStore& store, int precision);
+void WriteDenominator(ProfileStore& store, int denominator);
 
 // --- Visibility of the built-in categories ---
 // Each built-in row's flag as stored; a row without one keeps its flag.
 void ReadVisibility(const ProfileStore& store, Catalogue& catalogue);
 
-// What the program keeps when it ends: "Format", "Precision" and the 35 "Visibility" keys, in
-// that order.
+// What the program keeps when it ends: "Format", "Precision", "Denominator" and the 35
+// "Visibility" keys, in that order.
 void WriteResultStyleAndVisibility(ProfileStore& store, ResultStyle style, const Catalogue& catalogue);
 
 // --- Window options (General page) ---

@@ -29,10 +29,15 @@ void BM_DoConversion(benchmark::State& state) {
 }
 BENCHMARK(BM_DoConversion)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted.
+// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted, with
+// the result format of the argument (AutoFormat, or Fraction, which rounds "2.545" Inches).
 void BM_Keystroke(benchmark::State& state) {
     bench::RunningMainWindow window;
+    window.state.resultStyle.format = static_cast<int>(state.range(0));
+    window.category()->setCurrentIndex(window.category()->findText("Distance"));
+    window.dialog->OnSelchangeCategory();
     QLineEdit* input = window.input();
+    input->setText("2.54");
     input->setFocus();
     for (auto _ : state) {
         QTest::keyClick(input, Qt::Key_5);
@@ -40,7 +45,7 @@ void BM_Keystroke(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_Keystroke)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Keystroke)->Arg(kAutoFormat)->Arg(kFraction)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 void BM_CategoryChangeToPower(benchmark::State& state) {
     bench::RunningMainWindow window;

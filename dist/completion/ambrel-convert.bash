@@ -80,11 +80,15 @@ _ambrel_convert() {
         return
         ;;
     --format)
-        COMPREPLY=($(compgen -W "auto scientific fixed" -- "$raw"))
+        COMPREPLY=($(compgen -W "auto scientific fixed fraction" -- "$raw"))
         return
         ;;
     --precision)
         COMPREPLY=($(compgen -W "1 2 3 4 5 6 7 8 9" -- "$raw"))
+        return
+        ;;
+    --denominator)
+        COMPREPLY=($(compgen -W "2 4 8 16 32 64 128" -- "$raw"))
         return
         ;;
     esac
@@ -102,7 +106,7 @@ _ambrel_convert() {
                 settings=(--settings "${word/#\~\//$HOME/}")
                 continue
                 ;;
-            --format | --precision) ((i++)); continue ;;
+            --format | --precision | --denominator) ((i++)); continue ;;
             --search) ((i++)); search=1; continue ;;
             --list) list=1; continue ;;
             --batch) batch=1; continue ;;
@@ -114,7 +118,7 @@ _ambrel_convert() {
     done
 
     if [[ -z $ended && $raw == -* ]]; then
-        COMPREPLY=($(compgen -W "--settings --format --precision --list --search --batch --help --version --" -- "$raw"))
+        COMPREPLY=($(compgen -W "--settings --format --precision --denominator --with-units --list --search --batch --help --version --" -- "$raw"))
         return
     fi
     COMPREPLY=()

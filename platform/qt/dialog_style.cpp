@@ -74,6 +74,29 @@ void DialogStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
     }
 }
 
+// Some styles draw a list entry's focus as an outline in a shade of the selection colour, which
+// vanishes on the selected entry itself: a keyboard user could not see where the keys go. The
+// entry gets a dotted rectangle in the colour of its own text instead, readable in any palette.
+void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+    if (element != PE_FrameFocusRect || !(option->state & State_Item)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QPalette::ColorGroup group = option->state & State_Enabled
+                                           ? (option->state & State_Active ? QPalette::Active : QPalette::Inactive)
+                                           : QPalette::Disabled;
+    const QPalette::ColorRole role = option->state & State_Selected ? QPalette::HighlightedText : QPalette::Text;
+    QPen dots(option->palette.color(group, role), 0); // one pixel whatever the scale
+    dots.setDashPattern({1, 1});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(dots);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
 void UseDialogStyle() {
     if (dynamic_cast<DialogStyle*>(QApplication::style())) {
         return;

@@ -26,9 +26,9 @@ UINT VirtualKeyOf(const QKeyEvent& event) {
     case Qt::Key_Space:
         return 0x20;
     case Qt::Key_PageUp:
-        return 0x21;
+        return VK_PRIOR;
     case Qt::Key_PageDown:
-        return 0x22;
+        return VK_NEXT;
     case Qt::Key_End:
         return 0x23;
     case Qt::Key_Home:

@@ -45,6 +45,13 @@ BOOL CPropertyPage::OnSetActive() {
 
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
+    if (sheet_ && sheet_->TurnPageByKey(*msg)) {
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 void CPropertyPage::CreateIn(HWND holder) {
     // A disabled holder keeps the new page's controls from taking the focus while the page
     // initialises: the focus stays where the user put it (on the tabs after a click on one).
@@ -67,7 +74,10 @@ CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int first
       sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
       firstPage_(firstPage) {}
 
-void CPropertySheet::AddPage(CPropertyPage* page) { pages_.push_back(page); }
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    page->sheet_ = this;
+    pages_.push_back(page);
+}
 
 CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
@@ -185,17 +195,23 @@ void CPropertySheet::PlaceButtonsLastInTabOrder() {
     }
 }
 
-// Ctrl+Tab on the tabs or in a page reaches the tab control, which turns the pages; the
-// sheet's buttons stand outside it, so they are given the same keys here.
-BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+// The keys are taken before the focused control sees them: a drop-down list or a list box
+// would otherwise keep Ctrl+Tab or Ctrl+PgDn for itself.
+bool CPropertySheet::TurnPageByKey(const MSG& msg) {
     QTabWidget* tabs = TabsOf(tabs_);
-    if (tabs && tabs->count() > 1 && msg->message == WM_KEYDOWN && msg->wParam == VK_TAB &&
-        (msg->modifiers & (FCONTROL | FALT)) == FCONTROL) {
-        const int step = (msg->modifiers & FSHIFT) ? tabs->count() - 1 : 1;
-        tabs->setCurrentIndex((tabs->currentIndex() + step) % tabs->count());
-        return TRUE;
+    const bool pageKey = msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
+    if (!tabs || tabs->count() < 2 || msg.message != WM_KEYDOWN || !pageKey ||
+        (msg.modifiers & (FCONTROL | FALT)) != FCONTROL) {
+        return false;
     }
-    return CDialog::PreTranslateMessage(msg);
+    const bool backwards = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && (msg.modifiers & FSHIFT));
+    const int step = backwards ? tabs->count() - 1 : 1;
+    tabs->setCurrentIndex((tabs->currentIndex() + step) % tabs->count());
+    return true;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+    return TurnPageByKey(*msg) ? TRUE : CDialog::PreTranslateMessage(msg);
 }
 
 void CPropertySheet::OnOK() {

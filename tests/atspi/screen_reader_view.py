@@ -143,7 +143,8 @@ def check_menus(main):
                     action = item.queryAction()
                     items[item.name] = action.getKeyBinding(0) if action.nActions else ""
     expected = {"Exit": "Alt+E", "Copy output": "Alt+C", "Calculator": "Alt+L", "Preferences": "",
-                "Find Unit...": "Ctrl+F", "Swap Units": "Alt+S", "Help": "", "About": "Alt+A"}
+                "Find Unit...": "Ctrl+F", "Swap Units": "Alt+S", "Copy with Units": "Ctrl+Shift+C",
+                "Add to Favorites": "Ctrl+D", "Favorites": "", "Help": "", "About": "Alt+A"}
     check(items == expected, "menu items and their shortcuts: %r" % items)
 
 
@@ -221,13 +222,16 @@ def main():
         check_window(help_window, "help", [(pyatspi.ROLE_PUSH_BUTTON, "OK"), (pyatspi.ROLE_TEXT, "Help")])
         close_window(app, "Help")
 
-        sheet = open_window(app, "Preferences", [(ord("o"), ALT), (UP, 0), (UP, 0), (UP, 0), (RETURN, 0)])
+        # From the end, past Add to Favorites, Copy with Units, Swap Units and Find Unit (the
+        # empty Favorites submenu is disabled and skipped).
+        sheet = open_window(app, "Preferences", [(ord("o"), ALT)] + [(UP, 0)] * 5 + [(RETURN, 0)])
         pages = [
             ("General", [(pyatspi.ROLE_CHECK_BOX, "Always on top"),
                          (pyatspi.ROLE_CHECK_BOX, "Remember last used category and units on startup"),
                          (pyatspi.ROLE_PUSH_BUTTON, "OK"), (pyatspi.ROLE_PUSH_BUTTON, "Cancel")], []),
             ("Result Format", [(pyatspi.ROLE_RADIO_BUTTON, "AutoFormat"), (pyatspi.ROLE_RADIO_BUTTON, "Scientific"),
-                               (pyatspi.ROLE_RADIO_BUTTON, "Fixed")], [("5", "Set decimal precision")]),
+                               (pyatspi.ROLE_RADIO_BUTTON, "Fixed"), (pyatspi.ROLE_RADIO_BUTTON, "Fraction")],
+             [("5", "Set decimal precision"), ("16", "Denominator")]),
             ("Visible Categories", [(pyatspi.ROLE_LIST, "Visible Categories"),
                                     (pyatspi.ROLE_CHECK_BOX, "Display all Categories")], []),
             ("Custom", [(pyatspi.ROLE_RADIO_BUTTON, "Add category"), (pyatspi.ROLE_RADIO_BUTTON, "Existing category"),

@@ -182,13 +182,21 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         {"--search", "m", "Distance"},
         {"--list", "--search", "m"},
         {"--batch", "--search", "m"},
+        {"--denominator", "3", "Distance", "Miles", "Meters", "1"},
+        {"--denominator", "256", "Distance", "Miles", "Meters", "1"},
+        {"--denominator", "16x", "Distance", "Miles", "Meters", "1"},
+        {"--denominator", "", "Distance", "Miles", "Meters", "1"},
+        {"--denominator"},
+        {"--with-units", "--list"},
+        {"--with-units", "--batch"},
+        {"--with-units", "--search", "m"},
     };
     for (const auto& arguments : cases) {
         const Outcome run = RunWith(arguments);
         EXPECT_EQ(run.status, 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed] "
-                               "[--precision 1-9] CATEGORY FROM TO VALUE\n"),
+        EXPECT_NE(run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] "
+                               "[--precision 1-9] [--denominator D] [--with-units] CATEGORY FROM TO VALUE\n"),
                   std::string::npos);
     }
 }
@@ -197,10 +205,26 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
     const Outcome run = RunWith({"--help"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part :
-         {"Usage: ambrel-convert", "--settings FILE", "--format", "--precision", "--list CATEGORY", "--batch",
-          "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]", "error: ", "UnitConverter.INI",
-          "Exit status", "-5", "  --  ", "--version", "--search TEXT", "] FROM TO VALUE", "ambrel-convert mi km 3"}) {
+    for (const char* part : {"Usage: ambrel-convert",
+                             "--settings FILE",
+                             "--format",
+                             "--precision",
+                             "--list CATEGORY",
+                             "--batch",
+                             "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]",
+                             "error: ",
+                             "UnitConverter.INI",
+                             "Exit status",
+                             "-5",
+                             "  --  ",
+                             "--version",
+                             "--search TEXT",
+                             "] FROM TO VALUE",
+                             "ambrel-convert mi km 3",
+                             "fraction",
+                             "--denominator D",
+                             "--with-units",
+                             "Denominator"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }
@@ -459,6 +483,48 @@ TEST_F(CliTest, ReadsCustomDataAndDefaultsFromTheSettingsFileWithoutWritingIt) {
     EXPECT_EQ(Lines(Cli({"--list"}).out).back(), "Kilo pond");
     EXPECT_EQ(Lines(Cli({"--list", "Distance"}).out).back(), "Hand\t10.16");
     EXPECT_EQ(SettingsBytes(), file);
+}
+
+struct FractionRunCase {
+    const char* settings; // the file's [Settings] lines
+    std::vector<std::string> arguments;
+    std::string out;
+};
+
+TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
+    // clang-format off
+    const FractionRunCase cases[] = {
+        {"", {"--format", "fraction", "Distance", "Centimeters", "Inches", "14.44625"}, "5+11/16\n"},
+        {"", {"--format", "fraction", "Distance", "Inches", "Centimeters", "2+3/4"}, "~7\n"},
+        {"", {"--format", "fraction", "--denominator", "64", "in", "cm", "2+3/4"}, "~6+63/64\n"},
+        {"", {"--format", "fraction", "Temperature", "Fahrenheit", "Celsius", "-12"}, "~-391/16\n"},
+        {"", {"--format", "fraction", "Distance", "Meters", "Meters", "1e300"}, "1e+300\n"},
+        {"", {"--denominator", "2", "Distance", "Inches", "Centimeters", "1"}, "2.54\n"}, // AutoFormat ignores it
+        // A settings file with Format=3 gives fractions, in its denominator unless told otherwise.
+        {"Format=3\r\n", {"Distance", "Centimeters", "Inches", "1"}, "~3/8\n"},
+        {"Format=3\r\nDenominator=32\r\n", {"Distance", "Centimeters", "Inches", "1"}, "~13/32\n"},
+        {"Format=3\r\nDenominator=32\r\n", {"--denominator", "4", "cm", "in", "1"}, "~1/2\n"},
+        {"Format=3\r\nDenominator=10\r\n", {"Distance", "Centimeters", "Inches", "1"}, "~3/8\n"},
+        {"Format=3\r\n", {"--format", "auto", "Distance", "Inches", "Centimeters", "2+3/4"}, "6.985\n"},
+        // With units: the value as typed, the names without their blanks, as the table writes them.
+        {"", {"--with-units", "Distance", "Inches", "Centimeters", "2+3/4"}, "2+3/4 Inches = 6.985 Centimeters\n"},
+        {"", {"--with-units", "--format", "fraction", "in", "cm", "2+3/4"}, "2+3/4 Inches = ~7 Centimeters\n"},
+        {"", {"Acceleration", "feet/sec\xC2\xB2", "centimeters/sec\xC2\xB2", " 1", "--with-units"},
+         " 1 Feet/sec\xC2\xB2 = 30.48 Centimeters/sec\xC2\xB2\n"},
+        {"", {"--with-units", "Power", "Pferdest\xC3\xA4rke (ps)", "Watt", "1"},
+         "1 Pferdest\xC3\xA4rke (ps) = 735.49875003093 Watt\n"},
+    };
+    // clang-format on
+    for (const FractionRunCase& c : cases) {
+        WriteSettings(std::string("[Settings]\r\n") + c.settings);
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(Described(run), Described({0, c.out, ""})) << c.settings << c.arguments.back();
+    }
+    // A batch takes the fraction and its denominator from the command line; a line that gives
+    // its own FORMAT and PRECISION keeps them.
+    const Outcome batch = Cli({"--format", "fraction", "--denominator", "64", "--batch"},
+                              "Distance\tin\tcm\t2+3/4\nDistance\tin\tcm\t2+3/4\t2\t2\n");
+    EXPECT_EQ(Described(batch), Described({0, "~6+63/64\n6.99\n", ""}));
 }
 
 TEST_F(CliTest, StoredFormatAndPrecisionOutsideTheirRangesAreIgnored) {

@@ -35,6 +35,11 @@ for library in $qt_libraries; do
   echo "$depends" | grep -q "\\b$package\\b" || fail "Depends does not name $package"
 done
 
+step "recommendations"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+echo "$recommends" | grep -q '\bbash-completion\b' || fail "Recommends does not name bash-completion"
+
 step "lintian"
 # As root lintian says that it would rather not run as root; that line is no finding.
 report=$(lintian --pedantic --display-info --fail-on error,warning "$deb" 2>&1)
@@ -74,6 +79,13 @@ for page in "$root"/usr/share/man/man1/*.1.gz; do
   [ -z "$report" ] || fail "mandoc -Tlint $(basename "$page"): $report"
   report=$(zcat "$page" | groff -mandoc -ww -z 2>&1)
   [ -z "$report" ] || fail "groff -ww $(basename "$page"): $report"
+  # The footer as man shows it: the whole product name and version left and right of the date.
+  footer=$(zcat "$page" | groff -mandoc -Tutf8 2>/dev/null | sed '/^[[:space:]]*$/d' | tail -n 1 | tr -s ' ')
+  product="Ambrel Unit Converter $version"
+  case "$footer" in
+    "$product "*" $product") ;;
+    *) fail "$(basename "$page") has the footer \"$footer\", not \"$product DATE $product\"" ;;
+  esac
 done
 
 step "bash completion"

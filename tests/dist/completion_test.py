@@ -26,9 +26,16 @@ CASES = [
     ("ambrel-convert nautical\t", r"ambrel-convert Nautical\ miles "),
     ("ambrel-convert mi Nautic\t", r"ambrel-convert mi Nautical\ miles "),
     ("ambrel-convert Distance Miles 'Astro\t", "ambrel-convert Distance Miles 'Astronomical Unit (AU)' "),
+    # Two units share the start: the common part is completed, as the README shows.
+    ("ambrel-convert 'Concentration (Liquid)' Grain\t", r"ambrel-convert 'Concentration (Liquid)' Grain/gallon\ \(U"),
     ("ambrel-convert --list 'Concentration (Liquid)' \t", "ambrel-convert --list 'Concentration (Liquid)' "),
     ("ambrel-convert --pre\t", "ambrel-convert --precision "),
     ("ambrel-convert --format s\t", "ambrel-convert --format scientific "),
+    ("ambrel-convert --format fr\t", "ambrel-convert --format fraction "),
+    ("ambrel-convert --den\t", "ambrel-convert --denominator "),
+    ("ambrel-convert --denominator 6\t", "ambrel-convert --denominator 64 "),
+    ("ambrel-convert --with\t", "ambrel-convert --with-units "),
+    ("ambrel-convert --denominator 8 --with-units distance naut\t", r"ambrel-convert --denominator 8 --with-units distance Nautical\ miles "),
     # Custom names from the settings file, with characters the shell would otherwise expand.
     ("ambrel-convert Rock\t", r"ambrel-convert Rock\'n\ \$oll "),
     ('ambrel-convert "Rock\t', 'ambrel-convert "Rock\'n \\$oll" '),

@@ -13,7 +13,10 @@ STEP_SECONDS = 15
 
 
 class ConverterRun:
-    def __init__(self, program, settings=None):
+    def __init__(self, program, settings=None, start_seconds=START_SECONDS):
+        """program: the program's path, or a command that ends by executing it (its process id
+        is then the program's)."""
+        self._start_seconds = start_seconds
         self._folder = tempfile.TemporaryDirectory(prefix="ambrel-e2e-")
         root = Path(self._folder.name)
         self.config = root / "config"
@@ -27,7 +30,8 @@ class ConverterRun:
         self._log = open(self._log_path, "wb")
         env = dict(os.environ, XDG_CONFIG_HOME=str(self.config), XDG_RUNTIME_DIR=str(runtime),
                    QT_QPA_PLATFORM="xcb")
-        self.process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL,
+        command = [program] if isinstance(program, (str, Path)) else list(program)
+        self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,
                                         stdout=self._log, stderr=subprocess.STDOUT)
 
     def messages(self):
@@ -44,7 +48,7 @@ class ConverterRun:
         """Waits for the one main window to be mapped and to have the keyboard focus."""
         window = x_desktop.wait_for(
             "the main window to be mapped",
-            lambda: self.only_window(MAIN_TITLE), START_SECONDS, check=self.check_running,
+            lambda: self.only_window(MAIN_TITLE), self._start_seconds, check=self.check_running,
             detail=lambda: f"main windows {self.windows_titled(MAIN_TITLE)}")
         self.wait_active(window, "the main window")
         return window

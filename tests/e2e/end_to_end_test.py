@@ -31,12 +31,18 @@ BUILT_IN_CATEGORIES = [
     ("Volume", 1), ("Volume (Dry)", 1),
 ]
 VISIBILITY_KEYS = [(f"{name}/Visibility", str(listed)) for name, listed in BUILT_IN_CATEGORIES]
-RESULT_KEYS = [("Settings/Format", "0"), ("Settings/Precision", "5")]
+RESULT_KEYS = [("Settings/Format", "0"), ("Settings/Precision", "5"), ("Settings/Denominator", "16")]
 LAST_USED_KEYS = [("Settings/LastCategory", "Acceleration"), ("Settings/LastUnitTo", "0"),
                   ("Settings/LastUnitFrom", "0")]
 # Where a new key and a new section go, in a file that held at most [Settings] before.
 CLOSE_KEYS = RESULT_KEYS + LAST_USED_KEYS + VISIBILITY_KEYS
 EXIT_KEYS = RESULT_KEYS + VISIBILITY_KEYS
+
+# Distance, Miles to Kilometers (their places in the sorted unit lists), remembered.
+MILES_TO_KILOMETERS = (b"[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\n"
+                       b"LastUnitFrom=13\r\nLastUnitTo=9\r\n")
+FAVORITE_KEYS = [("Favorites/Category_1", "Distance"), ("Favorites/From_1", "Miles"),
+                 ("Favorites/To_1", "Kilometers")]
 
 ABOVE = "_NET_WM_STATE_ABOVE"
 # Without a stored "OnTop" the first window is centred with the frame the window manager gave
@@ -135,6 +141,39 @@ class ConverterOnTheDesktop(unittest.TestCase):
             self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
                                                 check=run.check_running), "0.25")
 
+    def test_ctrl_shift_c_copies_the_value_with_its_units(self):
+        with self.converter(MILES_TO_KILOMETERS) as (run, _):
+            x_desktop.set_clipboard("before")
+            x_desktop.wait_for("the clipboard to hold the text set before the copy",
+                               lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
+            # From the category box past both unit lists into the input box: "2+3/4" typed.
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "plus", "3", "slash", "4", "ctrl+shift+c")
+
+            def copied():
+                text = x_desktop.clipboard()
+                return text if text not in (None, "before") else None
+
+            self.assertEqual(x_desktop.wait_for("the clipboard to take the value with its units", copied,
+                                                STEP_SECONDS, check=run.check_running),
+                             "2+3/4 Miles = 4.425696 Kilometers")
+
+    def test_ctrl_d_keeps_the_pair_and_ctrl_1_shows_it_after_a_restart(self):
+        with self.converter(MILES_TO_KILOMETERS) as (run, _):
+            x_desktop.keys("ctrl+d")
+            run.wait_settings("the pair in section Favorites",
+                              lambda entries: FAVORITE_KEYS == [e for e in entries if e[0].startswith("Favorites/")])
+            kept = run.settings_path.read_bytes()
+            x_desktop.keys("Escape")  # writes nothing more: the pair was stored at once
+            self.assertEqual(run.wait_exit(), 0, run.messages())
+        # Started without a remembered category, on Acceleration; Ctrl+1 shows the pair.
+        with self.converter(kept.replace(b"RememberCategory=TRUE", b"RememberCategory=FALSE")) as (run, main):
+            x_desktop.keys("ctrl+1")
+            entries = self.close_and_read(run, main)
+            self.assertIn(("Settings/LastCategory", "Distance"), entries)
+            self.assertIn(("Settings/LastUnitFrom", "13"), entries)
+            self.assertIn(("Settings/LastUnitTo", "9"), entries)
+            self.assertEqual([e for e in entries if e[0].startswith("Favorites/")], FAVORITE_KEYS)
+
     def test_find_unit_and_swap_units_by_keys_and_a_click(self):
         with self.converter() as (run, main):
             # Power's units in the sorted lists: "BTU/hour (international)" is third,
@@ -200,6 +239,21 @@ class ConverterOnTheDesktop(unittest.TestCase):
             # Ctrl+Tab brings up Result Format with the focus on its checked button, AutoFormat;
             # Down checks Scientific and Enter is OK.
             x_desktop.keys("ctrl+Tab", "Down", "Return")
+            x_desktop.wait_for("the Preferences sheet to close", lambda: not run.windows_titled(SHEET_TITLE),
+                               STEP_SECONDS, check=run.check_running)
+            run.wait_active(main, "the main window, once the sheet has closed")
+            self.assertIn(("Settings/Format", "1"), self.close_and_read(run, main))
+
+    def test_ctrl_tab_turns_the_preferences_from_a_drop_down_list(self):
+        with self.converter() as (run, main):
+            self.open_preferences(run)
+            # Result Format: Scientific, then the focus on the drop-down list of decimals, which
+            # must not keep Ctrl+Tab; past Visible Categories to Custom, whose name box and Add
+            # button then add a category, stored at once.
+            x_desktop.keys("ctrl+Tab", "Down", "Tab", "ctrl+Tab", "ctrl+Tab", "Tab", "A", "b", "Tab", "space")
+            run.wait_settings("the category added on the Custom page",
+                              lambda entries: ("Settings/Custom_1", "Ab") in entries)
+            x_desktop.keys("Return")
             x_desktop.wait_for("the Preferences sheet to close", lambda: not run.windows_titled(SHEET_TITLE),
                                STEP_SECONDS, check=run.check_running)
             run.wait_active(main, "the main window, once the sheet has closed")

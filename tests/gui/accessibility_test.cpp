@@ -263,6 +263,8 @@ TEST_F(MainWindowTest, MenuItemsAreCalledByTheirTextWithTheirKeysAsShortcut) {
         {"&Options", "Copy output\tAlt+C", "Copy output", "Alt+C"},
         {"&Options", "Calculator\tAlt+L", "Calculator", "Alt+L"},
         {"&Options", "Preferences              ", "Preferences", ""},
+        {"&Options", "Copy with Units\tCtrl+Shift+C", "Copy with Units", "Ctrl+Shift+C"},
+        {"&Options", "Add to Favorites\tCtrl+D", "Add to Favorites", "Ctrl+D"},
         {"&Help", "Help", "Help", ""},
         {"&Help", "&About", "About", "Alt+A"},
     };

@@ -142,6 +142,7 @@ TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
     }
     EXPECT_EQ(texts, (QStringList{"&File", "&Exit", "&Options", "Copy output\tAlt+C", "Calculator\tAlt+L", "-",
                                   "Preferences              ", "-", "Find Unit...\tCtrl+F", "Swap Units\tAlt+S",
+                                  "Copy with Units\tCtrl+Shift+C", "-", "Add to Favorites\tCtrl+D", "Favorites",
                                   "&Help", "Help", "-", "&About"}));
     EXPECT_EQ(
         input()->toolTip(),

@@ -3,7 +3,9 @@
 // no caption is cut. Pictures are written for a person to look at when AMBREL_SCREENSHOT_DIR
 // names a folder.
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+#include <QListWidget>
 
 #include "every_window.h"
 #include "main_window_fixture.h"
@@ -62,6 +64,43 @@ TEST_F(MainWindowTest, EveryWindowKeepsItsControlsWholeInEveryLook) {
             const QString file = QString::fromStdString(look.name + "-" + name).replace(QLatin1Char(' '), '-');
             SavePicture(platform::WidgetOf(window)->window()->grab(), file.toLower());
         });
+        dialog.reset();
+        app.reset();
+    }
+}
+
+// A unit list with the keyboard focus shows it in every palette: its current entry gets a
+// dotted rectangle in the entry's own text colour, and nothing else of the list changes.
+TEST_F(MainWindowTest, AFocusedUnitListMarksItsCurrentEntryInEveryLook) {
+    for (const Look& look : test_support::ColourLooks()) {
+        const test_support::LookInUse inUse(look);
+        Start();
+        QListWidget* list = listFrom();
+        ASSERT_NE(list->currentItem(), nullptr) << look.name;
+        input()->setFocus();
+        const QImage unfocused = list->grab().toImage();
+        list->setFocus();
+        ASSERT_TRUE(list->hasFocus()) << look.name;
+        const QImage focused = list->grab().toImage();
+        SavePicture(QPixmap::fromImage(focused), QString::fromStdString(look.name + "-focused-unit-list"));
+
+        const QRect entry(list->viewport()->mapTo(list, list->visualItemRect(list->currentItem()).topLeft()),
+                          list->visualItemRect(list->currentItem()).size());
+        const QColor mark = list->palette().color(QPalette::Active, QPalette::HighlightedText);
+        int outside = 0;
+        int marked = 0;
+        for (int y = 0; y < focused.height(); ++y) {
+            for (int x = 0; x < focused.width(); ++x) {
+                if (focused.pixel(x, y) == unfocused.pixel(x, y)) {
+                    continue;
+                }
+                outside += !entry.contains(x, y);
+                marked += focused.pixelColor(x, y) == mark;
+            }
+        }
+        EXPECT_EQ(outside, 0) << look.name;
+        // Dots every other pixel round the entry: about as many as the entry is wide.
+        EXPECT_GE(marked, entry.width() / 2) << look.name << " entry " << entry.width() << "x" << entry.height();
         dialog.reset();
         app.reset();
     }

@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, TabAndShiftTabGoThroughTheFiveControlsInOrder) {
 }
 
 TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
-    for (const char* settings : {"Format=3\r\nPrecision=0\r\n", "Format=-1\r\nPrecision=10\r\n"}) {
+    for (const char* settings : {"Format=4\r\nPrecision=0\r\n", "Format=-1\r\nPrecision=10\r\n"}) {
         WriteSettings(std::string("[Settings]\r\n") + settings);
         state = SharedState();
         Start();
@@ -367,8 +367,8 @@ TEST_F(MainWindowTest, TheCloseRequestWritesTheKeysInOrder) {
     listTo()->setCurrentRow(2); // what the user sees is read at close, not remembered earlier
     window()->close();
     EXPECT_FALSE(window()->isVisible());
-    std::vector<std::string> expected = {"Settings/Format", "Settings/Precision", "Settings/LastCategory",
-                                         "Settings/LastUnitTo", "Settings/LastUnitFrom"};
+    std::vector<std::string> expected = {"Settings/Format",       "Settings/Precision",  "Settings/Denominator",
+                                         "Settings/LastCategory", "Settings/LastUnitTo", "Settings/LastUnitFrom"};
     const std::vector<std::string> visibility = VisibilityKeys();
     expected.insert(expected.end(), visibility.begin(), visibility.end());
     EXPECT_EQ(KeysInOrder(), expected);
@@ -387,7 +387,7 @@ TEST_F(MainWindowTest, FileExitWritesOnlyItsKeys) {
     Start();
     MenuAction("&File", "&Exit")->trigger();
     EXPECT_FALSE(window()->isVisible());
-    std::vector<std::string> expected = {"Settings/Format", "Settings/Precision"};
+    std::vector<std::string> expected = {"Settings/Format", "Settings/Precision", "Settings/Denominator"};
     const std::vector<std::string> visibility = VisibilityKeys();
     expected.insert(expected.end(), visibility.begin(), visibility.end());
     EXPECT_EQ(KeysInOrder(), expected);
@@ -411,9 +411,9 @@ TEST_F(MainWindowTest, TheApplicationRunsTheWindowUntilItEndsAndReturnsFalse) {
                  }
              }
          },
-         {"Settings/Format", "Settings/Precision"}, true},
+         {"Settings/Format", "Settings/Precision", "Settings/Denominator"}, true},
         {"close request", [](QWidget* window) { window->close(); },
-         {"Settings/Format", "Settings/Precision", "Settings/LastCategory", "Settings/LastUnitTo",
+         {"Settings/Format", "Settings/Precision", "Settings/Denominator", "Settings/LastCategory", "Settings/LastUnitTo",
           "Settings/LastUnitFrom"},
          true},
         {"Escape", [](QWidget* window) { QTest::keyClick(window->focusWidget(), Qt::Key_Escape); }, {}, false},

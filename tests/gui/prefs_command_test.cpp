@@ -76,6 +76,35 @@ TEST_F(PreferencesCommandTest, FixedTwoShowsAtOnceAfterOk) {
     EXPECT_EQ(state.resultStyle.precision, 2);
 }
 
+TEST_F(PreferencesCommandTest, FractionInEighthsShowsAtOnceAfterOkAndAfterARestart) {
+    WriteSettings("[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\n");
+    Start();
+    listFrom()->setCurrentItem(listFrom()->findItems("Centimeters", Qt::MatchExactly).first());
+    listTo()->setCurrentItem(listTo()->findItems("Inches", Qt::MatchExactly).first());
+    dialog->DoConversion();
+    input()->selectAll();
+    TypeInput("14");
+    RunSheet([](QWidget* sheet) {
+        ClickTab(sheet, 1);
+        Click(sheet, IDC_FRACTION);
+        Choose(static_cast<QComboBox*>(Control(sheet, IDC_DENOMINATOR)), "8");
+        Click(sheet, platform::IDOK);
+    });
+    EXPECT_EQ(output()->text(), "~5+1/2");
+    EXPECT_EQ(state.resultStyle.format, 3);
+    EXPECT_EQ(state.resultStyle.denominator, 8);
+    TypeInput("0");
+    EXPECT_EQ(output()->text(), "~55+1/8"); // 140 cm: 55.118 inches
+    window()->close();
+    for (const char* key : {"\nFormat=3\r\n", "\nPrecision=5\r\n", "\nDenominator=8\r\n"}) {
+        EXPECT_NE(ReadSettings().find(key), std::string::npos) << ReadSettings();
+    }
+    state = SharedState();
+    Start();
+    EXPECT_EQ(state.resultStyle.format, 3);
+    EXPECT_EQ(state.resultStyle.denominator, 8);
+}
+
 TEST_F(PreferencesCommandTest, CancelLeavesTheFileAndTheOutputBox) {
     Start();
     TypeInput("5");

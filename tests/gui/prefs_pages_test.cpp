@@ -91,6 +91,7 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
         {"7", "5", -1, 4, true, ""},
         {"2", "2147483647", 2, -1, true, PreviewText(2, kMaxPrecision)},
         {"2", "-2147483648", 2, -1, true, "123.456790"},
+        {"3", "3", 3, 2, false, "~123+7/16"},
     };
     for (const StoredFormatCase& c : cases) {
         if (c.format) {
@@ -101,7 +102,7 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
         ClickTab(1);
         const WindowDriver page(sheet.m_results);
         int checked = -1;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             if (page.IsChecked(IDC_AUTOFORMAT + i)) checked = i;
         }
         EXPECT_EQ(checked, c.checked) << c.format;
@@ -159,8 +160,9 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
         int focused;
         const char* preview;
     } steps[] = {
-        {Qt::Key_Down, IDC_AUTOFORMAT, "123.45678976898"}, {Qt::Key_Right, IDC_SCIENTIFIC, "1.23e+002"},
-        {Qt::Key_Up, IDC_AUTOFORMAT, "123.45678976898"},   {Qt::Key_Left, IDC_FIXED, "123.46"},
+        {Qt::Key_Down, IDC_FRACTION, "~123+7/16"},         {Qt::Key_Down, IDC_AUTOFORMAT, "123.45678976898"},
+        {Qt::Key_Right, IDC_SCIENTIFIC, "1.23e+002"},      {Qt::Key_Up, IDC_AUTOFORMAT, "123.45678976898"},
+        {Qt::Key_Left, IDC_FRACTION, "~123+7/16"},         {Qt::Key_Up, IDC_FIXED, "123.46"},
     };
     // clang-format on
     for (const auto& step : steps) {
@@ -173,6 +175,67 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     EXPECT_FALSE(autoFormat->isChecked());
     Click(SheetButton(IDOK));
     EXPECT_EQ(Stored("Settings", "Format"), "2");
+}
+
+TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
+    const std::vector<std::string> denominators = {"2", "4", "8", "16", "32", "64", "128"};
+    CPropSheet& sheet = OpenSheet();
+    ClickTab(1);
+    WindowDriver page(sheet.m_results);
+    EXPECT_EQ(page.Entries(IDC_DENOMINATOR), denominators);
+    EXPECT_EQ(page.Selection(IDC_DENOMINATOR), 3) << "16 unless stored";
+    EXPECT_FALSE(page.IsEnabled(IDC_DENOMINATOR));
+    // On the Fraction button's line, as the decimals stand on Fixed's, and below them.
+    QWidget* list = platform::DlgItemWidget(sheet.m_results, IDC_DENOMINATOR);
+    QWidget* fraction = platform::DlgItemWidget(sheet.m_results, IDC_FRACTION);
+    EXPECT_GT(list->x(), fraction->geometry().right());
+    EXPECT_LT(std::abs(list->geometry().center().y() - fraction->geometry().center().y()), list->height() / 2);
+    EXPECT_GT(list->y(), platform::DlgItemWidget(sheet.m_results, IDC_PRECISION)->y());
+
+    page.Click(IDC_FRACTION);
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "~123+7/16");
+    EXPECT_TRUE(page.IsEnabled(IDC_DENOMINATOR));
+    EXPECT_FALSE(page.IsEnabled(IDC_PRECISION));
+    const std::pair<const char*, const char*> choices[] = {
+        {"128", "~123+29/64"}, {"2", "~123+1/2"}, {"32", "~123+15/32"}};
+    for (const auto& [entry, shown] : choices) {
+        page.Pick(IDC_DENOMINATOR, entry);
+        EXPECT_EQ(page.Text(IDC_PREVIEW), shown) << entry;
+    }
+    page.Click(IDC_FIXED);
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "123.45679");
+    EXPECT_FALSE(page.IsEnabled(IDC_DENOMINATOR));
+    EXPECT_TRUE(page.IsEnabled(IDC_PRECISION));
+    page.Click(IDC_FRACTION);
+    EXPECT_EQ(page.Text(IDC_PREVIEW), "~123+15/32") << "the denominator chosen before";
+
+    // OK stores the three keys, the denominator between the others.
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(Stored("Settings", "Precision"), "5");
+    EXPECT_EQ(Stored("Settings", "Denominator"), "32");
+    EXPECT_EQ(Stored("Settings", "Format"), "3");
+    const QByteArray bytes = FileBytes();
+    EXPECT_LT(bytes.indexOf("Precision="), bytes.indexOf("Denominator="));
+    EXPECT_LT(bytes.indexOf("Denominator="), bytes.indexOf("Format="));
+
+    CPropSheet& again = OpenSheet();
+    ClickTab(1);
+    const WindowDriver shown(again.m_results);
+    EXPECT_TRUE(shown.IsChecked(IDC_FRACTION));
+    EXPECT_EQ(shown.Text(IDC_DENOMINATOR), "32");
+    EXPECT_TRUE(shown.IsEnabled(IDC_DENOMINATOR));
+    EXPECT_EQ(shown.Text(IDC_PREVIEW), "~123+15/32");
+    Click(SheetButton(IDCANCEL));
+
+    // A denominator that is not offered shows as 16, and OK writes 16.
+    Write("Settings", "Denominator", "12");
+    CPropSheet& third = OpenSheet();
+    ClickTab(1);
+    const WindowDriver fallBack(third.m_results);
+    EXPECT_EQ(fallBack.Text(IDC_DENOMINATOR), "16");
+    EXPECT_EQ(fallBack.Text(IDC_PREVIEW), "~123+7/16");
+    Click(SheetButton(IDOK));
+    EXPECT_EQ(Stored("Settings", "Denominator"), "16");
 }
 
 TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {

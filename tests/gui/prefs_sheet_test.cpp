@@ -1,5 +1,9 @@
 // The preferences sheet as a user drives it: tabs, lazy pages, exchange on leaving and
 // returning, OK and Cancel, Enter and Escape.
+#include <algorithm>
+#include <set>
+#include <string>
+
 #include "tests/gui/prefs_fixture.h"
 #include "tests/support/window_driver.h"
 #include "res/resource_ids.h"
@@ -205,6 +209,55 @@ TEST_F(PrefsTest, CtrlTabPutsTheFocusOnTheNewPagesFirstControl) {
     QTest::keyClick(tabBar, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(Tabs()->currentIndex(), 0);
     EXPECT_TRUE(tabBar->hasFocus());
+}
+
+// The sheet takes its page keys before any control of a page: a drop-down list, a list box or
+// a list view would otherwise keep Ctrl+Tab or Ctrl+PgDn for itself.
+TEST_F(PrefsTest, PageKeysTurnThePagesFromEveryControlOfEveryPage) {
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const Key keys[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1}, // as X sends it
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_PageUp, Qt::ControlModifier, -1},
+    };
+    CPropSheet& sheet = OpenSheet();
+    // Scientific enables the list of decimals; "Existing category" the Custom page's lists.
+    ClickTab(1);
+    Click(Item<QAbstractButton>(sheet.m_results, IDC_SCIENTIFIC));
+    ClickTab(3);
+    Click(Item<QAbstractButton>(sheet.m_custom, IDC_EXISTING_CATEGORY_MODE));
+    std::set<std::string> kinds;
+    for (int tab = 0; tab < Tabs()->count(); ++tab) {
+        ClickTab(tab);
+        QList<QWidget*> controls = platform::WidgetOf(*sheet.GetPage(tab))->findChildren<QWidget*>();
+        controls.removeIf([](const QWidget* control) {
+            return control->focusPolicy() == Qt::NoFocus || !control->isEnabled() || !control->isVisible() ||
+                   control->focusProxy();
+        });
+        for (QWidget* control : controls) {
+            kinds.insert(control->metaObject()->className());
+            for (const Key& key : keys) {
+                ClickTab(tab);
+                control->setFocus();
+                ASSERT_EQ(QApplication::focusWidget(), control);
+                QTest::keyClick(control, key.key, key.modifiers);
+                EXPECT_EQ(Tabs()->currentIndex(), (tab + key.step + Tabs()->count()) % Tabs()->count())
+                    << "from " << control->metaObject()->className() << " " << ControlIdOf(control) << " on tab " << tab
+                    << ", key " << key.key << " modifiers " << key.modifiers.toInt();
+            }
+        }
+    }
+    EXPECT_EQ(sheet.GetModalResult(), -1);
+    const std::set<std::string> everyKind = {"QCheckBox",   "QRadioButton", "QComboBox",
+                                             "QListWidget", "QLineEdit",    "QPushButton"};
+    EXPECT_TRUE(std::includes(kinds.begin(), kinds.end(), everyKind.begin(), everyKind.end()))
+        << "kinds tried: " << ::testing::PrintToString(kinds);
 }
 
 TEST_F(PrefsTest, CancelRunsNoPage) {

@@ -35,27 +35,39 @@ protected:
 struct StyleCase {
     const char* file;
     ResultStyle stored; // as the Result Format page shows it
-    ResultStyle usable; // as the main window starts with it, from {1, 3}
+    ResultStyle usable; // as the main window starts with it, from {1, 3, 8}
 };
 
 TEST_F(SchemaTest, TheResultStyleReadsAsStoredOrOnlyWhereInRange) {
     const StyleCase cases[] = {
-        {"", {0, 5}, {0, 5}}, // a missing key reads as the default, which is in range
-        {"[Settings]\r\nFormat=2\r\nPrecision=7\r\n", {2, 7}, {2, 7}},
-        {"[Settings]\r\nFormat=0\r\nPrecision=9\r\n", {0, 9}, {0, 9}},
-        {"[Settings]\r\nFormat=3\r\nPrecision=0\r\n", {3, 0}, {1, 3}},
-        {"[Settings]\r\nFormat=-1\r\nPrecision=10\r\n", {-1, 10}, {1, 3}},
-        {"[Settings]\r\nFormat=\r\nPrecision=1\r\n", {0, 1}, {0, 1}},
-        {"[settings]\r\nformat=2x\r\n", {2, 5}, {2, 5}},
+        {"", {0, 5, 16}, {0, 5, 16}}, // a missing key reads as the default, which is in range
+        {"[Settings]\r\nFormat=2\r\nPrecision=7\r\n", {2, 7, 16}, {2, 7, 16}},
+        {"[Settings]\r\nFormat=0\r\nPrecision=9\r\n", {0, 9, 16}, {0, 9, 16}},
+        {"[Settings]\r\nFormat=3\r\nPrecision=0\r\nDenominator=64\r\n", {3, 0, 64}, {3, 3, 64}},
+        {"[Settings]\r\nFormat=4\r\nPrecision=0\r\n", {4, 0, 16}, {1, 3, 16}},
+        {"[Settings]\r\nFormat=-1\r\nPrecision=10\r\n", {-1, 10, 16}, {1, 3, 16}},
+        {"[Settings]\r\nFormat=\r\nPrecision=1\r\n", {0, 1, 16}, {0, 1, 16}},
+        {"[settings]\r\nformat=2x\r\n", {2, 5, 16}, {2, 5, 16}},
+        // Only 2, 4, ..., 128 are denominators; anything else reads as 16.
+        {"[Settings]\r\nFormat=3\r\nDenominator=2\r\n", {3, 5, 2}, {3, 5, 2}},
+        {"[Settings]\r\nFormat=3\r\nDenominator=128\r\n", {3, 5, 128}, {3, 5, 128}},
+        {"[Settings]\r\nFormat=3\r\nDenominator=12\r\n", {3, 5, 16}, {3, 5, 16}},
+        {"[Settings]\r\nDenominator=256\r\n", {0, 5, 16}, {0, 5, 16}},
+        {"[Settings]\r\nDenominator=0\r\n", {0, 5, 16}, {0, 5, 16}},
+        {"[Settings]\r\nDenominator=-8\r\n", {0, 5, 16}, {0, 5, 16}},
+        {"[Settings]\r\nDenominator=eight\r\n", {0, 5, 16}, {0, 5, 16}},
+        {"[Settings]\r\nDenominator=\r\n", {0, 5, 16}, {0, 5, 16}},
     };
     for (const StyleCase& c : cases) {
         const ProfileStore& read = StoreOf(c.file);
         const ResultStyle stored = ReadStoredResultStyle(read);
-        const ResultStyle usable = ReadUsableResultStyle(read, {1, 3});
+        const ResultStyle usable = ReadUsableResultStyle(read, {1, 3, 8});
         EXPECT_EQ(stored.format, c.stored.format) << c.file;
         EXPECT_EQ(stored.precision, c.stored.precision) << c.file;
+        EXPECT_EQ(stored.denominator, c.stored.denominator) << c.file;
         EXPECT_EQ(usable.format, c.usable.format) << c.file;
         EXPECT_EQ(usable.precision, c.usable.precision) << c.file;
+        EXPECT_EQ(usable.denominator, c.usable.denominator) << c.file;
     }
 }
 
@@ -107,11 +119,12 @@ TEST_F(SchemaTest, EachGroupWritesItsKeysInItsOrder) {
     WriteLastChoice(written, "Mass", 4, 2);
     WritePrecision(written, 9);
     WriteFormat(written, 1);
-    WriteResultStyleAndVisibility(written, {2, 3}, catalogue);
+    WriteDenominator(written, 8);
+    WriteResultStyleAndVisibility(written, {2, 3, 64}, catalogue);
 
     std::string expected =
         "[Settings]\r\nOnTop=TRUE\r\nRememberCategory=FALSE\r\nLastCategory=Mass\r\nLastUnitTo=4\r\n"
-        "LastUnitFrom=2\r\nPrecision=3\r\nFormat=2\r\n";
+        "LastUnitFrom=2\r\nPrecision=3\r\nFormat=2\r\nDenominator=64\r\n";
     for (int row = 0; row < kBuiltInCategories; ++row) {
         expected += "[" + catalogue.UnitNames[row][0] +
                     "]\r\nVisibility=" + std::to_string(catalogue.CategoryVisible[row]) + "\r\n";

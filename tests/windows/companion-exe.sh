@@ -48,10 +48,15 @@ same 0 --search 'pferdestarke'
 same 0 --search 'µm'
 same 0 mi km 3
 same 0 --format fixed --precision 2 temperature fahrenheit celsius 98.6
+same 0 --format fraction --denominator 32 Distance Centimeters Inches 14
+same 0 --format fraction --with-units 'Acceleration' 'Feet/sec²' 'centimeters/sec²' -2+3/4
+same 0 --with-units mi km 2+3/4
 same 0 --list
 same 0 --version
 same 2 Distance Ωmiles km 1
 same 2 --format roman mi km 1
+same 2 --denominator 12 mi km 1
+same 2 --with-units --list
 same 2
 
 # A settings file in a folder whose name no ANSI code page holds.

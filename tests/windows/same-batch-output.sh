@@ -3,6 +3,7 @@
 # settings file, print the same bytes, line ends aside (the Windows one ends its lines in CRLF).
 # The lines: every category, pairs of its units (also as symbols and singular names), values in
 # every form the input box takes, every format and precision, lines that fail, and CRLF ends.
+# Twice: with a stored fixed format, and with stored fractions, which lines without FORMAT take.
 # usage: same-batch-output.sh LINUX-AMBREL-CONVERT WINDOWS-AMBREL-CONVERT.EXE WINE
 set -u
 linux=$1 windows=$2 wine=$3
@@ -61,17 +62,27 @@ printf 'Distance\tMiles\tKilometers\t5' >>"$work/lines" # the last line has no l
 
 lines=$(wc -l <"$work/lines")
 [ "$lines" -ge 2000 ] || { echo "only $lines lines were made"; exit 1; }
-"$linux" --settings "$work/settings.INI" --batch <"$work/lines" >"$work/linux.out"
-linux_status=$?
-"$wine" "$windows" --settings "Z:$work/settings.INI" --batch <"$work/lines" >"$work/windows.out"
-windows_status=$?
-[ "$linux_status" -eq "$windows_status" ] || { echo "exit status $linux_status on Linux, $windows_status on Windows"; exit 1; }
-# Every Windows line ends in CRLF, and then the bytes are Linux's.
-if grep -qv "$(printf '\r')\$" "$work/windows.out"; then
-  echo "a Windows line without CRLF:"; grep -nv "$(printf '\r')\$" "$work/windows.out" | head -3; exit 1
-fi
-tr -d '\r' <"$work/windows.out" >"$work/windows.lf"
-if ! cmp -s "$work/linux.out" "$work/windows.lf"; then
-  echo "the outputs differ:"; diff "$work/linux.out" "$work/windows.lf" | head -20; exit 1
-fi
-echo "$lines lines, $(wc -l <"$work/linux.out") results, the same on both systems"
+# same_output SETTINGS: both companions print the same for the lines with that settings file.
+same_output() {
+  "$linux" --settings "$1" --batch <"$work/lines" >"$work/linux.out"
+  linux_status=$?
+  "$wine" "$windows" --settings "Z:$1" --batch <"$work/lines" >"$work/windows.out"
+  windows_status=$?
+  [ "$linux_status" -eq "$windows_status" ] || { echo "exit status $linux_status on Linux, $windows_status on Windows"; exit 1; }
+  # Every Windows line ends in CRLF, and then the bytes are Linux's.
+  if grep -qv "$(printf '\r')\$" "$work/windows.out"; then
+    echo "a Windows line without CRLF:"; grep -nv "$(printf '\r')\$" "$work/windows.out" | head -3; exit 1
+  fi
+  tr -d '\r' <"$work/windows.out" >"$work/windows.lf"
+  if ! cmp -s "$work/linux.out" "$work/windows.lf"; then
+    echo "the outputs differ with $(basename "$1"):"; diff "$work/linux.out" "$work/windows.lf" | head -20; exit 1
+  fi
+}
+same_output "$work/settings.INI"
+# The same custom data with fractions in eighths stored.
+sed 's/^Format=2\r$/Format=3\r/; s/^Precision=4\r$/Precision=4\r\nDenominator=8\r/' "$work/settings.INI" \
+  >"$work/fractions.INI"
+grep -q '^Denominator=8' "$work/fractions.INI" || { echo "no fractions in the second settings file"; exit 1; }
+same_output "$work/fractions.INI"
+grep -Eq '^~?-?[0-9+]*/[248]$' "$work/linux.out" || { echo "no fraction among the results"; exit 1; }
+echo "$lines lines, $(wc -l <"$work/linux.out") results, the same on both systems, with fixed and fractions stored"

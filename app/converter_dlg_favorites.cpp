@@ -1,0 +1,107 @@
+// The main window's favourite pairs: Options > Add to Favorites (Ctrl+D), the Favorites
+// submenu (Ctrl+1 .. Ctrl+9) and its Remove This Pair. The pairs are stored the moment they
+// change and read at start.
+#include <algorithm>
+
+#include "app/converter_dlg.h"
+#include "conversion/with_units.h"
+#include "platform/menu.h"
+#include "platform/winapp.h"
+#include "res/favorites_menu.h"
+#include "res/resource_ids.h"
+
+namespace ambrel {
+
+using namespace platform;
+
+namespace {
+
+// A name as a menu shows it: "&" would mark a mnemonic, "&&" is one '&'.
+void AppendMenuName(std::string& text, std::string_view name) {
+    for (const char c : WithoutSurroundingBlanks(name)) {
+        if (c == '&') text += '&';
+        text += c;
+    }
+}
+
+// "Distance: Miles -> Feet\tCtrl+1".
+std::string FavoriteItemText(const settings::FavoritePair& pair, int number) {
+    std::string text;
+    AppendMenuName(text, pair.category);
+    text += res::kAfterCategory;
+    AppendMenuName(text, pair.from);
+    text += res::kBetweenUnits;
+    AppendMenuName(text, pair.to);
+    text += res::kFavoriteKeys;
+    text += std::to_string(number);
+    return text;
+}
+
+} // namespace
+
+void CConverterDlg::InitFavorites() {
+    m_favorites = settings::ReadFavorites(AfxGetApp()->Profile());
+    RefreshFavoritesMenu();
+}
+
+std::optional<settings::FavoritePair> CConverterDlg::ShownPair() const {
+    const std::string from = m_labelFrom.GetWindowText();
+    const std::string to = m_labelTo.GetWindowText();
+    if (from.empty() || to.empty()) return std::nullopt; // a category without units
+    return settings::FavoritePair{m_state.catalogue.UnitNames[std::size_t(m_nCategory)][0], from, to};
+}
+
+std::optional<std::pair<UnitHit, UnitHit>> CConverterDlg::UsablePair(const settings::FavoritePair& pair) const {
+    const std::optional<int> row = FindCategoryByName(m_state.catalogue, pair.category);
+    if (!row || CategoryEntry(pair.category) < 0) return std::nullopt; // gone, or not listed
+    const std::optional<int> from = FindUnitByName(m_state.catalogue, *row, pair.from);
+    const std::optional<int> to = FindUnitByName(m_state.catalogue, *row, pair.to);
+    if (!from || !to) return std::nullopt;
+    return std::pair{UnitHit{*row, *from}, UnitHit{*row, *to}};
+}
+
+void CConverterDlg::RefreshFavoritesMenu() {
+    std::vector<MenuItem> items;
+    for (std::size_t k = 0; k < m_favorites.size(); ++k) {
+        items.push_back({FavoriteItemText(m_favorites[k], int(k) + 1), res::ID_FAVORITE_FIRST + int(k),
+                         UsablePair(m_favorites[k]).has_value()});
+    }
+    const std::optional<settings::FavoritePair> shown = ShownPair();
+    if (shown && std::ranges::find(m_favorites, *shown) != m_favorites.end()) {
+        items.push_back({});
+        items.push_back({std::string(res::kRemoveThisPair), res::ID_FAVORITE_REMOVE});
+    }
+    SetSubmenu(*this, res::kOptionsMenu, res::kFavoritesMenu, res::ID_OPTIONS_FAVORITES, items);
+}
+
+LRESULT CConverterDlg::OnInitMenuPopup(WPARAM wParam, LPARAM) {
+    if (int(wParam) == res::ID_OPTIONS_FAVORITES) RefreshFavoritesMenu();
+    return 0;
+}
+
+void CConverterDlg::OnAddFavorite() {
+    const std::optional<settings::FavoritePair> shown = ShownPair();
+    if (shown && settings::AddFavorite(m_favorites, *shown)) {
+        settings::WriteFavorites(AfxGetApp()->Profile(), m_favorites);
+    }
+    RefreshFavoritesMenu();
+}
+
+void CConverterDlg::OnRemoveFavorite() {
+    const std::optional<settings::FavoritePair> shown = ShownPair();
+    if (shown && settings::RemoveFavorite(m_favorites, *shown)) {
+        settings::WriteFavorites(AfxGetApp()->Profile(), m_favorites);
+    }
+    RefreshFavoritesMenu();
+}
+
+void CConverterDlg::OnFavorite(UINT id) {
+    const std::size_t k = std::size_t(int(id) - res::ID_FAVORITE_FIRST);
+    if (k >= m_favorites.size()) return;
+    if (const auto pair = UsablePair(m_favorites[k])) {
+        ShowUnit(pair->first, false);
+        ShowUnit(pair->second, true);
+    }
+}
+
+} // namespace ambrel

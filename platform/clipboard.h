@@ -1,0 +1,11 @@
+// The clipboard as the windows fill it with a text of their own (not an edit box's selection).
+#pragma once
+
+#include <string_view>
+
+namespace ambrel::platform {
+
+// Puts the Windows-1252 text on the clipboard as plain text.
+void SetClipboardText(std::string_view windows1252);
+
+} // namespace ambrel::platform

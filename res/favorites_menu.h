@@ -1,0 +1,18 @@
+// The texts of the main window's Favorites submenu (Options > Favorites), which the window
+// fills while it runs. UTF-8 where they name a menu of the template, Windows-1252 otherwise.
+#pragma once
+
+#include <string_view>
+
+namespace ambrel::res {
+
+inline constexpr std::string_view kOptionsMenu = "&Options"; // the popup the submenu ends
+inline constexpr std::string_view kFavoritesMenu = "Favorites";
+inline constexpr std::string_view kRemoveThisPair = "Remove This Pair";
+// Between the category and the units, and between the two units: "Distance: Miles -> Feet".
+inline constexpr std::string_view kAfterCategory = ": ";
+inline constexpr std::string_view kBetweenUnits = " -> ";
+// Before the number of a pair's keys: "\tCtrl+1".
+inline constexpr std::string_view kFavoriteKeys = "\tCtrl+";
+
+} // namespace ambrel::res
