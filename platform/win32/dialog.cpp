@@ -71,6 +71,13 @@ INT_PTR CALLBACK DialogWindow::Procedure(::HWND window, UINT message, WPARAM wPa
             return TRUE;
         }
         return FALSE;
+    case WM_INITMENUPOPUP:
+        // A submenu the window fills (platform/menu.h) is refilled as it opens.
+        if (const auto found = dialog->refreshCommands_.find(reinterpret_cast<::HMENU>(wParam));
+            found != dialog->refreshCommands_.end()) {
+            dialog->owner_.SendMessage(WM_INITMENUPOPUP, static_cast<WPARAM>(found->second));
+        }
+        return FALSE;
     case WM_CLOSE:
         dialog->owner_.OnClose();
         return TRUE;

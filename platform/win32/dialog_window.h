@@ -30,6 +30,8 @@ public:
     std::vector<::HWND> RadioGroup(int firstId) const;
     void FocusFirstTabStop() const;
     void End(int result);
+    // Before `submenu` opens, the window gets the layer's WM_INITMENUPOPUP with `command`.
+    void RefreshBeforeOpening(::HMENU submenu, int command) { refreshCommands_[submenu] = command; }
 
     CDialog& owner_;
     ::HWND window_ = nullptr;
@@ -49,6 +51,7 @@ private:
     std::vector<::HWND> controls_; // the template's controls in order, then those added
     std::vector<const ControlTemplate*> templates_;
     std::map<int, std::unique_ptr<CWnd>> items_;
+    std::map<::HMENU, int> refreshCommands_;
 };
 
 // The program's module, its common controls and the rich-text box, made ready once.

@@ -33,13 +33,6 @@ RECT PageArea(::HWND tabs) {
     return area;
 }
 
-bool IsPageKey(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || (msg.modifiers & (FCONTROL | FALT)) != FCONTROL) {
-        return false;
-    }
-    return msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
-}
-
 } // namespace
 
 BOOL CPropertyPage::OnSetActive() {
@@ -53,6 +46,13 @@ BOOL CPropertyPage::OnSetActive() {
 
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
+BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
+    if (sheet_ && sheet_->TurnPageByKey(*msg)) {
+        return TRUE;
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 void CPropertyPage::CreateIn(HWND holder) {
     CreateAsChild(holder);
     created_ = true;
@@ -63,7 +63,10 @@ CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int first
       sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
       firstPage_(firstPage) {}
 
-void CPropertySheet::AddPage(CPropertyPage* page) { pages_.push_back(page); }
+void CPropertySheet::AddPage(CPropertyPage* page) {
+    page->sheet_ = this;
+    pages_.push_back(page);
+}
 
 CPropertyPage* CPropertySheet::GetPage(int index) const {
     return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
@@ -206,15 +209,22 @@ void CPropertySheet::Activate(int index) {
 
 // Ctrl+Tab, Ctrl+PgDn (next) and Ctrl+Shift+Tab, Ctrl+PgUp (previous) turn the pages from
 // every control: the system's tabs do not take them from the pages' controls (nor under Wine
-// from the tabs themselves).
-BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+// from the tabs themselves), and a drop-down list or a list box would keep them for itself.
+// The key filter offers a key to the page before its sheet, and the page hands these on.
+bool CPropertySheet::TurnPageByKey(const MSG& msg) {
     const int count = GetPageCount();
-    if (GetTabControl() && count > 1 && IsPageKey(*msg)) {
-        const bool back = msg->wParam == VK_PRIOR || (msg->wParam == VK_TAB && (msg->modifiers & FSHIFT));
-        SetActivePage((active_ + (back ? count - 1 : 1)) % count);
-        return TRUE;
+    const bool pageKey = msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
+    if (!GetTabControl() || count < 2 || msg.message != WM_KEYDOWN || !pageKey ||
+        (msg.modifiers & (FCONTROL | FALT)) != FCONTROL) {
+        return false;
     }
-    return CDialog::PreTranslateMessage(msg);
+    const bool back = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && (msg.modifiers & FSHIFT));
+    SetActivePage((active_ + (back ? count - 1 : 1)) % count);
+    return true;
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+    return TurnPageByKey(*msg) ? TRUE : CDialog::PreTranslateMessage(msg);
 }
 
 void CPropertySheet::OnOK() {
