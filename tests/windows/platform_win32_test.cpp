@@ -7,9 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/clipboard.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/menu.h"
 #include "platform/property_sheet.h"
+#include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
 
@@ -147,6 +150,93 @@ TEST_F(BackendTest, ARadioGroupRunsToTheNextGroupControl) {
     EXPECT_TRUE(dialog.notices.empty());
 }
 
+// A window with a menu bar, recording what its submenu sends it.
+constexpr int ID_FIXED = 201, ID_REFRESH = 202, ID_FIRST_ITEM = 210;
+const MenuTemplate kTestMenu{950, {{"&Options", {{"&Fixed", ID_FIXED}}}}};
+const DialogTemplate kMenuDialog{951, "Menu test", 150, 60, "MS Sans Serif", 8, &kTestMenu, false, {}};
+
+class MenuDialog : public CDialog {
+public:
+    MenuDialog() : CDialog(kMenuDialog) {}
+    ~MenuDialog() override { DestroyWindow(); }
+    bool OnWndMsg(const WindowMessage& message, LRESULT& result) override {
+        if (message.message == WM_INITMENUPOPUP) {
+            refreshes.push_back(static_cast<int>(message.wParam));
+        } else if (message.message == WM_COMMAND) {
+            commands.push_back(message.id);
+        }
+        return CDialog::OnWndMsg(message, result);
+    }
+    std::vector<int> refreshes, commands;
+};
+
+std::wstring MenuText(::HMENU menu, int position) {
+    wchar_t text[128] = {};
+    GetMenuStringW(menu, static_cast<UINT>(position), text, 128, MF_BYPOSITION);
+    return text;
+}
+
+bool Greyed(::HMENU menu, int position) {
+    return (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED) != 0;
+}
+
+TEST(SubmenuOnWin32, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
+    MenuDialog dialog;
+    ASSERT_TRUE(dialog.Create());
+    const auto window = reinterpret_cast<::HWND>(dialog.GetSafeHwnd());
+    const ::HMENU options = GetSubMenu(GetMenu(window), 0);
+    ASSERT_NE(options, nullptr);
+
+    SetSubmenu(dialog, "&Options", "F&avorites", ID_REFRESH,
+               {{"Fish && Chips\tCtrl+1", ID_FIRST_ITEM}, {"\x80 gone", ID_FIRST_ITEM + 1, false}, {}, {"&Remove", 220}});
+    ASSERT_EQ(GetMenuItemCount(options), 2);
+    EXPECT_EQ(MenuText(options, 1), L"F&avorites");
+    EXPECT_FALSE(Greyed(options, 1));
+    const ::HMENU favorites = GetSubMenu(options, 1);
+    ASSERT_EQ(GetMenuItemCount(favorites), 4);
+    EXPECT_EQ(MenuText(favorites, 0), L"Fish && Chips\tCtrl+1");
+    EXPECT_EQ(MenuText(favorites, 1), L"\u20AC gone");
+    EXPECT_FALSE(Greyed(favorites, 0));
+    EXPECT_TRUE(Greyed(favorites, 1));
+    EXPECT_TRUE(GetMenuState(favorites, 2, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_EQ(GetMenuItemID(favorites, 3), 220u);
+
+    // The system's notice before the submenu opens asks the window to refill it; the popup's
+    // own notice does not. A click on an item reaches the window as its command.
+    SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(options), 0);
+    SendMessageW(window, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(favorites), 1);
+    EXPECT_EQ(dialog.refreshes, std::vector<int>{ID_REFRESH});
+    SendMessageW(window, WM_COMMAND, ID_FIRST_ITEM, 0);
+    EXPECT_EQ(dialog.commands, std::vector<int>{ID_FIRST_ITEM});
+
+    // Set again: the same submenu with the new items; without items it is greyed.
+    SetSubmenu(dialog, "&Options", "F&avorites", ID_REFRESH, {{"Other", ID_FIRST_ITEM + 2}});
+    ASSERT_EQ(GetMenuItemCount(options), 2);
+    EXPECT_EQ(GetSubMenu(options, 1), favorites);
+    ASSERT_EQ(GetMenuItemCount(favorites), 1);
+    EXPECT_EQ(GetMenuItemID(favorites, 0), static_cast<UINT>(ID_FIRST_ITEM + 2));
+    SetSubmenu(dialog, "&Options", "F&avorites", ID_REFRESH, {});
+    EXPECT_EQ(GetMenuItemCount(favorites), 0);
+    EXPECT_TRUE(Greyed(options, 1));
+
+    // A popup the menu bar does not have: nothing changes.
+    SetSubmenu(dialog, "&Edit", "F&avorites", ID_REFRESH, {{"Other", ID_FIRST_ITEM}});
+    EXPECT_EQ(GetMenuItemCount(GetMenu(window)), 1);
+}
+
+TEST(ClipboardOnWin32, TheTextIsUnicodeWithTheCodePagesCharacters) {
+    SetClipboardText("5 \x80 = 4.2 \xC4rger");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const auto data = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT));
+    const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;
+    const std::wstring read = text ? text : L"(none)";
+    if (text) {
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    EXPECT_EQ(read, L"5 \u20AC = 4.2 \u00C4rger");
+}
+
 // The dialog manager's own handling of Enter and Escape, as a modal loop hands it the keys.
 bool DialogManagerTakes(const CDialog& dialog, HWND focused, UINT key) {
     const ::HWND window = reinterpret_cast<::HWND>(dialog.GetSafeHwnd());
@@ -207,6 +297,29 @@ TEST(PropertySheetOnWin32, PagesAreBuiltWhenFirstBroughtUpAndOkRunsTheBuiltOnes)
     EXPECT_EQ(first.left, 1);
     EXPECT_EQ(second.initialised, 1);
     EXPECT_FALSE(third.GetSafeHwnd());
+
+    // From a control of a page, through the modal loops' key filter: the page hands the key to
+    // its sheet before the control could keep it. Ctrl+PgUp turns back, Ctrl+PgDn on.
+    {
+        const KeyFilterHook filter;
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = 0x80;
+        SetKeyboardState(keys);
+        const auto edit = reinterpret_cast<::HWND>(second.GetDlgItem(IDC_EDIT)->GetSafeHwnd());
+        ::MSG back{edit, WM_KEYDOWN, VK_PRIOR, 0, 0, {0, 0}};
+        EXPECT_TRUE(CallMsgFilterW(&back, MSGF_DIALOGBOX));
+        EXPECT_EQ(sheet.GetActiveIndex(), 0);
+        const auto firstEdit = reinterpret_cast<::HWND>(first.GetDlgItem(IDC_EDIT)->GetSafeHwnd());
+        ::MSG on{firstEdit, WM_KEYDOWN, VK_NEXT, 0, 0, {0, 0}};
+        EXPECT_TRUE(CallMsgFilterW(&on, MSGF_DIALOGBOX));
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+        keys[VK_CONTROL] = 0;
+        SetKeyboardState(keys);
+        // Without Ctrl the key is the control's.
+        EXPECT_FALSE(CallMsgFilterW(&on, MSGF_DIALOGBOX));
+        EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    }
 
     sheet.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(sheet.GetModalResult(), IDOK);

@@ -34,6 +34,20 @@ def picture(window, path):
     print(f"wrote {path}")
 
 
+def picture_with_menus(window, menus, path):
+    """The window with its frame and the dropped menus beside it, in one picture."""
+    left, top, width, height = x_desktop.frame(window)
+    right, bottom = left + width, top + height
+    for menu in menus:
+        x, y, menu_width, menu_height = x_desktop.geometry(menu)
+        right, bottom = max(right, x + menu_width), max(bottom, y + menu_height)
+    x, y, width, height = x_desktop.geometry(window)
+    time.sleep(SETTLE_SECONDS)
+    # From the client area out to the frame's edges and on to the menus'.
+    path.write_bytes(x_screenshot.capture(window, (x - left, right - x - width, y - top, bottom - y - height)))
+    print(f"wrote {path}")
+
+
 def dialog(run, title):
     window = x_desktop.wait_for(f"the {title} window", lambda: run.only_window(title), STEP, check=run.check_running)
     run.wait_active(window, title)
@@ -50,12 +64,18 @@ def main():
         x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "plus", "3", "slash", "4")
         picture(main_window, out / "main-window.png")
 
+
         x_desktop.keys("alt+o")
         run.wait_popup_menu()
         x_desktop.keys("Down", "Down", "Return")
         sheet = dialog(run, "Preferences")
         for name in ("general", "result-format", "visible-categories", "custom"):
             picture(sheet, out / f"preferences-{name}.png")
+            if name == "result-format":
+                # Down from AutoFormat past Scientific and Fixed to Fraction, whose denominators
+                # then take the place of the decimals.
+                x_desktop.keys("Down", "Down", "Down")
+                picture(sheet, out / "preferences-result-format-fraction.png")
             x_desktop.keys("ctrl+Tab")
         # Add on the Custom page with no name: the message box that refuses it.
         x_desktop.keys("ctrl+Prior", "Tab", "Tab", "space")
@@ -89,6 +109,20 @@ def main():
         picture(dialog(run, "Help"), out / "help.png")
         x_desktop.keys("Escape")
         run.wait_active(main_window, "the main window")
+
+        # Last, as the menus stay open: Ctrl+D keeps the pair shown; the Options menu's last
+        # item opens the Favorites submenu with it and Remove This Pair.
+        x_desktop.keys("ctrl+d")
+        x_desktop.keys("alt+o")
+        run.wait_popup_menu()
+        x_desktop.keys("Up", "Right")
+        def both_menus():
+            menus = x_desktop.windows(run.process.pid, "")
+            return menus if len(menus) == 2 else None
+
+        menus = x_desktop.wait_for("the Favorites submenu to open beside the Options menu", both_menus, STEP,
+                                   check=run.check_running)
+        picture_with_menus(main_window, menus, out / "options-favorites.png")
     finally:
         run.stop()
 
