@@ -298,35 +298,42 @@ TEST(PropertySheetOnWin32, PagesAreBuiltWhenFirstBroughtUpAndOkRunsTheBuiltOnes)
     EXPECT_EQ(second.initialised, 1);
     EXPECT_FALSE(third.GetSafeHwnd());
 
-    // From a control of a page, through the modal loops' key filter: the page hands the key to
-    // its sheet before the control could keep it. Ctrl+PgUp turns back, Ctrl+PgDn on.
-    {
-        const KeyFilterHook filter;
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = 0x80;
-        SetKeyboardState(keys);
-        const auto edit = reinterpret_cast<::HWND>(second.GetDlgItem(IDC_EDIT)->GetSafeHwnd());
-        ::MSG back{edit, WM_KEYDOWN, VK_PRIOR, 0, 0, {0, 0}};
-        EXPECT_TRUE(CallMsgFilterW(&back, MSGF_DIALOGBOX));
-        EXPECT_EQ(sheet.GetActiveIndex(), 0);
-        const auto firstEdit = reinterpret_cast<::HWND>(first.GetDlgItem(IDC_EDIT)->GetSafeHwnd());
-        ::MSG on{firstEdit, WM_KEYDOWN, VK_NEXT, 0, 0, {0, 0}};
-        EXPECT_TRUE(CallMsgFilterW(&on, MSGF_DIALOGBOX));
-        EXPECT_EQ(sheet.GetActiveIndex(), 1);
-        keys[VK_CONTROL] = 0;
-        SetKeyboardState(keys);
-        // Without Ctrl the key is the control's.
-        EXPECT_FALSE(CallMsgFilterW(&on, MSGF_DIALOGBOX));
-        EXPECT_EQ(sheet.GetActiveIndex(), 1);
-    }
-
     sheet.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(sheet.GetModalResult(), IDOK);
     EXPECT_EQ(first.confirmed, 1);
     EXPECT_EQ(second.confirmed, 1);
     EXPECT_EQ(third.confirmed, 0);
     EXPECT_EQ(second.left, 1); // OK exchanges the page in front first
+    sheet.DestroyWindow();
+}
+
+// From a control of a page, through the modal loops' key filter: the page hands the page keys
+// to its sheet before the control could keep them. Ctrl+PgUp turns back, Ctrl+PgDn on.
+TEST(PropertySheetOnWin32, PageKeysTurnThePagesFromAPagesControl) {
+    CountingPage first(kFirstPage), second(kSecondPage);
+    CPropertySheet sheet("Sheet");
+    sheet.AddPage(&first);
+    sheet.AddPage(&second);
+    ASSERT_TRUE(sheet.Create());
+    ASSERT_TRUE(sheet.SetActivePage(1));
+    const KeyFilterHook filter;
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    const auto edit = reinterpret_cast<::HWND>(second.GetDlgItem(IDC_EDIT)->GetSafeHwnd());
+    ::MSG back{edit, WM_KEYDOWN, VK_PRIOR, 0, 0, {0, 0}};
+    EXPECT_TRUE(CallMsgFilterW(&back, MSGF_DIALOGBOX));
+    EXPECT_EQ(sheet.GetActiveIndex(), 0);
+    const auto firstEdit = reinterpret_cast<::HWND>(first.GetDlgItem(IDC_EDIT)->GetSafeHwnd());
+    ::MSG on{firstEdit, WM_KEYDOWN, VK_NEXT, 0, 0, {0, 0}};
+    EXPECT_TRUE(CallMsgFilterW(&on, MSGF_DIALOGBOX));
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    // Without Ctrl the key is the control's.
+    EXPECT_FALSE(CallMsgFilterW(&on, MSGF_DIALOGBOX));
+    EXPECT_EQ(sheet.GetActiveIndex(), 1);
     sheet.DestroyWindow();
 }
 
