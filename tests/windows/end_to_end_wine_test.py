@@ -17,7 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
 import end_to_end_test  # noqa: E402
-from converter_run import ConverterRun  # noqa: E402
+from converter_run import START_SECONDS, ConverterRun  # noqa: E402
 
 SETTINGS_NAME = "UnitConverter.INI"
 
@@ -41,7 +41,9 @@ class WineConverterRun(ConverterRun):
     """One run of UnitConverter.exe under Wine. The prefix is shared by the runs, one at a time:
     each starts without the program's files in %APPDATA% (or with the given settings)."""
 
-    def __init__(self, program, settings=None):  # pylint: disable=super-init-not-called
+    # pylint: disable-next=super-init-not-called
+    def __init__(self, program, settings=None, start_seconds=START_SECONDS):
+        self._start_seconds = start_seconds
         self._folder = tempfile.TemporaryDirectory(prefix="ambrel-e2e-wine-")
         self.config = roaming_folder()
         self.settings_path = self.config / SETTINGS_NAME
