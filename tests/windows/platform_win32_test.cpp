@@ -187,8 +187,9 @@ TEST(SubmenuOnWin32, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
     const ::HMENU options = GetSubMenu(GetMenu(window), 0);
     ASSERT_NE(options, nullptr);
 
-    SetSubmenu(dialog, "&Options", "F&avorites", ID_REFRESH,
-               {{"Fish && Chips\tCtrl+1", ID_FIRST_ITEM}, {"\x80 gone", ID_FIRST_ITEM + 1, false}, {}, {"&Remove", 220}});
+    SetSubmenu(
+        dialog, "&Options", "F&avorites", ID_REFRESH,
+        {{"Fish && Chips\tCtrl+1", ID_FIRST_ITEM}, {"\x80 gone", ID_FIRST_ITEM + 1, false}, {}, {"&Remove", 220}});
     ASSERT_EQ(GetMenuItemCount(options), 2);
     EXPECT_EQ(MenuText(options, 1), L"F&avorites");
     EXPECT_FALSE(Greyed(options, 1));
