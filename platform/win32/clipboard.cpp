@@ -19,11 +19,14 @@ void SetClipboardText(std::string_view windows1252) {
     if (!memory) {
         return;
     }
-    if (void* target = GlobalLock(memory)) {
-        std::memcpy(target, text.c_str(), bytes);
-        GlobalUnlock(memory);
+    void* target = GlobalLock(memory);
+    if (!target) {
+        GlobalFree(memory);
+        return;
     }
-    // Opened for a window: with none, the system keeps no owner and refuses the data.
+    std::memcpy(target, text.c_str(), bytes);
+    GlobalUnlock(memory);
+    // Opened for a window: with none, Windows (unlike Wine) keeps no owner and refuses the data.
     ::HWND owner = GetActiveWindow();
     if (!owner && AfxGetMainWnd()) {
         owner = reinterpret_cast<::HWND>(AfxGetMainWnd()->GetSafeHwnd());
