@@ -100,7 +100,10 @@ INT_PTR CALLBACK DialogWindow::Procedure(::HWND window, UINT message, WPARAM wPa
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
     case WM_DESTROY:
+        // The wrapper lets go of the handle, which the system may give to another window.
         RemovePropW(window, kDialogProperty);
+        dialog->owner_.m_hWnd = nullptr;
+        dialog->window_ = nullptr;
         return FALSE;
     default:
         return FALSE;

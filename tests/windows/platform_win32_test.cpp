@@ -338,5 +338,35 @@ TEST(PropertySheetOnWin32, PageKeysTurnThePagesFromAPagesControl) {
     sheet.DestroyWindow();
 }
 
+TEST(PropertySheetOnWin32, PageKeysTurnThePagesBothWaysAndWrapRound) {
+    CountingPage first(kFirstPage), second(kSecondPage), third(kSecondPage);
+    CPropertySheet sheet("Sheet");
+    for (CPropertyPage* page : {&first, &second, &third}) {
+        sheet.AddPage(page);
+    }
+    ASSERT_TRUE(sheet.Create());
+    struct Case {
+        UINT key;
+        unsigned modifiers;
+        int pageAfter;
+    };
+    const Case cases[] = {
+        {VK_NEXT, FCONTROL, 1},         {VK_NEXT, FCONTROL, 2},  {VK_NEXT, FCONTROL, 0},
+        {VK_TAB, FCONTROL | FSHIFT, 2}, {VK_PRIOR, FCONTROL, 1}, {VK_TAB, FCONTROL, 2},
+    };
+    for (const Case& turn : cases) {
+        MSG key{nullptr, WM_KEYDOWN, turn.key, 0, turn.modifiers};
+        EXPECT_TRUE(sheet.PreTranslateMessage(&key));
+        EXPECT_EQ(sheet.GetActiveIndex(), turn.pageAfter) << "key " << turn.key << " with " << turn.modifiers;
+    }
+    // Without Ctrl, or with Alt too, the keys are the pages' own.
+    for (const unsigned modifiers : std::initializer_list<unsigned>{0, FCONTROL | FALT}) {
+        MSG key{nullptr, WM_KEYDOWN, VK_NEXT, 0, modifiers};
+        EXPECT_FALSE(sheet.PreTranslateMessage(&key));
+    }
+    EXPECT_EQ(sheet.GetActiveIndex(), 2);
+    sheet.DestroyWindow();
+}
+
 } // namespace
 } // namespace ambrel::platform
