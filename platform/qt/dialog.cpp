@@ -459,45 +459,6 @@ void CDialog::CheckRadioPosition(int firstId, int position) {
     buttons->setExclusive(true);
 }
 
-BOOL CDialog::OnInitDialog() {
-    UpdateData(FALSE);
-    return TRUE;
-}
-
-void CDialog::OnOK() {
-    UpdateData(TRUE);
-    EndDialog(IDOK);
-}
-
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-void CDialog::OnClose() { OnCancel(); }
-
-BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
-
-void CDialog::DoDataExchange(CDataExchange*) {}
-
-bool CDialog::OnWndMsg(const WindowMessage& message, LRESULT& result) {
-    if (message.message != WM_COMMAND) {
-        return false;
-    }
-    if (message.code == 0 && message.id == IDOK) {
-        OnOK();
-        return true;
-    }
-    if (message.code == 0 && message.id == IDCANCEL) {
-        OnCancel();
-        return true;
-    }
-    // Commands no window handles go on to the application object.
-    CWinApp* app = AfxGetApp();
-    if (message.code == 0 && app && app->OnCmdMsg(message.id)) {
-        result = 0;
-        return true;
-    }
-    return false;
-}
-
 bool DialogWindow::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
     if (receiver == window_.data() && window_->focusWidget()) {
         return false; // passed up from a control, which has been offered it already

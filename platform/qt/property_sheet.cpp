@@ -34,24 +34,6 @@ private:
 
 } // namespace
 
-BOOL CPropertyPage::OnSetActive() {
-    if (firstActivation_) {
-        firstActivation_ = false; // OnInitDialog has just exchanged the members
-    } else {
-        UpdateData(FALSE);
-    }
-    return TRUE;
-}
-
-BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
-
-BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
-    if (sheet_ && sheet_->TurnPageByKey(*msg)) {
-        return TRUE;
-    }
-    return CDialog::PreTranslateMessage(msg);
-}
-
 void CPropertyPage::CreateIn(HWND holder) {
     // A disabled holder keeps the new page's controls from taking the focus while the page
     // initialises: the focus stays where the user put it (on the tabs after a click on one).
@@ -73,17 +55,6 @@ CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int first
     : CDialog(sheetTemplate_, parent),
       sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
       firstPage_(firstPage) {}
-
-void CPropertySheet::AddPage(CPropertyPage* page) {
-    page->sheet_ = this;
-    pages_.push_back(page);
-}
-
-CPropertyPage* CPropertySheet::GetPage(int index) const {
-    return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
-}
-
-HWND CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : nullptr; }
 
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -193,46 +164,6 @@ void CPropertySheet::PlaceButtonsLastInTabOrder() {
         }
         previous = button;
     }
-}
-
-// The keys are taken before the focused control sees them: a drop-down list or a list box
-// would otherwise keep Ctrl+Tab or Ctrl+PgDn for itself.
-bool CPropertySheet::TurnPageByKey(const MSG& msg) {
-    QTabWidget* tabs = TabsOf(tabs_);
-    const bool pageKey = msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
-    if (!tabs || tabs->count() < 2 || msg.message != WM_KEYDOWN || !pageKey ||
-        (msg.modifiers & (FCONTROL | FALT)) != FCONTROL) {
-        return false;
-    }
-    const bool backwards = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && (msg.modifiers & FSHIFT));
-    const int step = backwards ? tabs->count() - 1 : 1;
-    tabs->setCurrentIndex((tabs->currentIndex() + step) % tabs->count());
-    return true;
-}
-
-BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
-    return TurnPageByKey(*msg) ? TRUE : CDialog::PreTranslateMessage(msg);
-}
-
-void CPropertySheet::OnOK() {
-    if (CPropertyPage* active = GetActivePage()) {
-        active->OnKillActive();
-    }
-    for (CPropertyPage* page : pages_) {
-        if (page->GetSafeHwnd()) {
-            page->OnOK();
-        }
-    }
-    EndDialog(IDOK);
-}
-
-void CPropertySheet::OnCancel() {
-    for (CPropertyPage* page : pages_) {
-        if (page->GetSafeHwnd()) {
-            page->OnCancel();
-        }
-    }
-    EndDialog(IDCANCEL);
 }
 
 } // namespace ambrel::platform

@@ -35,24 +35,6 @@ RECT PageArea(::HWND tabs) {
 
 } // namespace
 
-BOOL CPropertyPage::OnSetActive() {
-    if (firstActivation_) {
-        firstActivation_ = false; // OnInitDialog has just exchanged the members
-    } else {
-        UpdateData(FALSE);
-    }
-    return TRUE;
-}
-
-BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
-
-BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
-    if (sheet_ && sheet_->TurnPageByKey(*msg)) {
-        return TRUE;
-    }
-    return CDialog::PreTranslateMessage(msg);
-}
-
 void CPropertyPage::CreateIn(HWND holder) {
     CreateAsChild(holder);
     created_ = true;
@@ -62,17 +44,6 @@ CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int first
     : CDialog(sheetTemplate_, parent),
       sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
       firstPage_(firstPage) {}
-
-void CPropertySheet::AddPage(CPropertyPage* page) {
-    page->sheet_ = this;
-    pages_.push_back(page);
-}
-
-CPropertyPage* CPropertySheet::GetPage(int index) const {
-    return index >= 0 && index < GetPageCount() ? pages_[std::size_t(index)] : nullptr;
-}
-
-HWND CPropertySheet::GetTabControl() const { return GetSafeHwnd() ? tabs_ : nullptr; }
 
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -205,47 +176,6 @@ void CPropertySheet::Activate(int index) {
     if (GetFocus() != tabs) {
         page->FocusFirstTabStop();
     }
-}
-
-// Ctrl+Tab, Ctrl+PgDn (next) and Ctrl+Shift+Tab, Ctrl+PgUp (previous) turn the pages from
-// every control: the system's tabs do not take them from the pages' controls (nor under Wine
-// from the tabs themselves), and a drop-down list or a list box would keep them for itself.
-// The key filter offers a key to the page before its sheet, and the page hands these on.
-bool CPropertySheet::TurnPageByKey(const MSG& msg) {
-    const int count = GetPageCount();
-    const bool pageKey = msg.wParam == VK_TAB || msg.wParam == VK_NEXT || msg.wParam == VK_PRIOR;
-    if (!GetTabControl() || count < 2 || msg.message != WM_KEYDOWN || !pageKey ||
-        (msg.modifiers & (FCONTROL | FALT)) != FCONTROL) {
-        return false;
-    }
-    const bool back = msg.wParam == VK_PRIOR || (msg.wParam == VK_TAB && (msg.modifiers & FSHIFT));
-    SetActivePage((active_ + (back ? count - 1 : 1)) % count);
-    return true;
-}
-
-BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
-    return TurnPageByKey(*msg) ? TRUE : CDialog::PreTranslateMessage(msg);
-}
-
-void CPropertySheet::OnOK() {
-    if (CPropertyPage* active = GetActivePage()) {
-        active->OnKillActive();
-    }
-    for (CPropertyPage* page : pages_) {
-        if (page->GetSafeHwnd()) {
-            page->OnOK();
-        }
-    }
-    EndDialog(IDOK);
-}
-
-void CPropertySheet::OnCancel() {
-    for (CPropertyPage* page : pages_) {
-        if (page->GetSafeHwnd()) {
-            page->OnCancel();
-        }
-    }
-    EndDialog(IDCANCEL);
 }
 
 } // namespace ambrel::platform

@@ -1,0 +1,48 @@
+// What every dialog does the same way on every backend: the default handlers and the commands
+// of OK, Cancel and the application object.
+#include "platform/dialog.h"
+
+#include "platform/winapp.h"
+
+namespace ambrel::platform {
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::OnClose() { OnCancel(); }
+
+BOOL CDialog::PreTranslateMessage(MSG*) { return FALSE; }
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+bool CDialog::OnWndMsg(const WindowMessage& message, LRESULT& result) {
+    if (message.message != WM_COMMAND) {
+        return false;
+    }
+    if (message.code == 0 && message.id == IDOK) {
+        OnOK();
+        return true;
+    }
+    if (message.code == 0 && message.id == IDCANCEL) {
+        OnCancel();
+        return true;
+    }
+    // Commands no window handles go on to the application object.
+    CWinApp* app = AfxGetApp();
+    if (message.code == 0 && app && app->OnCmdMsg(message.id)) {
+        result = 0;
+        return true;
+    }
+    return false;
+}
+
+} // namespace ambrel::platform
