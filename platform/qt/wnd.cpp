@@ -169,24 +169,10 @@ void CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     }
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowMessage sent{message, 0, 0, wParam, lParam};
-    if (message == WM_COMMAND) {
-        // As on the original platform: the low word is the command, the high word the code.
-        sent.id = static_cast<int>(wParam & 0xFFFF);
-        sent.code = static_cast<int>(static_cast<short>((wParam >> 16) & 0xFFFF));
-    }
-    LRESULT result = 0;
-    OnWndMsg(sent, result);
-    return result;
-}
-
 void CWnd::DestroyWindow() {
     if (QWidget* widget = WidgetOf(m_hWnd)) {
         widget->hide();
     }
 }
-
-bool CWnd::OnWndMsg(const WindowMessage&, LRESULT&) { return false; }
 
 } // namespace ambrel::platform

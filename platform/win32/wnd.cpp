@@ -95,24 +95,10 @@ void CWnd::SetWindowPos(const CWnd* insertAfter, int x, int y, int cx, int cy, U
     ::SetWindowPos(Handle(m_hWnd), band, x, y, cx, cy, systemFlags | SWP_NOACTIVATE);
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowMessage sent{message, 0, 0, wParam, lParam};
-    if (message == WM_COMMAND) {
-        // The low word is the command, the high word the notification.
-        sent.id = static_cast<int>(wParam & 0xFFFF);
-        sent.code = static_cast<int>(static_cast<short>((wParam >> 16) & 0xFFFF));
-    }
-    LRESULT result = 0;
-    OnWndMsg(sent, result);
-    return result;
-}
-
 void CWnd::DestroyWindow() {
     if (GetSafeHwnd()) {
         ::ShowWindow(Handle(m_hWnd), SW_HIDE);
     }
 }
-
-bool CWnd::OnWndMsg(const WindowMessage&, LRESULT&) { return false; }
 
 } // namespace ambrel::platform

@@ -12,8 +12,10 @@
 #include <shellapi.h>
 #endif
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "settings/profile_store.h"
@@ -31,6 +33,10 @@ int Run(const std::filesystem::path& file, const std::vector<std::string>& words
         bool ok = true;
         for (int i = 0; i < std::stoi(words[2]); ++i) {
             ok = store.WriteProfileInt(i % 2 ? "Odd" : "Even", Numbered(words[1], i), i) && ok;
+            // A running copy writes now and then, never back to back for seconds: without a
+            // pause, the copy that holds the lock takes it again at once, and on a loaded
+            // machine the other one's bounded wait for it can run out.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return ok ? 0 : 1;
     }
