@@ -22,5 +22,8 @@ trap '"$server" -k' EXIT
 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 warm=$(date +%s)
 
-ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)"
+# A test that fails is run once more before it counts as failed: on a loaded machine Wine now
+# and then fails to start one of a test's helper processes (seen once in many runs of the
+# two-writer test), which says nothing of the program. A fault of the program fails twice.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --repeat until-pass:2
 echo "Windows stage: $((warm - started)) s to prepare Wine, $(($(date +%s) - warm)) s of tests"
