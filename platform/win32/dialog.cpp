@@ -1,5 +1,8 @@
 #include "platform/dialog.h"
 
+#include <algorithm>
+#include <string>
+
 #include "platform/ddx.h"
 #include "platform/winapp.h"
 #include "platform/win32/accessible_names.h"
@@ -16,6 +19,41 @@ namespace {
 
 // Control number 0xFFFF: a control nobody addresses.
 int LayerId(WORD id) { return id == 0xFFFF ? kNoControlId : static_cast<int>(id); }
+
+// The system's stand-in for the templates' font may be wider than the one they were laid out
+// for: a one-line label grows to its text as far as the window allows, as on Linux, rather than
+// wrapping its last words out of sight.
+void WidenLabelsToTheirText(::HWND window, const std::vector<const ControlTemplate*>& templates,
+                            const std::vector<::HWND>& controls) {
+    RECT client{};
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const ControlTemplate& control = *templates[index];
+        if (control.kind != ControlKind::Label || control.text.empty() ||
+            control.text.find('\n') != std::string_view::npos) {
+            continue;
+        }
+        const ::HWND label = controls[index];
+        const int length = GetWindowTextLengthW(label);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(GetWindowTextW(label, text.data(), length + 1)));
+        const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        RECT needed{0, 0, 0, 0};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+                  DT_CALCRECT | DT_SINGLELINE | ((control.style & kNoPrefix) ? DT_NOPREFIX : 0u));
+        SelectObject(dc, previous);
+        RECT placed{};
+        GetWindowRect(label, &placed);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&placed), 2);
+        const LONG width = std::min<LONG>(needed.right + 1, client.right - placed.left);
+        if (width > placed.right - placed.left) {
+            SetWindowPos(label, nullptr, 0, 0, width, placed.bottom - placed.top,
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+    }
+    ReleaseDC(window, dc);
+}
 
 } // namespace
 
@@ -126,6 +164,7 @@ BOOL DialogWindow::Initialise(::HWND window) {
         child = GetWindow(child, GW_HWNDNEXT);
     }
     NameControlsForScreenReaders(dialog, controls_);
+    WidenLabelsToTheirText(window, templates_, controls_);
     if (dialog.menu && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
         BuildMenu(*dialog.menu);
     }
