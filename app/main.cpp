@@ -11,6 +11,7 @@
 #include "app/settings_write_warning.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
+#include "settings/path_text.h"
 #include "settings/profile_store.h"
 
 namespace {
@@ -61,7 +62,7 @@ int main(int argc, char** argv) {
     const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(argc, argv);
     switch (commandLine.request) {
     case ambrel::StartRequest::ShowHelp:
-        std::fputs(ambrel::HelpText(ambrel::DefaultProfilePath(gProgram).string()).c_str(), stdout);
+        std::fputs(ambrel::HelpText(ambrel::Utf8OfPath(ambrel::DefaultProfilePath(gProgram))).c_str(), stdout);
         return ambrel::kExitDone;
     case ambrel::StartRequest::ShowVersion:
         std::fputs(ambrel::VersionText().c_str(), stdout);

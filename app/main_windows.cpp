@@ -10,6 +10,7 @@
 #include "app/converter_app.h"
 #include "app/settings_write_warning.h"
 #include "settings/default_profile_path.h"
+#include "settings/path_text.h"
 #include "settings/profile_store.h"
 
 // Last: the system's macros (TRUE, IDOK, RGB ...) would rename the layer's own names.
@@ -54,7 +55,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
     switch (commandLine.request) {
     case ambrel::StartRequest::ShowHelp:
-        std::fputs(ambrel::HelpText(ambrel::DefaultProfilePath(program).string()).c_str(), stdout);
+        std::fputs(ambrel::HelpText(ambrel::Utf8OfPath(ambrel::DefaultProfilePath(program))).c_str(), stdout);
         return ambrel::kExitDone;
     case ambrel::StartRequest::ShowVersion:
         std::fputs(ambrel::VersionText().c_str(), stdout);

@@ -7,6 +7,7 @@
 #include "platform/winapp.h"
 #include "res/info_windows.h"
 #include "res/resource_ids.h"
+#include "settings/path_text.h"
 #include "settings/profile_store.h"
 
 namespace ambrel {
@@ -29,7 +30,9 @@ CHARFORMAT2 HeadingFormat() {
 CString SettingsFileSentence() {
     CWinApp* app = AfxGetApp();
     const std::filesystem::path file = app ? app->Profile().path() : std::filesystem::path("UnitConverter.INI");
-    const auto bytes = [](const std::filesystem::path& path) { return Cp1252FromUtf8(path.string()); };
+    // Through UTF-8, never the system's ANSI code page: a user folder such as C:\Users\Jürgen
+    // shows as it is named.
+    const auto bytes = [](const std::filesystem::path& path) { return Cp1252FromUtf8(Utf8OfPath(path)); };
     return CString(res::kHelpFileNameBefore) + bytes(file.filename()) + CString(res::kHelpFolderBefore) +
            bytes(file.parent_path()) + CString(res::kHelpFolderAfter);
 }
