@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 #include "program_identity.h"
+#include "settings/default_profile_path.h"
+#include "settings/path_text.h"
 
 namespace ambrel {
 namespace {
@@ -113,6 +116,25 @@ std::string_view PreferredPlatform(const CommandLine& commandLine, const Display
     const bool wayland = IsSet(environment.waylandDisplay) ||
                          (IsSet(environment.sessionType) && std::string_view(environment.sessionType) == "wayland");
     return wayland ? "xcb" : std::string_view{};
+}
+
+std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, const std::string& program) {
+    switch (commandLine.request) {
+    case StartRequest::ShowHelp:
+        // Through UTF-8, never the system's ANSI code page: a user folder such as
+        // C:\Users\Jürgen shows as it is named.
+        std::fputs(HelpText(Utf8OfPath(DefaultProfilePath(program))).c_str(), stdout);
+        return kExitDone;
+    case StartRequest::ShowVersion:
+        std::fputs(VersionText().c_str(), stdout);
+        return kExitDone;
+    case StartRequest::BadUsage:
+        std::fprintf(stderr, "UnitConverter: %s\n%s", commandLine.problem.c_str(), UsageText().c_str());
+        return kExitBadUsage;
+    case StartRequest::OpenWindow:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace ambrel

@@ -3,6 +3,7 @@
 // (-platform, -style, -reverse ...) are passed on to it; anything else is a usage error.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,11 @@ std::string UsageText();
 // Names the settings file the window reads and writes.
 std::string HelpText(std::string_view settingsPath);
 std::string VersionText();
+
+// Answers what the command line asks for without a window (help and version on the standard
+// output, a usage error on the standard error) and gives the exit status; nothing for a
+// command line that opens the window. The help names the settings file of `program`.
+std::optional<int> AnswerWithoutWindow(const CommandLine& commandLine, const std::string& program);
 
 // The environment variables that decide which display protocol the window runs on; null when unset.
 struct DisplayEnvironment {

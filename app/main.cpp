@@ -11,7 +11,6 @@
 #include "app/settings_write_warning.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
-#include "settings/path_text.h"
 #include "settings/profile_store.h"
 
 namespace {
@@ -60,18 +59,8 @@ int main(int argc, char** argv) {
         gProgram = argv[0];
     }
     const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(argc, argv);
-    switch (commandLine.request) {
-    case ambrel::StartRequest::ShowHelp:
-        std::fputs(ambrel::HelpText(ambrel::Utf8OfPath(ambrel::DefaultProfilePath(gProgram))).c_str(), stdout);
-        return ambrel::kExitDone;
-    case ambrel::StartRequest::ShowVersion:
-        std::fputs(ambrel::VersionText().c_str(), stdout);
-        return ambrel::kExitDone;
-    case ambrel::StartRequest::BadUsage:
-        std::fprintf(stderr, "UnitConverter: %s\n%s", commandLine.problem.c_str(), ambrel::UsageText().c_str());
-        return ambrel::kExitBadUsage;
-    case ambrel::StartRequest::OpenWindow:
-        break;
+    if (const std::optional<int> status = ambrel::AnswerWithoutWindow(commandLine, gProgram)) {
+        return *status;
     }
     if (!HasDisplay()) {
         ReportNoDisplay();

@@ -1,7 +1,6 @@
 // Ambrel Unit Converter on Windows: the entry of the program built on the Win32 backend. The
 // command line comes from the system's wide one; --help and --version answer on the standard
 // output that the caller gave (a console or a pipe) and open no window.
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 #include "app/converter_app.h"
 #include "app/settings_write_warning.h"
 #include "settings/default_profile_path.h"
-#include "settings/path_text.h"
 #include "settings/profile_store.h"
 
 // Last: the system's macros (TRUE, IDOK, RGB ...) would rename the layer's own names.
@@ -53,18 +51,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     }
     const std::string program = ProgramPath();
     const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
-    switch (commandLine.request) {
-    case ambrel::StartRequest::ShowHelp:
-        std::fputs(ambrel::HelpText(ambrel::Utf8OfPath(ambrel::DefaultProfilePath(program))).c_str(), stdout);
-        return ambrel::kExitDone;
-    case ambrel::StartRequest::ShowVersion:
-        std::fputs(ambrel::VersionText().c_str(), stdout);
-        return ambrel::kExitDone;
-    case ambrel::StartRequest::BadUsage:
-        std::fprintf(stderr, "UnitConverter: %s\n%s", commandLine.problem.c_str(), ambrel::UsageText().c_str());
-        return ambrel::kExitBadUsage;
-    case ambrel::StartRequest::OpenWindow:
-        break;
+    if (const std::optional<int> status = ambrel::AnswerWithoutWindow(commandLine, program)) {
+        return *status;
     }
     ambrel::ProfileStore profile(ambrel::DefaultProfilePath(program));
     ambrel::WarnOnFirstFailedWrite(profile, std::cerr);

@@ -4,6 +4,18 @@
 #include "platform/property_sheet.h"
 
 namespace ambrel::platform {
+namespace {
+
+// The sheet's own metrics: its buttons and margins follow the pages' font.
+constexpr std::string_view kSheetFont = "MS Sans Serif";
+constexpr int kSheetPointSize = 8;
+
+const ControlTemplate kOkButton{IDOK, ControlKind::PushButton, "OK", 0, 0, 50, 14, kTabStop | kDefault};
+const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel", 0, 0, 50, 14, kTabStop};
+const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
+                                   kTabStop | kDisabled};
+
+} // namespace
 
 BOOL CPropertyPage::OnSetActive() {
     if (firstActivation_) {
@@ -21,6 +33,19 @@ BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);
+}
+
+CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
+    : CDialog(sheetTemplate_, parent),
+      sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
+      firstPage_(firstPage) {}
+
+std::vector<const ControlTemplate*> CPropertySheet::ButtonTemplates() const {
+    std::vector<const ControlTemplate*> buttons = {&kOkButton, &kCancelButton};
+    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
+        buttons.push_back(&kApplyButton);
+    }
+    return buttons;
 }
 
 void CPropertySheet::AddPage(CPropertyPage* page) {

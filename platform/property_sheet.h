@@ -79,6 +79,8 @@ public:
 private:
     friend class CPropertyPage;
     bool TurnPageByKey(const MSG& msg);
+    // The buttons under the tabs, in order: OK, Cancel and, unless suppressed, Apply.
+    std::vector<const ControlTemplate*> ButtonTemplates() const;
     void Activate(int index);
     void PlaceButtonsLastInTabOrder();
 

@@ -12,15 +12,6 @@
 namespace ambrel::platform {
 namespace {
 
-// The sheet's own metrics: its buttons and margins follow the pages' font.
-constexpr std::string_view kSheetFont = "MS Sans Serif";
-constexpr int kSheetPointSize = 8;
-
-const ControlTemplate kOkButton{IDOK, ControlKind::PushButton, "OK", 0, 0, 50, 14, kTabStop | kDefault};
-const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel", 0, 0, 50, 14, kTabStop};
-const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
-                                   kTabStop | kDisabled};
-
 // One tab's area, as large as the largest page.
 class PageHolder : public QWidget {
 public:
@@ -51,11 +42,6 @@ QTabWidget* TabsOf(HWND tabs) { return static_cast<QTabWidget*>(WidgetOf(tabs));
 
 } // namespace
 
-CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
-    : CDialog(sheetTemplate_, parent),
-      sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
-      firstPage_(firstPage) {}
-
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
     QWidget* window = WidgetOf(*this);
@@ -81,11 +67,8 @@ BOOL CPropertySheet::OnInitDialog() {
     tabs->setGeometry(QRect(QPoint(margin, margin), tabs->sizeHint()));
 
     // The buttons stand under the tabs, right-aligned: OK, Cancel and, unless suppressed, Apply.
-    std::vector<const ControlTemplate*> buttonTemplates = {&kOkButton, &kCancelButton};
-    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
-        buttonTemplates.push_back(&kApplyButton);
-    }
-    const QRect buttonRect = PixelRect(units, 0, 0, kOkButton.cx, kOkButton.cy);
+    const std::vector<const ControlTemplate*> buttonTemplates = ButtonTemplates();
+    const QRect buttonRect = PixelRect(units, 0, 0, buttonTemplates.front()->cx, buttonTemplates.front()->cy);
     const int buttonsTop = tabs->geometry().bottom() + 1 + margin;
     int left = tabs->geometry().right() + 1 -
                static_cast<int>(buttonTemplates.size()) * (buttonRect.width() + margin / 2) + margin / 2;

@@ -14,14 +14,6 @@
 namespace ambrel::platform {
 namespace {
 
-constexpr std::string_view kSheetFont = "MS Sans Serif";
-constexpr int kSheetPointSize = 8;
-
-const ControlTemplate kOkButton{IDOK, ControlKind::PushButton, "OK", 0, 0, 50, 14, kTabStop | kDefault};
-const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel", 0, 0, 50, 14, kTabStop};
-const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
-                                   kTabStop | kDisabled};
-
 ::HWND Handle(HWND window) { return reinterpret_cast<::HWND>(window); }
 
 // Where the pages stand: the tabs' display area, in the sheet's client coordinates.
@@ -39,11 +31,6 @@ void CPropertyPage::CreateIn(HWND holder) {
     CreateAsChild(holder);
     created_ = true;
 }
-
-CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
-    : CDialog(sheetTemplate_, parent),
-      sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
-      firstPage_(firstPage) {}
 
 BOOL CPropertySheet::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -92,10 +79,7 @@ BOOL CPropertySheet::OnInitDialog() {
     SetWindowRgn(tabs, frameOnly, FALSE); // the window owns the region from now on
 
     // The buttons under the tabs, right-aligned: OK, Cancel and, unless suppressed, Apply.
-    std::vector<const ControlTemplate*> buttonTemplates = {&kOkButton, &kCancelButton};
-    if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
-        buttonTemplates.push_back(&kApplyButton);
-    }
+    const std::vector<const ControlTemplate*> buttonTemplates = ButtonTemplates();
     const int buttonsTop = tabsRect.bottom + margin;
     int left = tabsRect.right - static_cast<int>(buttonTemplates.size()) * (button.cx + margin / 2) + margin / 2;
     buttons_.clear();
