@@ -1,4 +1,5 @@
-// A main window over a fresh settings file in a temp folder, driven as a user would.
+// The main-window tests that reach into Qt: the fixture every backend shares
+// (tests/behaviour/main_window_fixture.h) with the window's widgets.
 #pragma once
 
 #include <QApplication>
@@ -10,66 +11,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "app/converter_app.h"
-#include "app/converter_dlg.h"
-#include "settings/profile_store.h"
-#include "res/resource_ids.h"
-#include "tests/support/temp_folder.h"
-#include "tests/support/window_driver.h"
 #include "platform/qt/handles.h"
+#include "res/resource_ids.h"
+#include "tests/behaviour/main_window_fixture.h"
 
 namespace ambrel::test_support {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    std::filesystem::path SettingsPath() const { return folder / "UnitConverter.INI"; }
-    // Writes the settings file before the window starts.
-    void WriteSettings(const std::string& text) { WriteBytes(SettingsPath(), text); }
-    std::string ReadSettings() const { return ReadBytes(SettingsPath()); }
-    // "section/key" for every key, in the order they stand in the file (the store adds a new
-    // key at the end of its section and a new section at the end of the file).
-    std::vector<std::string> KeysInOrder() const {
-        std::vector<std::string> keys;
-        std::istringstream in(ReadSettings());
-        std::string section;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            if (line.size() > 1 && line.front() == '[') {
-                section = line.substr(1, line.size() - 2);
-            } else if (const auto equals = line.find('='); equals != std::string::npos) {
-                keys.push_back(section + "/" + line.substr(0, equals));
-            }
-        }
-        return keys;
-    }
-
-    void Start() {
-        profile = std::make_unique<ProfileStore>(SettingsPath());
-        app = std::make_unique<CConverterApp>(*profile, state);
-        dialog = std::make_unique<CConverterDlg>(state);
-        app->m_pMainWnd = dialog.get();
-        dialog->Create();
-        window()->show();
-        window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window()));
-    }
-    void TearDown() override {
-        if (app) {
-            app->m_pMainWnd = nullptr;
-        }
-    }
-
     QWidget* window() const { return platform::WidgetOf(*dialog); }
-    // The main window as a user drives and reads it, through the backend-neutral driver.
-    WindowDriver User() const { return WindowDriver(*dialog); }
     template <class W>
     W* item(int id) const {
         return static_cast<W*>(platform::DlgItemWidget(*dialog, id));
@@ -101,12 +51,6 @@ protected:
         input()->setFocus();
         QTest::keyClicks(input(), keys);
     }
-
-    TempFolder folder;
-    SharedState state;
-    std::unique_ptr<ProfileStore> profile;
-    std::unique_ptr<CConverterApp> app;
-    std::unique_ptr<CConverterDlg> dialog;
 };
 
 } // namespace ambrel::test_support

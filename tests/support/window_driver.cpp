@@ -74,4 +74,6 @@ bool WindowDriver::IsChecked(int id) const {
     return button.GetCheck() == 1;
 }
 
+bool WindowDriver::IsShown() const { return window_.GetSafeHwnd() && window_.IsWindowVisible(); }
+
 } // namespace ambrel::test_support

@@ -1,26 +1,53 @@
 // Drives a window of the program as a user does, naming each control by its resource number,
 // so that a behaviour test runs unchanged on every backend. Text is Windows-1252.
 //
-// What a user does (typing, clicking, pressing keys) is each backend's own: the Qt backend's
-// is tests/support/qt/window_driver_qt.cpp. What a user reads is read through the platform
-// layer (window_driver.cpp), the same on every backend.
+// What a user does (typing, clicking, pressing keys) and what only the desktop knows (which
+// window is active, which control has the focus) are each backend's own: the Qt backend's is
+// tests/support/qt/window_driver_qt.cpp, the Win32 backend's
+// tests/support/win32/window_driver_win32.cpp. What a user reads is read through the platform
+// layer (window_driver.cpp), the same on every backend. Every action returns once the windows
+// have handled it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/property_sheet.h"
 #include "platform/win_types.h"
 
 namespace ambrel::test_support {
 
 // Virtual-key codes a test presses beyond those the layer names.
+inline constexpr platform::UINT VK_PRIOR = 0x21; // Page Up
+inline constexpr platform::UINT VK_NEXT = 0x22;  // Page Down
 inline constexpr platform::UINT VK_END = 0x23;
 inline constexpr platform::UINT VK_HOME = 0x24;
 inline constexpr platform::UINT VK_LEFT = 0x25;
 inline constexpr platform::UINT VK_UP = 0x26;
 inline constexpr platform::UINT VK_RIGHT = 0x27;
 inline constexpr platform::UINT VK_DOWN = 0x28;
+
+// What a backend needs before the first window and for the whole run (Qt's application
+// object, headless unless told otherwise). The behaviour tests' entry makes one.
+class Desktop {
+public:
+    Desktop(int& argc, char** argv);
+    ~Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Shows a top-level window made with Create() and waits until it is the active window, as a
+// user's window is before they type; false when it does not become active.
+[[nodiscard]] bool ShowAndActivate(platform::CWnd& window);
+// Lets the windows handle every event waiting for them.
+void ProcessEvents();
 
 class WindowDriver {
 public:
@@ -36,6 +63,8 @@ public:
     // Presses a key on control `id` (focusing it first): a virtual-key code ('A' for the A key)
     // with FALT | FCONTROL | FSHIFT held.
     void Press(int id, platform::UINT key, unsigned modifiers = 0);
+    // Presses a key wherever the focus is, without moving it.
+    void PressOnFocus(platform::UINT key, unsigned modifiers = 0);
     // Chooses the entry `entry` of the list or drop-down list `id` with the keyboard (Home,
     // then Down), as a user does; the test fails when there is no such entry.
     void Pick(int id, std::string_view entry);
@@ -52,11 +81,35 @@ public:
     bool IsChecked(int id) const;
     // Control `id` has the keyboard focus (the backend's own answer).
     bool HasFocus(int id) const;
+    // The number of this window's control that has the keyboard focus; kNoControlId when the
+    // focus is elsewhere.
+    int Focused() const;
+    // The window itself shows on the screen.
+    bool IsShown() const;
 
 private:
     platform::ControlKind KindOf(int id) const;
 
     platform::CDialog& window_;
+};
+
+// A property sheet's tabs as a user drives and reads them; its pages and buttons are driven
+// with a WindowDriver of their own.
+class SheetDriver {
+public:
+    explicit SheetDriver(platform::CPropertySheet& sheet) : sheet_(sheet) {}
+
+    // Clicks the tab at `index`.
+    void ClickTab(int index);
+    // Puts the focus on the tabs and presses a key there.
+    void PressOnTabs(platform::UINT key, unsigned modifiers = 0);
+    // The tab captions, in order, and the tab in front.
+    std::vector<platform::CString> Tabs() const;
+    int CurrentTab() const;
+    bool TabsHaveFocus() const;
+
+private:
+    platform::CPropertySheet& sheet_;
 };
 
 } // namespace ambrel::test_support

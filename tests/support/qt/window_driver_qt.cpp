@@ -1,5 +1,8 @@
 // The test driver's user actions on the Qt backend: QTest's synthetic keys and clicks on the
 // control's widget.
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -33,6 +36,10 @@ Qt::Key QtKeyOf(platform::UINT key) {
         return Qt::Key_Escape;
     case platform::VK_DELETE:
         return Qt::Key_Delete;
+    case VK_PRIOR:
+        return Qt::Key_PageUp;
+    case VK_NEXT:
+        return Qt::Key_PageDown;
     case VK_END:
         return Qt::Key_End;
     case VK_HOME:
@@ -59,7 +66,39 @@ Qt::KeyboardModifiers QtModifiersOf(unsigned modifiers) {
     return held;
 }
 
+QTabWidget* TabsOf(const platform::CPropertySheet& sheet) {
+    return static_cast<QTabWidget*>(platform::WidgetOf(sheet.GetTabControl()));
+}
+
 } // namespace
+
+struct Desktop::State {
+    explicit State(int& argc, char** argv) : application(argc, argv) {}
+    QApplication application;
+};
+
+Desktop::Desktop(int& argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    state_ = std::make_unique<State>(argc, argv);
+}
+
+Desktop::~Desktop() = default;
+
+bool ShowAndActivate(platform::CWnd& window) {
+    QWidget* widget = platform::WidgetOf(window);
+    if (!widget) {
+        return false;
+    }
+    widget->show();
+    widget->activateWindow();
+    // Under a window manager the focus comes some time after the request, and
+    // QTest::qWaitForWindowActive counts a dialog as active while its owner still has it.
+    return QTest::qWaitFor([widget] { return QApplication::activeWindow() == widget; });
+}
+
+void ProcessEvents() { QApplication::processEvents(); }
 
 void WindowDriver::Type(int id, std::string_view text) {
     if (QWidget* widget = ControlWidget(window_, id)) {
@@ -93,5 +132,41 @@ void WindowDriver::Press(int id, platform::UINT key, unsigned modifiers) {
         QTest::keyClick(widget, QtKeyOf(key), QtModifiersOf(modifiers));
     }
 }
+
+void WindowDriver::PressOnFocus(platform::UINT key, unsigned modifiers) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr) << "no control has the focus";
+    QTest::keyClick(focused, QtKeyOf(key), QtModifiersOf(modifiers));
+}
+
+int WindowDriver::Focused() const {
+    const QWidget* focused = QApplication::focusWidget();
+    const QWidget* window = platform::WidgetOf(window_);
+    return focused && window && window->isAncestorOf(focused) ? platform::ControlIdOf(focused) : platform::kNoControlId;
+}
+
+void SheetDriver::ClickTab(int index) {
+    QTabBar* bar = TabsOf(sheet_)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+void SheetDriver::PressOnTabs(platform::UINT key, unsigned modifiers) {
+    QTabBar* bar = TabsOf(sheet_)->tabBar();
+    bar->setFocus();
+    QTest::keyClick(bar, QtKeyOf(key), QtModifiersOf(modifiers));
+}
+
+std::vector<platform::CString> SheetDriver::Tabs() const {
+    std::vector<platform::CString> captions;
+    const QTabWidget* tabs = TabsOf(sheet_);
+    for (int index = 0; index < tabs->count(); ++index) {
+        captions.push_back(platform::ToCp1252(tabs->tabText(index)));
+    }
+    return captions;
+}
+
+int SheetDriver::CurrentTab() const { return TabsOf(sheet_)->currentIndex(); }
+
+bool SheetDriver::TabsHaveFocus() const { return TabsOf(sheet_)->tabBar()->hasFocus(); }
 
 } // namespace ambrel::test_support

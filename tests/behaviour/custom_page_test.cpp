@@ -1,10 +1,9 @@
 // The Custom page as a user drives it: messages, sounds, notifications and the file.
-#include <QMenu>
+#include <algorithm>
 
-#include "tests/gui/prefs_fixture.h"
-#include "tests/support/window_driver.h"
+#include "platform/clipboard.h"
 #include "res/resource_ids.h"
-#include "platform/qt/handles.h"
+#include "tests/behaviour/prefs_fixture.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 using namespace res;
 using namespace platform;
 
-class CustomPageTest : public PrefsTest {
+class CustomPageTest : public PrefsFixture {
 protected:
     CCustom& OpenCustom() {
         CPropSheet& sheet = OpenSheet();
@@ -83,7 +82,7 @@ TEST_F(CustomPageTest, AddingACategoryShowsItEverywhereAndBeeps) {
     EXPECT_EQ(mainWindow->notices[0].row, CustomRow(1));
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryAdded);
     EXPECT_EQ(mainWindow->notices[0].rowName, "My units");
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=My units")) << "notified after the key is stored";
+    EXPECT_TRUE(Holds(mainWindow->notices[0].file, "Custom_1=My units")) << "notified after the key is stored";
 
     // A name that sorts before the selected entry leaves the selection on the same category.
     AddCategory(page, "Aa");
@@ -98,7 +97,7 @@ TEST_F(CustomPageTest, RefusedCategoriesShowTheirMessageAndChangeNothing) {
     for (const char* name : {"Aa", "Bb", "Cc", "Dd", "Ee"}) AddCategory(page, name);
     beeps.clear();
     mainWindow->notices.clear();
-    const QByteArray before = FileBytes();
+    const std::string before = FileBytes();
     struct Case {
         const char* name;
         const char* text;
@@ -129,7 +128,7 @@ TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
     ExistingCategory(page, "Distance");
     beeps.clear();
     mainWindow->notices.clear();
-    const QByteArray before = FileBytes();
+    const std::string before = FileBytes();
     struct Case {
         const char* name;
         const char* factor;
@@ -178,8 +177,8 @@ TEST_F(CustomPageTest, HandInInchesIsStoredAfterTheBuiltInUnits) {
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::UnitAdded);
     // Notified once the unit is in the row and stored.
     EXPECT_EQ(mainWindow->notices[0].unitCount, hand);
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_1=Hand"));
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnits=1"));
+    EXPECT_TRUE(Holds(mainWindow->notices[0].file, "CustomUnit_1=Hand"));
+    EXPECT_TRUE(Holds(mainWindow->notices[0].file, "CustomUnits=1"));
 }
 
 TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
@@ -199,14 +198,17 @@ TEST_F(CustomPageTest, TheFirstUnitOfANewCategoryIsItsBase) {
 TEST_F(CustomPageTest, TheFactorBoxTakesOnlyNumberCharacters) {
     CCustom& page = OpenCustom();
     ExistingCategory(page, "Distance");
-    QLineEdit* factor = Item<QLineEdit>(page, IDC_FACTOR);
-    factor->setFocus();
-    QApplication::clipboard()->setText("99");
-    QTest::keyClicks(factor, "a 1,e-3x");
-    QTest::keyClick(factor, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(factor->text(), "1e-3");
-    QTest::keyClick(factor, Qt::Key_Backspace);
-    EXPECT_EQ(factor->text(), "1e-");
+    WindowDriver user(page);
+    SetClipboardText("99");
+    user.Type(IDC_FACTOR, "a 1,e-3x");
+    user.Press(IDC_FACTOR, 'V', FCONTROL);
+    EXPECT_EQ(user.Text(IDC_FACTOR), "1e-3");
+    user.Press(IDC_FACTOR, VK_BACK);
+    EXPECT_EQ(user.Text(IDC_FACTOR), "1e-");
+    // Ctrl+A and Ctrl+Z type control characters, which the box drops too.
+    user.Press(IDC_FACTOR, 'A', FCONTROL);
+    user.Press(IDC_FACTOR, 'Z', FCONTROL);
+    EXPECT_EQ(user.Text(IDC_FACTOR), "1e-");
 }
 
 TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
@@ -227,7 +229,7 @@ TEST_F(CustomPageTest, RemovingAMiddleUnitKeepsTheOthersAfterARestart) {
     // Notified once the unit is out of the row and its key is freed.
     const int distance = *FindCategoryByName(state.catalogue, "Distance");
     EXPECT_EQ(mainWindow->notices[0].unitCount, state.catalogue.BuiltInUnitCounts[distance] + 2);
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("CustomUnit_2=Custom"));
+    EXPECT_TRUE(Holds(mainWindow->notices[0].file, "CustomUnit_2=Custom"));
     EXPECT_EQ(user.Selection(IDC_REFERENCE_UNIT), 0);
 
     Catalogue restarted;
@@ -296,7 +298,7 @@ TEST_F(CustomPageTest, RemovingACategoryAsksWithoutIconAndNotifiesOnceRemoved) {
     EXPECT_EQ(mainWindow->notices[0].change, CatalogueChange::CategoryRemoved);
     EXPECT_EQ(mainWindow->notices[0].row, CustomRow(1));
     EXPECT_EQ(mainWindow->notices[0].rowName, "Custom") << "notified once the row is free";
-    EXPECT_TRUE(mainWindow->notices[0].file.contains("Custom_1=Custom")) << "notified once the key is free";
+    EXPECT_TRUE(Holds(mainWindow->notices[0].file, "Custom_1=Custom")) << "notified once the key is free";
     EXPECT_EQ(state.catalogue.UnitNames[CustomRow(1)][0], "Custom");
     EXPECT_EQ(Stored("Settings", "Custom_1"), "Custom");
     EXPECT_EQ(Lists(user, IDC_CUSTOM_CATEGORY, "Ab"), false);
@@ -358,27 +360,6 @@ TEST_F(CustomPageTest, TheModeButtonsDecideWhichControlsCanBeUsed) {
             << step.button << " " << (step.category ? step.category : "-");
     }
     EXPECT_EQ(user.Text(IDC_CUSTOM_CATEGORY), "Ab") << "the selection survives mode changes";
-}
-
-TEST_F(CustomPageTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
-    CCustom& page = OpenCustom();
-    ExistingCategory(page, "Distance");
-    QLineEdit* factor = Item<QLineEdit>(page, IDC_FACTOR);
-    factor->setFocus();
-    QTest::keyClicks(factor, "2E");
-    QTest::keyClick(factor, Qt::Key_Minus);
-    QTest::keyClick(factor, Qt::Key_A, Qt::ControlModifier); // Ctrl+A types a control character
-    QTest::keyClick(factor, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(factor->text(), "2E-");
-    QApplication::clipboard()->setText("x5");
-    std::unique_ptr<QMenu> menu(factor->createStandardContextMenu());
-    const QList<QAction*> actions = menu->actions();
-    const auto paste = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
-        return action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste"));
-    });
-    ASSERT_NE(paste, actions.end());
-    (*paste)->trigger();
-    EXPECT_EQ(factor->text(), "2E-x5");
 }
 
 } // namespace
