@@ -9,7 +9,9 @@
 // have handled it.
 #pragma once
 
+#include <initializer_list>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +50,16 @@ private:
 [[nodiscard]] bool ShowAndActivate(platform::CWnd& window);
 // Lets the windows handle every event waiting for them.
 void ProcessEvents();
+// The clipboard's text, UTF-8 ("" when it holds none).
+std::string ClipboardText();
+
+// An item of a menu as it shows once opened: its text as the menu holds it ("" for a
+// separator) and whether it can be chosen.
+struct MenuEntry {
+    std::string text;
+    bool enabled = true;
+    bool operator==(const MenuEntry&) const = default;
+};
 
 class WindowDriver {
 public:
@@ -68,6 +80,14 @@ public:
     // Chooses the entry `entry` of the list or drop-down list `id` with the keyboard (Home,
     // then Down), as a user does; the test fails when there is no such entry.
     void Pick(int id, std::string_view entry);
+    // Clicks the entry `entry` of list `id` with the mouse.
+    void ClickEntry(int id, std::string_view entry);
+    // Opens the window's menus along `path` (the texts of a menu-bar item, then of the items of
+    // its submenus, as the menus hold them: "&File", "&Exit") and chooses the last; the test
+    // fails when an item on the way is missing or disabled.
+    void ChooseMenu(std::initializer_list<std::string_view> path);
+    // Asks the window to close, as the window manager's close button does.
+    void RequestClose();
 
     // What control `id` shows: an edit box's, label's or button's text, the selected entry of
     // a list or drop-down list ("" with none).
@@ -86,6 +106,8 @@ public:
     int Focused() const;
     // The window itself shows on the screen.
     bool IsShown() const;
+    // The items of the menu at `path` (see ChooseMenu) as they show when it opens.
+    std::vector<MenuEntry> MenuEntries(std::initializer_list<std::string_view> path) const;
 
 private:
     platform::ControlKind KindOf(int id) const;

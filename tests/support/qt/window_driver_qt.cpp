@@ -1,6 +1,11 @@
 // The test driver's user actions on the Qt backend: QTest's synthetic keys and clicks on the
 // control's widget.
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -66,6 +71,46 @@ Qt::KeyboardModifiers QtModifiersOf(unsigned modifiers) {
     return held;
 }
 
+// The action of the item `text` among `actions`; the test fails without one.
+QAction* ActionOf(const QList<QAction*>& actions, std::string_view text) {
+    const QString wanted = platform::FromCp1252(text);
+    for (QAction* action : actions) {
+        if (!action->isSeparator() && action->text() == wanted) {
+            return action;
+        }
+    }
+    ADD_FAILURE() << "no menu item \"" << text << "\"";
+    return nullptr;
+}
+
+// Opens the menus along `path` as a user does, each announced before it shows (a submenu the
+// window fills is filled then); the action of the last item, nullptr when one is missing.
+QAction* OpenAlong(const platform::CDialog& window, std::initializer_list<std::string_view> path) {
+    QWidget* widget = platform::WidgetOf(window);
+    auto* bar = widget ? widget->findChild<QMenuBar*>() : nullptr;
+    if (!bar) {
+        ADD_FAILURE() << "the window has no menu";
+        return nullptr;
+    }
+    QList<QAction*> actions = bar->actions();
+    QAction* action = nullptr;
+    for (std::string_view text : path) {
+        if (action) {
+            if (!action->menu()) {
+                ADD_FAILURE() << "menu item \"" << action->text().toStdString() << "\" opens no menu";
+                return nullptr;
+            }
+            emit action->menu()->aboutToShow();
+            actions = action->menu()->actions();
+        }
+        action = ActionOf(actions, text);
+        if (!action) {
+            return nullptr;
+        }
+    }
+    return action;
+}
+
 QTabWidget* TabsOf(const platform::CPropertySheet& sheet) {
     return static_cast<QTabWidget*>(platform::WidgetOf(sheet.GetTabControl()));
 }
@@ -99,6 +144,8 @@ bool ShowAndActivate(platform::CWnd& window) {
 }
 
 void ProcessEvents() { QApplication::processEvents(); }
+
+std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 void WindowDriver::Type(int id, std::string_view text) {
     if (QWidget* widget = ControlWidget(window_, id)) {
@@ -143,6 +190,46 @@ int WindowDriver::Focused() const {
     const QWidget* focused = QApplication::focusWidget();
     const QWidget* window = platform::WidgetOf(window_);
     return focused && window && window->isAncestorOf(focused) ? platform::ControlIdOf(focused) : platform::kNoControlId;
+}
+
+void WindowDriver::ClickEntry(int id, std::string_view entry) {
+    auto* list = qobject_cast<QListWidget*>(ControlWidget(window_, id));
+    ASSERT_NE(list, nullptr) << "control " << id << " is no list";
+    const QList<QListWidgetItem*> found = list->findItems(platform::FromCp1252(entry), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "no entry \"" << entry << "\" in control " << id;
+    list->scrollToItem(found.first());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
+}
+
+void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
+    QAction* action = OpenAlong(window_, path);
+    if (!action) {
+        return;
+    }
+    ASSERT_TRUE(action->isEnabled()) << "menu item \"" << action->text().toStdString() << "\" is disabled";
+    action->trigger();
+    ProcessEvents();
+}
+
+std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::string_view> path) const {
+    std::vector<MenuEntry> entries;
+    QAction* action = OpenAlong(window_, path);
+    if (!action || !action->menu()) {
+        ADD_FAILURE() << "no menu there";
+        return entries;
+    }
+    emit action->menu()->aboutToShow();
+    for (const QAction* item : action->menu()->actions()) {
+        entries.push_back(item->isSeparator() ? MenuEntry{"", false}
+                                              : MenuEntry{platform::ToCp1252(item->text()), item->isEnabled()});
+    }
+    return entries;
+}
+
+void WindowDriver::RequestClose() {
+    if (QWidget* widget = platform::WidgetOf(window_)) {
+        widget->close();
+    }
 }
 
 void SheetDriver::ClickTab(int index) {
