@@ -1,19 +1,15 @@
-// Copy with Units and the favourite pairs, driven as a user does: the keys, the menu, the
-// clipboard, and what the settings file holds after each step and after a restart.
+// What the Favorites submenu shows that only Qt's widgets tell: the items as screen readers
+// hear them, and the pictures of the submenu and of Options. What a user does with the pairs
+// on every desktop is tested in tests/behaviour/favorites_test.cpp.
 #include <QAccessible>
-#include <QClipboard>
 #include <QMenu>
 
 #include <array>
+#include <initializer_list>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "main_window_fixture.h"
-#include "platform/qt/qt_text.h"
-#include "res/resource_ids.h"
 #include "screenshot.h"
-#include "settings/custom_data.h"
 
 namespace ambrel {
 namespace {
@@ -21,48 +17,14 @@ namespace {
 using test_support::MainWindowTest;
 using test_support::SavePicture;
 
-constexpr const char* kNoPair = "";
-
 class FavoritesTest : public MainWindowTest {
 protected:
-    // The category, then both units, picked as a user picks them.
-    void Show(std::string_view categoryName, std::string_view from, std::string_view to) {
-        User().Pick(res::IDC_CATEGORY, categoryName);
-        User().Pick(res::IDC_UNITS_FROM, from);
-        User().Pick(res::IDC_UNITS_TO, to);
-    }
-    // A key with Ctrl (and `modifiers`) pressed in control `id`.
-    void PressCtrl(platform::UINT key, int id = res::IDC_INPUT, unsigned modifiers = 0) {
-        User().Press(id, key, platform::FCONTROL | modifiers);
-    }
-    QMenu* Favorites() const {
+    // The submenu, filled as it is when it opens.
+    QMenu* OpenFavorites() const {
         QAction* submenu = MenuAction("&Options", "Favorites");
-        return submenu ? submenu->menu() : nullptr;
-    }
-    // The submenu as it opens: "-" for a separator, "(off)" after a disabled item.
-    QStringList FavoritesShown() const {
-        QMenu* menu = Favorites();
-        if (!menu) return {"no submenu"};
-        emit menu->aboutToShow();
-        QStringList shown;
-        for (QAction* action : menu->actions()) {
-            shown << (action->isSeparator() ? "-" : action->text() + (action->isEnabled() ? "" : " (off)"));
-        }
-        return shown;
-    }
-    std::string FavoritesSection() const {
-        const std::string text = ReadSettings();
-        const std::size_t start = text.find("[Favorites]\r\n");
-        if (start == std::string::npos) return kNoPair;
-        const std::size_t end = text.find("\r\n[", start + 1);
-        return text.substr(start, end == std::string::npos ? std::string::npos : end + 2 - start);
-    }
-    // A new run over the same settings file (or the first one).
-    void Restart() {
-        if (app) app->m_pMainWnd = nullptr;
-        dialog.reset();
-        state = SharedState();
-        Start();
+        if (!submenu || !submenu->menu()) return nullptr;
+        emit submenu->menu()->aboutToShow();
+        return submenu->menu();
     }
 };
 
@@ -77,121 +39,11 @@ std::string Section(std::initializer_list<std::array<const char*, 3>> pairs) {
     return text;
 }
 
-// --- Copy with Units ---
-
-struct CopyCase {
-    const char* settings;
-    const char* category;
-    const char* from; // Windows-1252, as the lists show them
-    const char* to;
-    const char* typed;
-    const char* copied; // UTF-8, as the clipboard holds it
-};
-
-TEST_F(FavoritesTest, CopyWithUnitsCopiesTheValueTheUnitsAndTheResultAsShown) {
-    // clang-format off
-    const CopyCase cases[] = {
-        {"", "Distance", "Inches", "Centimeters", "2+3/4", "2+3/4 Inches = 6.985 Centimeters"},
-        {"[Settings]\r\nFormat=3\r\n", "Distance", "Centimeters", "Inches", "14", "14 Centimeters = ~5+1/2 Inches"},
-        {"[Settings]\r\nFormat=2\r\nPrecision=2\r\n", "Temperature", "Fahrenheit", "Celsius", "-40",
-         "-40 Fahrenheit = -40.00 Celsius"},
-        // The unit names lose the blanks the tables pad them with; the typed text stays as typed.
-        {"", "Acceleration", "Centimeters/sec\xB2 ", "Feet/sec\xB2", "1e2",
-         "1e2 Centimeters/sec\xC2\xB2 = 3.2808398950131 Feet/sec\xC2\xB2"},
-    };
-    // clang-format on
-    for (const CopyCase& c : cases) {
-        SCOPED_TRACE(c.copied);
-        WriteSettings(c.settings);
-        Restart();
-        Show(c.category, c.from, c.to);
-        User().Retype(res::IDC_INPUT, c.typed);
-        QGuiApplication::clipboard()->setText("before");
-        const std::string file = ReadSettings();
-        PressCtrl('C', res::IDC_INPUT, platform::FSHIFT);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
-        EXPECT_EQ(User().Text(res::IDC_INPUT), c.typed) << "Ctrl+Shift+C typed into the box";
-        EXPECT_EQ(ReadSettings(), file) << "copying stores nothing";
-
-        // The menu item and the keys in another control copy the same.
-        QGuiApplication::clipboard()->setText("before");
-        MenuAction("&Options", "Copy with Units\tCtrl+Shift+C")->trigger();
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
-        QGuiApplication::clipboard()->setText("before");
-        PressCtrl('C', res::IDC_UNITS_TO, platform::FSHIFT);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8(c.copied));
-    }
-}
-
-TEST_F(FavoritesTest, CopyWithUnitsOfAnEmptyOutputLeavesTheClipboardAsItWas) {
-    Start();
-    AddCustomCategory(state.catalogue, *profile, "empty");
-    Restart();
-    User().Pick(res::IDC_CATEGORY, "Empty");
-    ASSERT_EQ(User().Text(res::IDC_OUTPUT), "");
-    QGuiApplication::clipboard()->setText("before");
-    PressCtrl('C', res::IDC_INPUT, platform::FSHIFT);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
-}
-
-// --- Favourites ---
-
-TEST_F(FavoritesTest, PairsAreAddedChosenAndRemovedAndStoredAtOnce) {
-    Start();
-    EXPECT_FALSE(Favorites()->menuAction()->isEnabled()) << "an empty submenu";
-    EXPECT_EQ(FavoritesSection(), kNoPair);
-
-    Show("Distance", "Miles", "Kilometers");
-    PressCtrl('D');
-    EXPECT_EQ(FavoritesSection(), Section({{"Distance", "Miles", "Kilometers"}}));
-    EXPECT_TRUE(Favorites()->menuAction()->isEnabled());
-    EXPECT_EQ(FavoritesShown(), (QStringList{"Distance: Miles -> Kilometers\tCtrl+1", "-", "Remove This Pair"}));
-    PressCtrl('D', res::IDC_UNITS_FROM);
-    EXPECT_EQ(FavoritesSection(), Section({{"Distance", "Miles", "Kilometers"}})) << "a pair kept already";
-
-    Show("Mass", "Pounds", "Kilograms");
-    EXPECT_EQ(FavoritesShown(), (QStringList{"Distance: Miles -> Kilometers\tCtrl+1"})) << "not a favourite shown";
-    MenuAction("&Options", "Add to Favorites\tCtrl+D")->trigger();
-    EXPECT_EQ(FavoritesSection(), Section({{"Distance", "Miles", "Kilometers"}, {"Mass", "Pounds", "Kilograms"}}));
-
-    // Ctrl+1 shows the first pair as a pick would: category, both units, the conversion.
-    User().Retype(res::IDC_INPUT, "3");
-    PressCtrl('1');
-    EXPECT_EQ(User().Text(res::IDC_CATEGORY), "Distance");
-    EXPECT_EQ(User().Text(res::IDC_UNITS_FROM), "Miles");
-    EXPECT_EQ(User().Text(res::IDC_UNITS_TO), "Kilometers");
-    EXPECT_EQ(User().Text(res::IDC_OUTPUT), "4.828032");
-    EXPECT_EQ(User().Text(res::IDC_INPUT), "3") << "Ctrl+1 typed into the box";
-
-    // After a restart the pairs are read back; Ctrl+2 and the menu item choose the second.
-    Restart();
-    EXPECT_EQ(FavoritesShown(),
-              (QStringList{"Distance: Miles -> Kilometers\tCtrl+1", "Mass: Pounds -> Kilograms\tCtrl+2"}));
-    PressCtrl('2', res::IDC_CATEGORY);
-    EXPECT_EQ(User().Text(res::IDC_CATEGORY), "Mass");
-    EXPECT_EQ(User().Text(res::IDC_LABEL_FROM), "Pounds");
-    EXPECT_EQ(User().Text(res::IDC_LABEL_TO), "Kilograms");
-    PressCtrl('1');
-    FavoritesShown();
-    Favorites()->actions().at(1)->trigger();
-    EXPECT_EQ(User().Text(res::IDC_LABEL_FROM), "Pounds");
-
-    // Remove This Pair takes out the shown one; the later ones move up.
-    PressCtrl('1');
-    ASSERT_EQ(FavoritesShown().last(), "Remove This Pair");
-    Favorites()->actions().last()->trigger();
-    EXPECT_EQ(FavoritesSection(), Section({{"Mass", "Pounds", "Kilograms"}}));
-    EXPECT_EQ(FavoritesShown(), (QStringList{"Mass: Pounds -> Kilograms\tCtrl+1"}));
-    PressCtrl('2'); // no second pair any more: nothing happens
-    EXPECT_EQ(User().Text(res::IDC_CATEGORY), "Distance");
-    Restart();
-    EXPECT_EQ(FavoritesShown(), (QStringList{"Mass: Pounds -> Kilograms\tCtrl+1"}));
-}
-
 TEST_F(FavoritesTest, ScreenReadersHearThePairsAsShownWithTheirKeys) {
     WriteSettings(Section({{"Distance", "Miles", "Kilometers"}, {"Gone", "A", "B"}}));
     Start();
-    FavoritesShown();
+    QMenu* favorites = OpenFavorites();
+    ASSERT_NE(favorites, nullptr);
     const struct {
         int item;
         const char* name;
@@ -199,7 +51,7 @@ TEST_F(FavoritesTest, ScreenReadersHearThePairsAsShownWithTheirKeys) {
         bool disabled;
     } expected[] = {{0, "Distance: Miles -> Kilometers", "Ctrl+1", false}, {1, "Gone: A -> B", "Ctrl+2", true}};
     for (const auto& e : expected) {
-        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(Favorites()->actions().at(e.item));
+        QAccessibleInterface* entry = QAccessible::queryAccessibleInterface(favorites->actions().at(e.item));
         ASSERT_NE(entry, nullptr) << e.name;
         EXPECT_EQ(entry->role(), QAccessible::MenuItem) << e.name;
         EXPECT_EQ(entry->text(QAccessible::Name), e.name);
@@ -208,77 +60,22 @@ TEST_F(FavoritesTest, ScreenReadersHearThePairsAsShownWithTheirKeys) {
     }
 }
 
-TEST_F(FavoritesTest, ATenthPairReplacesTheOldest) {
-    Start();
-    User().Pick(res::IDC_CATEGORY, "Distance");
-    User().Pick(res::IDC_UNITS_FROM, "Meters");
-    std::vector<std::string> units;
-    for (const std::string& unit : User().Entries(res::IDC_UNITS_TO)) {
-        if (unit != "Meters" && units.size() < 10) units.push_back(unit);
-    }
-    ASSERT_EQ(units.size(), 10u);
-    for (const std::string& unit : units) {
-        User().Pick(res::IDC_UNITS_TO, unit);
-        PressCtrl('D');
-    }
-    const QStringList shown = FavoritesShown();
-    ASSERT_EQ(shown.size(), 9 + 2);
-    EXPECT_EQ(shown.first(), "Distance: Meters -> " + platform::FromCp1252(units[1]) + "\tCtrl+1")
-        << "the first pair went";
-    EXPECT_EQ(shown[8], "Distance: Meters -> " + platform::FromCp1252(units[9]) + "\tCtrl+9");
-    Restart();
-    const QStringList read = FavoritesShown();
-    EXPECT_EQ(read, shown.mid(0, 9));
-    EXPECT_EQ(FavoritesSection().find(units[0]), std::string::npos);
-    PressCtrl('9');
-    EXPECT_EQ(User().Text(res::IDC_LABEL_TO), units[9]);
-}
-
-TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
+TEST_F(FavoritesTest, TheSubmenuWithUsableAndUnusablePairsIsPicturedInsideOptions) {
     // Angle (Solid) is hidden by default; Gone is no category; Distance has no Leagues.
-    const std::string stored = Section({{"Angle (Solid)", "Steradians", "Spats"},
-                                        {"Gone", "A", "B"},
-                                        {"Distance", "Leagues", "Meters"},
-                                        {"Time", "Days", "Hours"}});
-    WriteSettings(stored);
+    WriteSettings(Section({{"Angle (Solid)", "Steradians", "Spats"},
+                           {"Gone", "A", "B"},
+                           {"Distance", "Leagues", "Meters"},
+                           {"Time", "Days", "Hours"}}));
     Start();
-    EXPECT_EQ(FavoritesShown(),
-              (QStringList{"Angle (Solid): Steradians -> Spats\tCtrl+1 (off)", "Gone: A -> B\tCtrl+2 (off)",
-                           "Distance: Leagues -> Meters\tCtrl+3 (off)", "Time: Days -> Hours\tCtrl+4"}));
-    Favorites()->adjustSize();
-    SavePicture(Favorites()->grab(), "favorites-menu");
-    auto* options = qobject_cast<QMenu*>(Favorites()->parentWidget());
+    QMenu* favorites = OpenFavorites();
+    ASSERT_NE(favorites, nullptr);
+    ASSERT_EQ(favorites->actions().size(), 4);
+    favorites->adjustSize();
+    SavePicture(favorites->grab(), "favorites-menu");
+    auto* options = qobject_cast<QMenu*>(favorites->parentWidget());
     ASSERT_NE(options, nullptr) << "the submenu belongs to Options";
     options->adjustSize();
     SavePicture(options->grab(), "options-menu");
-    for (platform::UINT key : {'1', '2', '3'}) {
-        PressCtrl(key);
-        EXPECT_EQ(User().Text(res::IDC_CATEGORY), "Acceleration");
-    }
-    PressCtrl('4');
-    EXPECT_EQ(User().Text(res::IDC_CATEGORY), "Time");
-    Show("Mass", "Pounds", "Kilograms");
-    PressCtrl('D');
-    EXPECT_EQ(FavoritesSection(), Section({{"Angle (Solid)", "Steradians", "Spats"},
-                                           {"Gone", "A", "B"},
-                                           {"Distance", "Leagues", "Meters"},
-                                           {"Time", "Days", "Hours"},
-                                           {"Mass", "Pounds", "Kilograms"}}));
-}
-
-TEST_F(FavoritesTest, NamesWithAnAmpersandShowItAndBlanksAreKept) {
-    WriteSettings(
-        "[Settings]\r\nCustom_1=R&D\r\n[R&D]\r\nCustomUnits=1\r\nCustomUnit_1=\" Widget \"\r\n"
-        "CustomValue_1=1\r\n");
-    Start();
-    User().Pick(res::IDC_CATEGORY, "R&D");
-    PressCtrl('D');
-    EXPECT_EQ(FavoritesShown(), (QStringList{"R&&D: Widget -> Widget\tCtrl+1", "-", "Remove This Pair"}));
-    EXPECT_EQ(FavoritesSection(), "[Favorites]\r\nCategory_1=R&D\r\nFrom_1=\" Widget \"\r\nTo_1=\" Widget \"\r\n");
-    Restart();
-    User().Pick(res::IDC_CATEGORY, "Acceleration");
-    PressCtrl('1');
-    EXPECT_EQ(User().Text(res::IDC_CATEGORY), "R&D");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The main window's unit commands driven as a user does: Find Unit (Ctrl+F) and its window,
-// Swap Units (Alt+S, the menu, a click on the picture between the unit lists).
+// The main window's unit commands that only Qt's widgets tell: Find Unit (Ctrl+F) and its
+// window, run modally, and what the picture between the unit lists says of a click. Swap Units
+// as a user does it on every desktop is tested in tests/behaviour/swap_units_test.cpp.
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,11 +17,6 @@ namespace {
 
 using test_support::MainWindowTest;
 using test_support::SavePicture;
-using test_support::WindowDriver;
-
-// Distance, Miles to Kilometers (their places in the sorted list), input "2".
-constexpr const char* kMilesToKilometers =
-    "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=9\r\n";
 
 class UnitCommandsTest : public MainWindowTest {
 protected:
@@ -39,57 +35,6 @@ protected:
         return units;
     }
 };
-
-struct SwapWay {
-    const char* name;
-    std::function<void()> swap;
-};
-
-TEST_F(UnitCommandsTest, EveryWayToSwapExchangesTheUnitsAndKeepsTheInput) {
-    WriteSettings(kMilesToKilometers);
-    Start();
-    WindowDriver user = User();
-    user.Retype(res::IDC_INPUT, "2");
-    const auto altS = [&user](int id) { return [&user, id] { user.Press(id, 'S', platform::FALT); }; };
-    const SwapWay ways[] = {
-        {"Alt+S in the input box", altS(res::IDC_INPUT)},
-        {"Alt+S in the category list", altS(res::IDC_CATEGORY)},
-        {"Alt+S in the input unit list", altS(res::IDC_UNITS_FROM)},
-        {"Alt+S in the output unit list", altS(res::IDC_UNITS_TO)},
-        {"Alt+S in the output box", altS(res::IDC_OUTPUT)},
-        {"the menu", [this] { MenuAction("&Options", "Swap Units\tAlt+S")->trigger(); }},
-        {"a click on the picture", [&user] { user.Click(res::IDC_SWAP_PICTURE); }},
-    };
-    for (const SwapWay& way : ways) {
-        SCOPED_TRACE(way.name);
-        const std::string from = user.Text(res::IDC_UNITS_FROM);
-        const std::string to = user.Text(res::IDC_UNITS_TO);
-        way.swap();
-        EXPECT_EQ(user.Text(res::IDC_UNITS_FROM), to);
-        EXPECT_EQ(user.Text(res::IDC_UNITS_TO), from);
-        EXPECT_EQ(user.Text(res::IDC_LABEL_FROM), to);
-        EXPECT_EQ(user.Text(res::IDC_LABEL_TO), from);
-        EXPECT_EQ(user.Text(res::IDC_INPUT), "2");
-        EXPECT_EQ(user.Text(res::IDC_OUTPUT), to == "Miles" ? "3.218688" : "1.2427423844747");
-        EXPECT_EQ(user.Text(res::IDC_CATEGORY), "Distance");
-    }
-}
-
-TEST_F(UnitCommandsTest, AListWithoutSelectionGivesTheOtherNoneAndCloseWritesTheSwappedUnits) {
-    WriteSettings(
-        "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n");
-    Start();
-    WindowDriver user = User();
-    ASSERT_EQ(user.Text(res::IDC_UNITS_TO), "");
-    user.Press(res::IDC_UNITS_FROM, 'S', platform::FALT);
-    EXPECT_EQ(user.Text(res::IDC_UNITS_FROM), "");
-    EXPECT_EQ(user.Text(res::IDC_UNITS_TO), "Miles");
-    EXPECT_EQ(user.Text(res::IDC_LABEL_FROM), "Angstrom"); // no selection converts from the list's first entry
-    EXPECT_EQ(user.Text(res::IDC_LABEL_TO), "Miles");
-    window()->close();
-    EXPECT_NE(ReadSettings().find("LastCategory=Distance\r\nLastUnitFrom=-1\r\nLastUnitTo=13\r\n"), std::string::npos)
-        << ReadSettings();
-}
 
 TEST_F(UnitCommandsTest, ThePictureSaysWhatAClickDoes) {
     Start();

@@ -58,7 +58,6 @@ TEST_F(PrefsTest, TheDenominatorStandsOnTheFractionButtonsLine) {
     EXPECT_GT(list->x(), fraction->geometry().right());
     EXPECT_LT(std::abs(list->geometry().center().y() - fraction->geometry().center().y()), list->height() / 2);
     EXPECT_GT(list->y(), platform::DlgItemWidget(sheet.m_results, IDC_PRECISION)->y());
-
 }
 
 TEST_F(PrefsTest, ThePreviewIsBoldTenPointsAtTheScreensResolution) {
