@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/accessibility.h"
@@ -152,10 +153,19 @@ protected:
         case QEvent::InputMethod:
             owner_.RouteInputMethod(widget, static_cast<QInputMethodEvent*>(event));
             return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // A label's second click of a double click is no click of its own: the system's
+            // static controls report it as a double click, which no window handles. (A label
+            // leaves its mouse events to its parent, which sees them after it.)
+            if (KindOf(widget) == WidgetKind::Label) {
+                secondClickOf_ = event->type() == QEvent::MouseButtonDblClick ? widget : nullptr;
+            }
+            return false;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
                 widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()) &&
-                KindOf(widget) == WidgetKind::Label) {
+                KindOf(widget) == WidgetKind::Label && std::exchange(secondClickOf_, nullptr) != widget) {
                 owner_.owner_.Notify(ControlIdOf(widget), STN_CLICKED);
             }
             return false;
@@ -171,6 +181,7 @@ protected:
 
 private:
     DialogWindow& owner_;
+    const QWidget* secondClickOf_ = nullptr;
 };
 
 DialogWindow::~DialogWindow() {

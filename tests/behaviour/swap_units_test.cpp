@@ -57,6 +57,18 @@ TEST_F(SwapUnitsTest, EveryWayToSwapExchangesTheUnitsAndKeepsTheInputAndTheFocus
     }
 }
 
+// The picture's first click swaps; the second click of a double click is not a click of its own.
+TEST_F(SwapUnitsTest, ADoubleClickOnThePictureSwapsOnce) {
+    WriteSettings(kMilesToKilometers);
+    Start();
+    WindowDriver user = User();
+    user.DoubleClick(IDC_SWAP_PICTURE);
+    EXPECT_EQ(user.Text(IDC_UNITS_FROM), "Kilometers");
+    EXPECT_EQ(user.Text(IDC_UNITS_TO), "Miles");
+    user.Click(IDC_SWAP_PICTURE);
+    EXPECT_EQ(user.Text(IDC_UNITS_FROM), "Miles") << "a click after the double click swaps again";
+}
+
 TEST_F(SwapUnitsTest, AListWithoutSelectionGivesTheOtherNoneAndCloseWritesTheSwappedUnits) {
     WriteSettings(
         "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n");

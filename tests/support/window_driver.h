@@ -72,6 +72,8 @@ public:
     void Retype(int id, std::string_view text);
     // Clicks control `id`: a button, check box, radio button, label or picture.
     void Click(int id);
+    // Double-clicks control `id`.
+    void DoubleClick(int id);
     // Presses a key on control `id` (focusing it first): a virtual-key code ('A' for the A key)
     // with FALT | FCONTROL | FSHIFT held.
     void Press(int id, platform::UINT key, unsigned modifiers = 0);

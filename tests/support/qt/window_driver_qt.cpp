@@ -168,6 +168,15 @@ void WindowDriver::Click(int id) {
     }
 }
 
+void WindowDriver::DoubleClick(int id) {
+    if (QWidget* widget = ControlWidget(window_, id)) {
+        // As a mouse reports it: press, release, the second press as a double click, release.
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::mouseDClick(widget, Qt::LeftButton);
+        QTest::mouseRelease(widget, Qt::LeftButton);
+    }
+}
+
 bool WindowDriver::HasFocus(int id) const {
     const QWidget* widget = ControlWidget(window_, id);
     return widget && widget->hasFocus();
