@@ -39,6 +39,26 @@ const EntryMessages& MessagesOf(HWND window) {
 
 int Result(LRESULT result) { return result < 0 ? -1 : static_cast<int>(result); }
 
+// The list's keyboard caret, where Home and the arrows start from, is kept on the selected
+// entry, or on the first with none. The system moves the selection, not the caret, when an
+// entry goes in or out before it, and leaves the caret where a removed selection was.
+void PlaceCaret(HWND window) {
+    const EntryMessages& messages = MessagesOf(window);
+    if (const int selected = Result(Send(window, messages.selected)); selected >= 0) {
+        Send(window, messages.select, static_cast<WPARAM>(selected));
+        return;
+    }
+    ::HWND list = Handle(window);
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof combo;
+    if (list && GetComboBoxInfo(list, &combo)) {
+        list = combo.hwndList;
+    }
+    if (list) {
+        ::SendMessageW(list, LB_SETCARETINDEX, 0, FALSE);
+    }
+}
+
 } // namespace
 
 void CStatic::SetCursor(HCURSOR cursor) {
@@ -81,25 +101,36 @@ int CListEntries::GetCurSel() const { return Result(Send(m_hWnd, MessagesOf(m_hW
 int CListEntries::SetCurSel(int index) {
     // -1 or a position past the end clears the selection (the system keeps it for the latter).
     const bool exists = index >= 0 && index < GetCount();
-    return Result(Send(m_hWnd, MessagesOf(m_hWnd).select, exists ? static_cast<WPARAM>(index) : WPARAM(-1)));
+    const int selected =
+        Result(Send(m_hWnd, MessagesOf(m_hWnd).select, exists ? static_cast<WPARAM>(index) : WPARAM(-1)));
+    if (!exists) {
+        PlaceCaret(m_hWnd);
+    }
+    return selected;
 }
 
 int CListEntries::AddString(std::string_view text) {
     const std::wstring wide = WideFromCp1252(text);
-    return Result(Send(m_hWnd, MessagesOf(m_hWnd).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+    const int added = Result(Send(m_hWnd, MessagesOf(m_hWnd).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+    PlaceCaret(m_hWnd);
+    return added;
 }
 
 int CListEntries::InsertString(int index, std::string_view text) {
     const std::wstring wide = WideFromCp1252(text);
-    return Result(
+    const int inserted = Result(
         Send(m_hWnd, MessagesOf(m_hWnd).insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str())));
+    PlaceCaret(m_hWnd);
+    return inserted;
 }
 
 int CListEntries::DeleteString(int index) {
     if (index < 0 || index >= GetCount()) {
         return -1;
     }
-    return Result(Send(m_hWnd, MessagesOf(m_hWnd).remove, static_cast<WPARAM>(index)));
+    const int left = Result(Send(m_hWnd, MessagesOf(m_hWnd).remove, static_cast<WPARAM>(index)));
+    PlaceCaret(m_hWnd);
+    return left;
 }
 
 void CListEntries::ResetContent() { Send(m_hWnd, MessagesOf(m_hWnd).reset); }

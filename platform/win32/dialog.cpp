@@ -214,6 +214,11 @@ bool DialogWindow::Command(WPARAM wParam, LPARAM lParam) {
         return true;
     }
     const auto control = reinterpret_cast<::HWND>(lParam);
+    // The dialog manager reports Enter on a focused push button of a page to the top-level
+    // dialog it runs for: the click is the page's.
+    if (DialogWindow* page = Of(GetParent(control)); page && page != this) {
+        return page->Command(wParam, lParam);
+    }
     // A click on a disabled button (the dialog manager's Enter reaches it too) does nothing.
     if (code == BN_CLICKED && !IsWindowEnabled(control)) {
         return true;

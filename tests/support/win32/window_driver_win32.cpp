@@ -1,0 +1,488 @@
+// The test driver's user actions on the Win32 backend: the input messages the system queues
+// for a key press or a click, handled as a dialog's modal loop handles them (the key filter hook
+// and the dialog manager first), so the windows' key filters and the dialog manager see every
+// key as in the program. Posted messages need no input focus from the X server under Wine.
+#include "tests/support/window_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "platform/win32/dialog_window.h"
+#include "platform/win32/key_filter_hook.h"
+#include "platform/win32/win32_text.h"
+#include "platform/win32/windows_api.h"
+
+namespace ambrel::test_support {
+namespace {
+
+// How long the desktop may take over what it does asynchronously (under Wine, the X server
+// and the window manager decide on activation).
+constexpr ULONGLONG kDesktopTimeoutMs = 10000;
+
+::HWND Handle(platform::HWND window) { return reinterpret_cast<::HWND>(window); }
+
+::HWND ControlWindow(const platform::CDialog& window, int id) {
+    const platform::CWnd* control = window.GetDlgItem(id);
+    const ::HWND handle = control ? Handle(control->GetSafeHwnd()) : nullptr;
+    EXPECT_NE(handle, nullptr) << "no control " << id;
+    return handle;
+}
+
+// Pumps until `done` holds, waiting for input in between; false once the time is up.
+template <class Condition>
+bool ProcessEventsUntil(Condition done) {
+    const ULONGLONG deadline = GetTickCount64() + kDesktopTimeoutMs;
+    for (;;) {
+        ProcessEvents();
+        if (done()) {
+            return true;
+        }
+        if (GetTickCount64() >= deadline) {
+            return false;
+        }
+        MsgWaitForMultipleObjectsEx(0, nullptr, 10, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    }
+}
+
+// Where the keyboard's messages go: the focused window, else the active one.
+::HWND KeyboardTarget() {
+    const ::HWND focused = GetFocus();
+    return focused ? focused : GetActiveWindow();
+}
+
+bool IsExtendedKey(UINT key) { return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE; }
+
+// A key message's data: repeat count 1, the scan code, the extended-key flag of the
+// navigation block, Alt held, and for a release the previous and transition states.
+LPARAM KeyData(UINT key, bool alt, bool release) {
+    LPARAM data = 1 | static_cast<LPARAM>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16;
+    if (IsExtendedKey(key)) {
+        data |= LPARAM{1} << 24;
+    }
+    if (alt) {
+        data |= LPARAM{1} << 29;
+    }
+    if (release) {
+        data |= LPARAM{3} << 30;
+    }
+    return data;
+}
+
+// The keyboard of one key press: each transition is posted to the focused window as the
+// system queues it and handled, with the system's key state showing the keys held then (which
+// GetKeyState, the key filter, the dialog manager and TranslateMessage read). The key state
+// before the press comes back afterwards.
+class Keyboard {
+public:
+    Keyboard() {
+        GetKeyboardState(before_);
+        std::copy(std::begin(before_), std::end(before_), held_);
+    }
+    ~Keyboard() { SetKeyboardState(before_); }
+    Keyboard(const Keyboard&) = delete;
+    Keyboard& operator=(const Keyboard&) = delete;
+
+    void Press(UINT key, unsigned modifiers) {
+        for (const auto& [modifier, modifierKey] : kModifierKeys) {
+            if (modifiers & modifier) {
+                Transition(modifierKey, true);
+            }
+        }
+        Transition(key, true);
+        Transition(key, false);
+        for (auto at = std::rbegin(kModifierKeys); at != std::rend(kModifierKeys); ++at) {
+            if (modifiers & at->first) {
+                Transition(at->second, false);
+            }
+        }
+    }
+
+private:
+    static constexpr std::pair<unsigned, UINT> kModifierKeys[] = {
+        {FSHIFT, VK_SHIFT}, {FCONTROL, VK_CONTROL}, {FALT, VK_MENU}};
+
+    static UINT LeftKeyOf(UINT key) {
+        switch (key) {
+        case VK_SHIFT:
+            return VK_LSHIFT;
+        case VK_CONTROL:
+            return VK_LCONTROL;
+        case VK_MENU:
+            return VK_LMENU;
+        default:
+            return key;
+        }
+    }
+
+    void Transition(UINT key, bool down) {
+        const BYTE state = down ? 0x80 : 0;
+        held_[key] = state;
+        held_[LeftKeyOf(key)] = state;
+        SetKeyboardState(held_);
+        const bool alt = key == VK_MENU || (held_[VK_MENU] & 0x80);
+        // With Alt and without Ctrl, a key is the system's (menus, Alt+F4).
+        const bool system = alt && !(held_[VK_CONTROL] & 0x80);
+        const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+        if (const ::HWND target = KeyboardTarget()) {
+            PostMessageW(target, message, key, KeyData(key, alt, !down));
+        }
+        ProcessEvents();
+    }
+
+    BYTE before_[256] = {};
+    BYTE held_[256] = {};
+};
+
+// Types one character (a Windows-1252 byte): the keys that make it on the keyboard's layout,
+// or the character alone where no key (or only an AltGr combination) makes it.
+void TypeCharacter(char byte) {
+    const wchar_t character = platform::WideFromCp1252(std::string(1, byte)).front();
+    const SHORT keys = VkKeyScanW(character);
+    const BYTE shiftState = HIBYTE(keys); // 1 Shift, 2 Ctrl, 4 Alt
+    if (keys == -1 || (shiftState & 6) != 0) {
+        if (const ::HWND target = KeyboardTarget()) {
+            PostMessageW(target, WM_CHAR, character, 1);
+        }
+        ProcessEvents();
+        return;
+    }
+    Keyboard().Press(LOBYTE(keys), (shiftState & 1) ? FSHIFT : 0u);
+}
+
+// Puts the focus on `control` as the dialog manager does when a user tabs to it, so the default
+// push button follows; an edit box's caret goes after its text, where a user clicks to type on,
+// rather than selecting all of it as the dialog manager does. False when the control does not
+// have the focus then (a disabled one takes none, and so no keys).
+bool Focus(::HWND control, bool edit) {
+    if (!control || !IsWindowEnabled(control)) {
+        return false;
+    }
+    if (GetFocus() != control) {
+        SendMessageW(GetAncestor(control, GA_ROOT), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+        if (edit) {
+            const int end = GetWindowTextLengthW(control);
+            SendMessageW(control, EM_SETSEL, end, end);
+        }
+        ProcessEvents();
+    }
+    const ::HWND focused = GetFocus();
+    return focused == control || IsChild(control, focused);
+}
+
+// A left click at `at` (client coordinates) as the control's window receives it, its press
+// being `press` (the second of a double click is WM_LBUTTONDBLCLK). Like the system, which gives
+// no mouse input to a disabled or hidden window, a click there does nothing.
+void ClickAt(::HWND control, POINT at, UINT press = WM_LBUTTONDOWN) {
+    if (!control || !IsWindowVisible(control) || !IsWindowEnabled(control)) {
+        return;
+    }
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageW(control, press, MK_LBUTTON, where);
+    PostMessageW(control, WM_LBUTTONUP, 0, where);
+    ProcessEvents();
+}
+
+POINT CentreOf(const RECT& area) { return {(area.left + area.right) / 2, (area.top + area.bottom) / 2}; }
+
+// The control of `dialog` that holds the keyboard focus (itself, or a window inside it); nullptr
+// when the focus is elsewhere. A control of a sheet's page is the page's, not the sheet's.
+::HWND FocusedControlOf(::HWND dialog) {
+    for (::HWND window = GetFocus(); window && (GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD);) {
+        const ::HWND parent = GetAncestor(window, GA_PARENT);
+        if (platform::DialogWindow::Of(parent)) {
+            return parent == dialog ? window : nullptr;
+        }
+        window = parent;
+    }
+    return nullptr;
+}
+
+std::wstring MenuText(::HMENU menu, int position) {
+    const int length = GetMenuStringW(menu, static_cast<UINT>(position), nullptr, 0, MF_BYPOSITION);
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetMenuStringW(menu, static_cast<UINT>(position), text.data(), length + 1, MF_BYPOSITION)));
+    return text;
+}
+
+struct MenuItemState {
+    bool separator;
+    bool enabled;
+};
+
+MenuItemState StateOf(::HMENU menu, int position) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info);
+    return {(info.fType & MFT_SEPARATOR) != 0, (info.fState & MFS_DISABLED) == 0};
+}
+
+struct MenuItemAt {
+    ::HMENU menu = nullptr;
+    int position = -1;
+};
+
+// Opens the menus along `path` as a user does: the window hears of each popup before it
+// opens (WM_INITMENUPOPUP, on which it fills a submenu of its own). The last item, or none when
+// an item on the way is missing (the test fails).
+MenuItemAt OpenAlong(const platform::CDialog& window, std::initializer_list<std::string_view> path) {
+    const ::HWND handle = Handle(window.GetSafeHwnd());
+    ::HMENU menu = handle ? GetMenu(handle) : nullptr;
+    if (!menu) {
+        ADD_FAILURE() << "the window has no menu";
+        return {};
+    }
+    MenuItemAt item;
+    for (std::string_view text : path) {
+        if (item.menu) {
+            menu = GetSubMenu(item.menu, item.position);
+            if (!menu) {
+                ADD_FAILURE() << "menu item \"" << platform::Cp1252FromWide(MenuText(item.menu, item.position))
+                              << "\" opens no menu";
+                return {};
+            }
+            SendMessageW(handle, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), MAKELPARAM(item.position, FALSE));
+            ProcessEvents();
+        }
+        const int count = GetMenuItemCount(menu);
+        item = {menu, -1};
+        for (int position = 0; position < count && item.position < 0; ++position) {
+            if (!StateOf(menu, position).separator && platform::Cp1252FromWide(MenuText(menu, position)) == text) {
+                item.position = position;
+            }
+        }
+        if (item.position < 0) {
+            ADD_FAILURE() << "no menu item \"" << text << "\"";
+            return {};
+        }
+    }
+    return item;
+}
+
+std::string Utf8FromWide(const std::wstring& wide) {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+} // namespace
+
+struct Desktop::State {
+    // Every key passes the windows' key filters, as in the program's modal loops.
+    platform::KeyFilterHook keys;
+};
+
+Desktop::Desktop(int&, char**) : state_(std::make_unique<State>()) {}
+
+Desktop::~Desktop() = default;
+
+bool ShowAndActivate(platform::CWnd& window) {
+    const ::HWND handle = Handle(window.GetSafeHwnd());
+    if (!handle) {
+        return false;
+    }
+    ShowWindow(handle, SW_SHOW);
+    SetForegroundWindow(handle);
+    return ProcessEventsUntil([handle] { return GetActiveWindow() == handle && GetForegroundWindow() == handle; });
+}
+
+// As a dialog's modal loop: IsDialogMessageW runs the key filter hook (MSGF_DIALOGBOX) and the
+// dialog manager of the message's top-level dialog, and translates and dispatches the rest.
+void ProcessEvents() {
+    ::MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        const ::HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root && platform::DialogWindow::Of(root) && IsDialogMessageW(root, &message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::string ClipboardText() {
+    // Wine's clipboard manager may hold the clipboard for a moment.
+    if (!ProcessEventsUntil([] { return OpenClipboard(nullptr) != FALSE; })) {
+        ADD_FAILURE() << "the clipboard stays closed";
+        return {};
+    }
+    std::wstring text;
+    if (const auto data = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT))) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = locked;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return Utf8FromWide(text);
+}
+
+void WindowDriver::Type(int id, std::string_view text) {
+    if (Focus(ControlWindow(window_, id), KindOf(id) == platform::ControlKind::Edit)) {
+        for (char byte : text) {
+            TypeCharacter(byte);
+        }
+    }
+}
+
+void WindowDriver::Retype(int id, std::string_view text) {
+    // Navigation keys pass every key filter; Ctrl+A would type a character some boxes drop.
+    Press(id, VK_HOME);
+    Press(id, VK_END, FSHIFT);
+    Press(id, VK_DELETE);
+    Type(id, text);
+}
+
+void WindowDriver::Click(int id) {
+    if (const ::HWND control = ControlWindow(window_, id)) {
+        RECT client{};
+        GetClientRect(control, &client);
+        ClickAt(control, CentreOf(client));
+    }
+}
+
+void WindowDriver::DoubleClick(int id) {
+    if (const ::HWND control = ControlWindow(window_, id)) {
+        RECT client{};
+        GetClientRect(control, &client);
+        ClickAt(control, CentreOf(client));
+        // The system reports the second press as a double click to a class that asks for them.
+        const bool doubleClicks = (GetClassLongPtrW(control, GCL_STYLE) & CS_DBLCLKS) != 0;
+        ClickAt(control, CentreOf(client), doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    }
+}
+
+void WindowDriver::Press(int id, platform::UINT key, unsigned modifiers) {
+    if (Focus(ControlWindow(window_, id), KindOf(id) == platform::ControlKind::Edit)) {
+        Keyboard().Press(key, modifiers);
+    }
+}
+
+void WindowDriver::PressOnFocus(platform::UINT key, unsigned modifiers) {
+    ASSERT_NE(GetFocus(), nullptr) << "no control has the focus";
+    Keyboard().Press(key, modifiers);
+}
+
+bool WindowDriver::HasFocus(int id) const {
+    const ::HWND control = ControlWindow(window_, id);
+    return control && FocusedControlOf(Handle(window_.GetSafeHwnd())) == control;
+}
+
+int WindowDriver::Focused() const {
+    const ::HWND control = FocusedControlOf(Handle(window_.GetSafeHwnd()));
+    const int id = control ? GetDlgCtrlID(control) : platform::kNoControlId;
+    // Only a control the window knows by its number (not the sheet's tabs, say).
+    const platform::CWnd* known = window_.GetDlgItem(id);
+    return known && Handle(known->GetSafeHwnd()) == control ? id : platform::kNoControlId;
+}
+
+void WindowDriver::ClickEntry(int id, std::string_view entry) {
+    ASSERT_EQ(KindOf(id), platform::ControlKind::ListBox) << "control " << id << " is no list";
+    const std::vector<platform::CString> entries = Entries(id);
+    const auto found = std::ranges::find(entries, entry);
+    ASSERT_NE(found, entries.end()) << "no entry \"" << entry << "\" in control " << id;
+    const ::HWND list = ControlWindow(window_, id);
+    const auto index = static_cast<WPARAM>(found - entries.begin());
+    RECT item{}, client{};
+    SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    GetClientRect(list, &client);
+    // Scrolled into view first, as a user does.
+    if (item.top < client.top || item.bottom > client.bottom) {
+        SendMessageW(list, LB_SETTOPINDEX, index, 0);
+        SendMessageW(list, LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    }
+    ClickAt(list, CentreOf(item));
+}
+
+void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
+    const MenuItemAt item = OpenAlong(window_, path);
+    if (!item.menu) {
+        return;
+    }
+    const std::string text = platform::Cp1252FromWide(MenuText(item.menu, item.position));
+    ASSERT_TRUE(StateOf(item.menu, item.position).enabled) << "menu item \"" << text << "\" is disabled";
+    const UINT command = GetMenuItemID(item.menu, item.position);
+    ASSERT_NE(command, static_cast<UINT>(-1)) << "menu item \"" << text << "\" opens a menu";
+    // The system posts the command once the menu has closed.
+    PostMessageW(Handle(window_.GetSafeHwnd()), WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    ProcessEvents();
+}
+
+std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::string_view> path) const {
+    std::vector<MenuEntry> entries;
+    const MenuItemAt item = OpenAlong(window_, path);
+    const ::HMENU menu = item.menu ? GetSubMenu(item.menu, item.position) : nullptr;
+    if (!menu) {
+        ADD_FAILURE() << "no menu there";
+        return entries;
+    }
+    SendMessageW(Handle(window_.GetSafeHwnd()), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu),
+                 MAKELPARAM(item.position, FALSE));
+    ProcessEvents();
+    for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+        const MenuItemState state = StateOf(menu, position);
+        entries.push_back(state.separator
+                              ? MenuEntry{"", false}
+                              : MenuEntry{platform::Cp1252FromWide(MenuText(menu, position)), state.enabled});
+    }
+    return entries;
+}
+
+void WindowDriver::RequestClose() {
+    // What Wine makes of the window manager's close request, as the title bar's button does.
+    if (const ::HWND handle = Handle(window_.GetSafeHwnd())) {
+        PostMessageW(handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        ProcessEvents();
+    }
+}
+
+void SheetDriver::ClickTab(int index) {
+    const ::HWND tabs = Handle(sheet_.GetTabControl());
+    RECT tab{};
+    ASSERT_TRUE(tabs && SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tab)))
+        << "no tab " << index;
+    ClickAt(tabs, CentreOf(tab));
+}
+
+void SheetDriver::PressOnTabs(platform::UINT key, unsigned modifiers) {
+    const ::HWND tabs = Handle(sheet_.GetTabControl());
+    ASSERT_NE(tabs, nullptr) << "the sheet has no tabs";
+    if (Focus(tabs, false)) {
+        Keyboard().Press(key, modifiers);
+    }
+}
+
+std::vector<platform::CString> SheetDriver::Tabs() const {
+    std::vector<platform::CString> captions;
+    const ::HWND tabs = Handle(sheet_.GetTabControl());
+    const int count = tabs ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
+    for (int index = 0; index < count; ++index) {
+        wchar_t text[256] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 256;
+        SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+        captions.push_back(platform::Cp1252FromWide(item.pszText));
+    }
+    return captions;
+}
+
+int SheetDriver::CurrentTab() const {
+    const ::HWND tabs = Handle(sheet_.GetTabControl());
+    return tabs ? static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)) : -1;
+}
+
+bool SheetDriver::TabsHaveFocus() const {
+    const ::HWND tabs = Handle(sheet_.GetTabControl());
+    return tabs && GetFocus() == tabs;
+}
+
+} // namespace ambrel::test_support
