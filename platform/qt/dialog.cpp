@@ -90,6 +90,8 @@ public:
     TopLevelWindow(DialogWindow& owner, QWidget* parent, Qt::WindowFlags flags)
         : QDialog(parent, flags), owner_(owner) {}
 
+    CDialog& Dialog() const { return owner_.owner_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) {
@@ -542,6 +544,11 @@ void CDialog::Notify(int controlId, int code) {
     WindowMessage message{WM_COMMAND, controlId, code, 0, 0};
     LRESULT result = 0;
     OnWndMsg(message, result);
+}
+
+CDialog* DialogOfWindow(const QWidget* window) {
+    const auto* topLevel = dynamic_cast<const TopLevelWindow*>(window);
+    return topLevel ? &topLevel->Dialog() : nullptr;
 }
 
 } // namespace ambrel::platform

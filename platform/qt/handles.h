@@ -41,4 +41,7 @@ QWidget* DlgItemWidget(const CDialog& dialog, int id);
 // The widget's control number as the template gave it; kNoControlId when it has none.
 int ControlIdOf(const QWidget* widget);
 
+// The dialog whose top-level window `window` is; nullptr for any other widget.
+CDialog* DialogOfWindow(const QWidget* window);
+
 } // namespace ambrel::platform

@@ -9,6 +9,7 @@
 // have handled it.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -52,6 +53,11 @@ private:
 void ProcessEvents();
 // The clipboard's text, UTF-8 ("" when it holds none).
 std::string ClipboardText();
+// Runs `act` on the next modal window of the program once it shows and is the active window,
+// from inside its modal run: the action that opens the window returns only after it has ended,
+// so `act` ends it (or the test does not go on). When no modal window comes within the desktop's
+// time-out, the test fails and `act` never runs.
+void WhenModalOpens(std::function<void(platform::CDialog& window)> act);
 
 // An item of a menu as it shows once opened: its text as the menu holds it ("" for a
 // separator) and whether it can be chosen.

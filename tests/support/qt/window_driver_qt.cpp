@@ -9,6 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QDeadlineTimer>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -146,6 +148,28 @@ bool ShowAndActivate(platform::CWnd& window) {
 void ProcessEvents() { QApplication::processEvents(); }
 
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
+    // Looked for now and then from the event loop, which the modal run keeps turning.
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(10000);
+    QObject::connect(timer, &QTimer::timeout, [timer, deadline, act = std::move(act)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        platform::CDialog* dialog =
+            modal && QApplication::activeWindow() == modal ? platform::DialogOfWindow(modal) : nullptr;
+        if (!dialog && !deadline.hasExpired()) {
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        if (!dialog) {
+            ADD_FAILURE() << "no modal window opened";
+            return;
+        }
+        act(*dialog);
+    });
+    timer->start(10);
+}
 
 void WindowDriver::Type(int id, std::string_view text) {
     if (QWidget* widget = ControlWidget(window_, id)) {
