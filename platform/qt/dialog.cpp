@@ -196,6 +196,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_
 CDialog::~CDialog() = default;
 
 int CDialog::DoModal() {
+    modalResult_ = -1; // a window run again starts afresh
     if (!Create()) {
         return -1;
     }

@@ -1,19 +1,22 @@
-// The main window's commands: accelerators, copy, calculator, banner, About and Help.
-#include <QClipboard>
+// The main window's commands as only Qt's widgets tell them: the menus opened by their
+// mnemonics, the calculator found on the search path, the banner, the menu bar and the input
+// box's tip, and the looks of About and Help. What a user does with them on every desktop is
+// tested in tests/behaviour/commands_test.cpp and info_windows_test.cpp.
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QTimer>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
 
-#include "shared/catalogue_change.h"
 #include "program_identity.h"
-#include "settings/custom_data.h"
 #include "main_window_fixture.h"
 #include "platform/services.h"
 #include "url_recorder.h"
 #include "res/resource_ids.h"
+#include "tests/behaviour/modal_window.h"
 #include "tests/support/scoped_env.h"
 #include "platform/qt/handles.h"
 
@@ -23,13 +26,13 @@ namespace {
 using namespace res;
 using test_support::MainWindowTest;
 
-// Runs `inspect` on the modal window a command opens, from inside its modal loop.
-void WhenModalOpens(std::function<void(QWidget*)> inspect) {
-    QTimer::singleShot(0, [inspect = std::move(inspect)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        inspect(modal);
-    });
+// Chooses the item along `path` of the main window's menu and runs `inspect` on the window it
+// opens, from inside its modal run; false when none opened.
+bool InspectModal(platform::CDialog& mainWindow, std::initializer_list<std::string_view> path,
+                  const std::function<void(QWidget*)>& inspect) {
+    return test_support::DriveModal<platform::CDialog>(
+        [&] { test_support::WindowDriver(mainWindow).ChooseMenu(path); },
+        [&](platform::CDialog& window) { inspect(platform::WidgetOf(window)); });
 }
 
 QStringList LabelTexts(const QWidget* window) {
@@ -38,31 +41,6 @@ QStringList LabelTexts(const QWidget* window) {
         texts << label->text();
     }
     return texts;
-}
-
-TEST_F(MainWindowTest, AltCCopiesExactlyTheOutputText) {
-    Start();
-    QGuiApplication::clipboard()->setText("before");
-    TypeInput("5");
-    input()->setFocus();
-    QTest::keyClick(input(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), output()->text());
-    EXPECT_EQ(output()->text(), "15");
-    EXPECT_EQ(input()->text(), "15") << "Alt+C typed into the box";
-    EXPECT_TRUE(input()->hasFocus());
-}
-
-TEST_F(MainWindowTest, CopyingAnEmptyOutputLeavesTheClipboardAsItWas) {
-    Start();
-    AddCustomCategory(state.catalogue, *profile, "empty");
-    dialog->SendMessage(WM_CATALOGUECHANGED, WPARAM(*FindCategoryByName(state.catalogue, "Empty")),
-                        LPARAM(CatalogueChange::CategoryAdded));
-    category()->setCurrentIndex(category()->findText("Empty"));
-    dialog->OnSelchangeCategory();
-    ASSERT_EQ(output()->text(), "");
-    QGuiApplication::clipboard()->setText("before");
-    QTest::keyClick(input(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "before");
 }
 
 struct MnemonicCase {
@@ -131,19 +109,14 @@ TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     EXPECT_TRUE(window()->isVisible());
 }
 
-TEST_F(MainWindowTest, TheMenuHasItsExactTexts) {
+// The items of each menu are tested in tests/behaviour/commands_test.cpp.
+TEST_F(MainWindowTest, TheMenuBarHasItsThreeMenusAndTheInputBoxItsTip) {
     Start();
     QStringList texts;
     for (QAction* top : window()->findChild<QMenuBar*>()->actions()) {
         texts << top->text();
-        for (QAction* action : top->menu()->actions()) {
-            texts << (action->isSeparator() ? "-" : action->text());
-        }
     }
-    EXPECT_EQ(texts, (QStringList{"&File", "&Exit", "&Options", "Copy output\tAlt+C", "Calculator\tAlt+L", "-",
-                                  "Preferences              ", "-", "Find Unit...\tCtrl+F", "Swap Units\tAlt+S",
-                                  "Copy with Units\tCtrl+Shift+C", "-", "Add to Favorites\tCtrl+D", "Favorites",
-                                  "&Help", "Help", "-", "&About"}));
+    EXPECT_EQ(texts, (QStringList{"&File", "&Options", "&Help"}));
     EXPECT_EQ(
         input()->toolTip(),
         QString::fromUtf8("Enter your value in the Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. "
@@ -164,11 +137,7 @@ TEST_F(MainWindowTest, TheBannerOpensTheMakersSite) {
 TEST_F(MainWindowTest, AboutShowsItsTextsOpensItsAddressesAndCloses) {
     UrlRecorder urls;
     Start();
-    bool inspected = false;
-    WhenModalOpens([&](QWidget* about) {
-        inspected = true;
-        EXPECT_TRUE(QTest::qWaitForWindowActive(about));
-        EXPECT_EQ(about->windowTitle(), "About Ambrel Unit Converter");
+    const bool inspected = InspectModal(*dialog, {"&Help", "&About"}, [](QWidget* about) {
         const QStringList labels = LabelTexts(about);
         EXPECT_TRUE(labels.contains("Ambrel Unit Converter Version 5.1"));
         EXPECT_TRUE(labels.contains("For more information and complete terms of use visit :"));
@@ -189,34 +158,21 @@ TEST_F(MainWindowTest, AboutShowsItsTextsOpensItsAddressesAndCloses) {
         QTest::mouseClick(link, Qt::LeftButton);
         QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2), 500);
         EXPECT_TRUE(about->isVisible()) << "a click on the link closed the window";
-        QPushButton* ok = about->findChild<QPushButton*>();
-        EXPECT_EQ(about->focusWidget(), ok);
-        QTest::keyClick(ok, Qt::Key_Return);
+        QTest::keyClick(about->findChild<QPushButton*>(), Qt::Key_Return);
     });
-    MenuAction("&Help", "&About")->trigger();
     EXPECT_TRUE(inspected);
     const QString page = QString::fromUtf8(kProductPageAddress.data());
     EXPECT_EQ(urls.opened, (QStringList{page, page}));
     EXPECT_TRUE(window()->isVisible());
 }
 
-TEST_F(MainWindowTest, HelpShowsItsFormattedTextReadOnlyAndCloses) {
+TEST_F(MainWindowTest, HelpShowsItsFormattedTextReadOnly) {
     Start();
-    bool inspected = false;
-    WhenModalOpens([&](QWidget* help) {
-        inspected = true;
-        EXPECT_EQ(help->windowTitle(), "Help");
+    const bool inspected = InspectModal(*dialog, {"&Help", "Help"}, [](QWidget* help) {
         auto* text = help->findChild<QTextEdit*>();
         ASSERT_NE(text, nullptr);
         EXPECT_TRUE(text->isReadOnly());
         EXPECT_TRUE(text->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
-        const QString plain = text->toPlainText();
-        EXPECT_TRUE(plain.startsWith("Use\n\nSelect the category of your units"));
-        EXPECT_TRUE(plain.contains(QString::fromUtf8("2+3/4  (for 2¾)\n")));
-        EXPECT_TRUE(plain.contains("Output Box.\n\nPreferences\n\nUnder menu Options"));
-        EXPECT_TRUE(plain.contains("under Custom\n\nCustomizations\n\nFor custom units"));
-        EXPECT_TRUE(plain.contains(QString::fromStdString(SettingsPath().parent_path().string())));
-        EXPECT_TRUE(plain.endsWith("to transfer customizations."));
         // Headings bold and coloured; the paragraphs plain; nothing italic or underlined.
         for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -230,7 +186,6 @@ TEST_F(MainWindowTest, HelpShowsItsFormattedTextReadOnlyAndCloses) {
         }
         QTest::keyClick(text, Qt::Key_Escape);
     });
-    MenuAction("&Help", "Help")->trigger();
     EXPECT_TRUE(inspected);
     EXPECT_TRUE(window()->isVisible());
 }

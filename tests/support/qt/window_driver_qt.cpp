@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -113,6 +114,15 @@ QAction* OpenAlong(const platform::CDialog& window, std::initializer_list<std::s
     return action;
 }
 
+// The timer looking for a modal window an action awaits, while one does.
+QPointer<QTimer> gAwaited;
+
+// An action awaiting a modal window that never came ends with its test: it must not run on a
+// window of a later one.
+class ForgetAwaitedModal : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { delete gAwaited; }
+};
+
 QTabWidget* TabsOf(const platform::CPropertySheet& sheet) {
     return static_cast<QTabWidget*>(platform::WidgetOf(sheet.GetTabControl()));
 }
@@ -129,6 +139,7 @@ Desktop::Desktop(int& argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     state_ = std::make_unique<State>(argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetAwaitedModal);
 }
 
 Desktop::~Desktop() = default;
@@ -150,8 +161,14 @@ void ProcessEvents() { QApplication::processEvents(); }
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
-    // Looked for now and then from the event loop, which the modal run keeps turning.
+    if (gAwaited) {
+        ADD_FAILURE() << "a modal window is still awaited";
+        delete gAwaited;
+    }
+    // Looked for now and then from the event loop, which the modal run keeps turning; not
+    // waited for here, as the action that opens the window comes after this call.
     auto* timer = new QTimer;
+    gAwaited = timer;
     const QDeadlineTimer deadline(10000);
     QObject::connect(timer, &QTimer::timeout, [timer, deadline, act = std::move(act)] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -162,6 +179,7 @@ void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
         }
         timer->stop();
         timer->deleteLater();
+        gAwaited = nullptr;
         if (!dialog) {
             ADD_FAILURE() << "no modal window opened";
             return;

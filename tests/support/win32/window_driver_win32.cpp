@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -264,6 +265,56 @@ MenuItemAt OpenAlong(const platform::CDialog& window, std::initializer_list<std:
     return item;
 }
 
+// The action awaiting the next modal window, and the thread timer that looks for the window
+// from whichever loop runs then (the modal run's own dispatches a thread timer's ticks too).
+struct AwaitedModal {
+    std::function<void(platform::CDialog&)> act;
+    UINT_PTR timer = 0;
+    ULONGLONG deadline = 0;
+};
+AwaitedModal gAwaited;
+
+// The modal window of the layer that shows and is active; under Wine also the foreground
+// window, which it becomes once the X server has given it the focus. nullptr while none is.
+platform::DialogWindow* ActiveModal() {
+    const ::HWND active = GetActiveWindow();
+    platform::DialogWindow* dialog = platform::DialogWindow::Of(active);
+    return dialog && dialog->modal_ && IsWindowVisible(active) && GetForegroundWindow() == active ? dialog : nullptr;
+}
+
+// A user has let go of every key before going on in a window that opened: the action that
+// opened it may still hold its keys down (Ctrl of Ctrl+F), which would change what `act` types.
+void ReleaseHeldKeys() {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    for (BYTE& key : keys) {
+        key &= 0x01; // the toggles (Caps Lock) stay as they are
+    }
+    SetKeyboardState(keys);
+}
+
+void CALLBACK LookForModal(::HWND, UINT, UINT_PTR timer, DWORD) {
+    // A tick of a timer already killed (the action's own pumping may dispatch one).
+    if (timer != gAwaited.timer) {
+        return;
+    }
+    platform::DialogWindow* dialog = ActiveModal();
+    // Under Wine activation comes some time after the window shows: looked for again next tick.
+    if (!dialog && GetTickCount64() < gAwaited.deadline) {
+        return;
+    }
+    // Killed before `act` runs: its pumping may dispatch the timer again, and it may await a
+    // window of its own.
+    KillTimer(nullptr, timer);
+    const std::function<void(platform::CDialog&)> act = std::exchange(gAwaited, {}).act;
+    if (!dialog) {
+        ADD_FAILURE() << "no modal window opened";
+        return;
+    }
+    ReleaseHeldKeys();
+    act(dialog->owner_);
+}
+
 std::string Utf8FromWide(const std::wstring& wide) {
     const int size =
         WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
@@ -274,12 +325,25 @@ std::string Utf8FromWide(const std::wstring& wide) {
 
 } // namespace
 
+// An action awaiting a modal window that never came ends with its test: it must not run on a
+// window of a later one.
+class ForgetAwaitedModal : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (gAwaited.timer) {
+            KillTimer(nullptr, gAwaited.timer);
+        }
+        gAwaited = {};
+    }
+};
+
 struct Desktop::State {
     // Every key passes the windows' key filters, as in the program's modal loops.
     platform::KeyFilterHook keys;
 };
 
-Desktop::Desktop(int&, char**) : state_(std::make_unique<State>()) {}
+Desktop::Desktop(int&, char**) : state_(std::make_unique<State>()) {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ForgetAwaitedModal);
+}
 
 Desktop::~Desktop() = default;
 
@@ -322,6 +386,20 @@ std::string ClipboardText() {
     }
     CloseClipboard();
     return Utf8FromWide(text);
+}
+
+void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
+    if (gAwaited.timer) {
+        ADD_FAILURE() << "a modal window is still awaited";
+        KillTimer(nullptr, gAwaited.timer);
+    }
+    // Not waited for here: the action that opens the window comes after this call.
+    gAwaited = {std::move(act), SetTimer(nullptr, 0, USER_TIMER_MINIMUM, LookForModal),
+                GetTickCount64() + kDesktopTimeoutMs};
+    if (!gAwaited.timer) {
+        ADD_FAILURE() << "no timer to look for the modal window";
+        gAwaited = {};
+    }
 }
 
 void WindowDriver::Type(int id, std::string_view text) {
