@@ -65,17 +65,6 @@ protected:
     }
 };
 
-std::string Section(std::initializer_list<std::array<const char*, 3>> pairs) {
-    std::string text = "[Favorites]\r\n";
-    int k = 0;
-    for (const auto& [category, from, to] : pairs) {
-        ++k;
-        text += "Category_" + std::to_string(k) + "=" + category + "\r\nFrom_" + std::to_string(k) + "=" + from +
-                "\r\nTo_" + std::to_string(k) + "=" + to + "\r\n";
-    }
-    return text;
-}
-
 // --- Copy with Units ---
 
 struct CopyCase {
@@ -144,18 +133,19 @@ TEST_F(FavoritesTest, PairsAreAddedChosenAndRemovedAndStoredAtOnce) {
 
     Show("Distance", "Miles", "Kilometers");
     PressCtrl('D');
-    EXPECT_EQ(FavoritesSection(), Section({{"Distance", "Miles", "Kilometers"}}));
+    EXPECT_EQ(FavoritesSection(), FavoritesText({{"Distance", "Miles", "Kilometers"}}));
     EXPECT_TRUE(FavoritesEnabled());
     EXPECT_EQ(FavoritesShown(),
               (std::vector<std::string>{"Distance: Miles -> Kilometers\tCtrl+1", "-", "Remove This Pair"}));
     PressCtrl('D', IDC_UNITS_FROM);
-    EXPECT_EQ(FavoritesSection(), Section({{"Distance", "Miles", "Kilometers"}})) << "a pair kept already";
+    EXPECT_EQ(FavoritesSection(), FavoritesText({{"Distance", "Miles", "Kilometers"}})) << "a pair kept already";
 
     Show("Mass", "Pounds", "Kilograms");
     EXPECT_EQ(FavoritesShown(), (std::vector<std::string>{"Distance: Miles -> Kilometers\tCtrl+1"}))
         << "not a favourite shown";
     User().ChooseMenu({"&Options", "Add to Favorites\tCtrl+D"});
-    EXPECT_EQ(FavoritesSection(), Section({{"Distance", "Miles", "Kilometers"}, {"Mass", "Pounds", "Kilograms"}}));
+    EXPECT_EQ(FavoritesSection(),
+              FavoritesText({{"Distance", "Miles", "Kilometers"}, {"Mass", "Pounds", "Kilograms"}}));
 
     // Ctrl+1 shows the first pair as a pick would: category, both units, the conversion.
     User().Retype(IDC_INPUT, "3");
@@ -182,7 +172,7 @@ TEST_F(FavoritesTest, PairsAreAddedChosenAndRemovedAndStoredAtOnce) {
     PressCtrl('1');
     ASSERT_EQ(FavoritesShown().back(), "Remove This Pair");
     ChooseFavorite("Remove This Pair");
-    EXPECT_EQ(FavoritesSection(), Section({{"Mass", "Pounds", "Kilograms"}}));
+    EXPECT_EQ(FavoritesSection(), FavoritesText({{"Mass", "Pounds", "Kilograms"}}));
     EXPECT_EQ(FavoritesShown(), (std::vector<std::string>{"Mass: Pounds -> Kilograms\tCtrl+1"}));
     PressCtrl('2'); // no second pair any more: nothing happens
     EXPECT_EQ(User().Text(IDC_CATEGORY), "Distance");
@@ -216,10 +206,10 @@ TEST_F(FavoritesTest, ATenthPairReplacesTheOldest) {
 
 TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
     // Angle (Solid) is hidden by default; Gone is no category; Distance has no Leagues.
-    const std::string stored = Section({{"Angle (Solid)", "Steradians", "Spats"},
-                                        {"Gone", "A", "B"},
-                                        {"Distance", "Leagues", "Meters"},
-                                        {"Time", "Days", "Hours"}});
+    const std::string stored = FavoritesText({{"Angle (Solid)", "Steradians", "Spats"},
+                                              {"Gone", "A", "B"},
+                                              {"Distance", "Leagues", "Meters"},
+                                              {"Time", "Days", "Hours"}});
     WriteSettings(stored);
     Start();
     EXPECT_EQ(FavoritesShown(), (std::vector<std::string>{
@@ -233,11 +223,11 @@ TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
     EXPECT_EQ(User().Text(IDC_CATEGORY), "Time");
     Show("Mass", "Pounds", "Kilograms");
     PressCtrl('D');
-    EXPECT_EQ(FavoritesSection(), Section({{"Angle (Solid)", "Steradians", "Spats"},
-                                           {"Gone", "A", "B"},
-                                           {"Distance", "Leagues", "Meters"},
-                                           {"Time", "Days", "Hours"},
-                                           {"Mass", "Pounds", "Kilograms"}}));
+    EXPECT_EQ(FavoritesSection(), FavoritesText({{"Angle (Solid)", "Steradians", "Spats"},
+                                                 {"Gone", "A", "B"},
+                                                 {"Distance", "Leagues", "Meters"},
+                                                 {"Time", "Days", "Hours"},
+                                                 {"Mass", "Pounds", "Kilograms"}}));
 }
 
 TEST_F(FavoritesTest, NamesWithAnAmpersandShowItAndBlanksAreKept) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +19,34 @@
 #include "tests/support/window_driver.h"
 
 namespace ambrel::test_support {
+
+// The catalogue as built in, for what a test expects of a fresh settings file.
+inline const Catalogue& BuiltIn() {
+    static const Catalogue catalogue;
+    return catalogue;
+}
+
+// "Row/Visibility" of every built-in row in row order, as File > Exit and the close request
+// write them.
+inline std::vector<std::string> VisibilityKeys() {
+    std::vector<std::string> keys;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        keys.push_back(BuiltIn().UnitNames[std::size_t(row)][0] + "/Visibility");
+    }
+    return keys;
+}
+
+// A [Favorites] section holding `pairs` (category, input unit, output unit) in this order.
+inline std::string FavoritesText(std::initializer_list<std::array<const char*, 3>> pairs) {
+    std::string text = "[Favorites]\r\n";
+    int k = 0;
+    for (const auto& [category, from, to] : pairs) {
+        ++k;
+        text += "Category_" + std::to_string(k) + "=" + category + "\r\nFrom_" + std::to_string(k) + "=" + from +
+                "\r\nTo_" + std::to_string(k) + "=" + to + "\r\n";
+    }
+    return text;
+}
 
 class MainWindowFixture : public ::testing::Test {
 protected:

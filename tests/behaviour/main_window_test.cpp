@@ -20,11 +20,6 @@ using namespace res;
 using namespace platform;
 using MainWindowTest = MainWindowFixture;
 
-const Catalogue& BuiltIn() {
-    static const Catalogue catalogue;
-    return catalogue;
-}
-
 // The order of the window's sorted lists for plain ASCII names: letter case does not count,
 // equal names keep their order.
 std::vector<CString> SortedCaseInsensitive(std::vector<CString> names) {
@@ -35,14 +30,6 @@ std::vector<CString> SortedCaseInsensitive(std::vector<CString> names) {
     };
     std::ranges::stable_sort(names, {}, lower);
     return names;
-}
-
-std::vector<std::string> VisibilityKeys() {
-    std::vector<std::string> keys;
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        keys.push_back(BuiltIn().UnitNames[std::size_t(row)][0] + "/Visibility");
-    }
-    return keys;
 }
 
 TEST_F(MainWindowTest, FirstStartWithoutSettingsFile) {

@@ -14,6 +14,7 @@
 namespace ambrel {
 namespace {
 
+using test_support::FavoritesText;
 using test_support::MainWindowTest;
 using test_support::SavePicture;
 
@@ -28,19 +29,8 @@ protected:
     }
 };
 
-std::string Section(std::initializer_list<std::array<const char*, 3>> pairs) {
-    std::string text = "[Favorites]\r\n";
-    int k = 0;
-    for (const auto& [category, from, to] : pairs) {
-        ++k;
-        text += "Category_" + std::to_string(k) + "=" + category + "\r\nFrom_" + std::to_string(k) + "=" + from +
-                "\r\nTo_" + std::to_string(k) + "=" + to + "\r\n";
-    }
-    return text;
-}
-
 TEST_F(FavoritesTest, ScreenReadersHearThePairsAsShownWithTheirKeys) {
-    WriteSettings(Section({{"Distance", "Miles", "Kilometers"}, {"Gone", "A", "B"}}));
+    WriteSettings(FavoritesText({{"Distance", "Miles", "Kilometers"}, {"Gone", "A", "B"}}));
     Start();
     QMenu* favorites = OpenFavorites();
     ASSERT_NE(favorites, nullptr);
@@ -62,10 +52,10 @@ TEST_F(FavoritesTest, ScreenReadersHearThePairsAsShownWithTheirKeys) {
 
 TEST_F(FavoritesTest, TheSubmenuWithUsableAndUnusablePairsIsPicturedInsideOptions) {
     // Angle (Solid) is hidden by default; Gone is no category; Distance has no Leagues.
-    WriteSettings(Section({{"Angle (Solid)", "Steradians", "Spats"},
-                           {"Gone", "A", "B"},
-                           {"Distance", "Leagues", "Meters"},
-                           {"Time", "Days", "Hours"}}));
+    WriteSettings(FavoritesText({{"Angle (Solid)", "Steradians", "Spats"},
+                                 {"Gone", "A", "B"},
+                                 {"Distance", "Leagues", "Meters"},
+                                 {"Time", "Days", "Hours"}}));
     Start();
     QMenu* favorites = OpenFavorites();
     ASSERT_NE(favorites, nullptr);

@@ -17,19 +17,7 @@ namespace {
 
 using namespace res;
 using test_support::MainWindowTest;
-
-const Catalogue& BuiltIn() {
-    static const Catalogue catalogue;
-    return catalogue;
-}
-
-std::vector<std::string> VisibilityKeys() {
-    std::vector<std::string> keys;
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        keys.push_back(BuiltIn().UnitNames[std::size_t(row)][0] + "/Visibility");
-    }
-    return keys;
-}
+using test_support::VisibilityKeys;
 
 TEST_F(MainWindowTest, FirstStartCentresTheWindowAndKeepsItOffTop) {
     Start();
