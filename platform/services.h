@@ -22,9 +22,10 @@ int AfxMessageBox(std::string_view text, UINT type = MB_OK);
 // The system's sound for the kind of message (MB_ICONEXCLAMATION ...).
 void MessageBeep(UINT type);
 
-// Tests and benchmarks answer message boxes and count sounds without a window: while a hook
-// is in place it replaces the box (its result is the answer) or the sound. Each guard puts its
-// hook in place for its own lifetime and gives back the one before it when it ends.
+// Tests and benchmarks answer message boxes, count sounds and note addresses without a window
+// or a browser: while a hook is in place it replaces the box (its result is the answer), the
+// sound or the browser. Each guard puts its hook in place for its own lifetime and gives back
+// the one before it when it ends.
 struct MessageBoxRequest {
     CString text; // Windows-1252, as the window gave them
     CString caption;
@@ -32,6 +33,7 @@ struct MessageBoxRequest {
 };
 using MessageBoxHook = std::function<int(const MessageBoxRequest&)>;
 using BeepHook = std::function<void(UINT)>;
+using OpenAddressHook = std::function<void(const CString& address)>;
 
 template <class Hook>
 class ScopedHook {
@@ -56,6 +58,11 @@ public:
 class ScopedBeepHook : ScopedHook<BeepHook> {
 public:
     explicit ScopedBeepHook(BeepHook hook);
+};
+
+class ScopedOpenAddressHook : ScopedHook<OpenAddressHook> {
+public:
+    explicit ScopedOpenAddressHook(OpenAddressHook hook);
 };
 
 // The program's full path (in the file system's encoding) when `name` is found on the search

@@ -12,21 +12,12 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_frame.h"
+#include "platform/system_services.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 
 namespace ambrel::platform {
 namespace {
-
-MessageBoxHook& MessageBoxHookSlot() {
-    static MessageBoxHook hook;
-    return hook;
-}
-
-BeepHook& BeepHookSlot() {
-    static BeepHook hook;
-    return hook;
-}
 
 QMessageBox::Icon BoxIconOf(UINT type) {
     switch (type & 0xF0) {
@@ -41,10 +32,7 @@ QMessageBox::Icon BoxIconOf(UINT type) {
 
 } // namespace
 
-int MessageBox(std::string_view text, std::string_view caption, UINT type) {
-    if (const MessageBoxHook& hook = MessageBoxHookSlot()) {
-        return hook(MessageBoxRequest{CString(text), CString(caption), type});
-    }
+int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type) {
     CWnd* owner = AfxGetMainWnd();
     QMessageBox box(BoxIconOf(type), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
                     owner ? WidgetOf(*owner) : nullptr);
@@ -59,19 +47,7 @@ int MessageBox(std::string_view text, std::string_view caption, UINT type) {
     return box.clickedButton() == cancel && cancel ? IDCANCEL : IDOK;
 }
 
-int AfxMessageBox(std::string_view text, UINT type) { return MessageBox(text, kApplicationTitle, type); }
-
-void MessageBeep(UINT type) {
-    if (const BeepHook& hook = BeepHookSlot()) {
-        hook(type);
-        return;
-    }
-    QApplication::beep();
-}
-
-ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(MessageBoxHookSlot(), std::move(hook)) {}
-
-ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
+void PlaySystemSound(UINT) { QApplication::beep(); }
 
 std::optional<std::string> FindProgram(std::string_view name) {
     const QString path =
@@ -83,6 +59,8 @@ bool StartProgram(const std::string& path) {
     return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(path)), {});
 }
 
-void OpenAddress(std::string_view address) { QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode)); }
+void OpenInSystemBrowser(std::string_view address) {
+    QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode));
+}
 
 } // namespace ambrel::platform

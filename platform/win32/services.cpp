@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include "platform/system_services.h"
 #include "platform/winapp.h"
 #include "platform/wnd.h"
 #include "platform/win32/win32_text.h"
@@ -7,16 +8,6 @@
 
 namespace ambrel::platform {
 namespace {
-
-MessageBoxHook& MessageBoxHookSlot() {
-    static MessageBoxHook hook;
-    return hook;
-}
-
-BeepHook& BeepHookSlot() {
-    static BeepHook hook;
-    return hook;
-}
 
 // The box belongs to the window the user is in (a page's sheet, the main window).
 ::HWND BoxOwner() {
@@ -29,29 +20,14 @@ BeepHook& BeepHookSlot() {
 
 } // namespace
 
-int MessageBox(std::string_view text, std::string_view caption, UINT type) {
-    if (const MessageBoxHook& hook = MessageBoxHookSlot()) {
-        return hook(MessageBoxRequest{CString(text), CString(caption), type});
-    }
+int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type) {
     const UINT buttons = (type & 0x0F) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
     const int answer = ::MessageBoxW(BoxOwner(), WideFromCp1252(text).c_str(), WideFromCp1252(caption).c_str(),
                                      buttons | (type & 0xF0));
     return answer == IDCANCEL && buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
 }
 
-int AfxMessageBox(std::string_view text, UINT type) { return MessageBox(text, kApplicationTitle, type); }
-
-void MessageBeep(UINT type) {
-    if (const BeepHook& hook = BeepHookSlot()) {
-        hook(type);
-        return;
-    }
-    ::MessageBeep(type);
-}
-
-ScopedMessageBoxHook::ScopedMessageBoxHook(MessageBoxHook hook) : ScopedHook(MessageBoxHookSlot(), std::move(hook)) {}
-
-ScopedBeepHook::ScopedBeepHook(BeepHook hook) : ScopedHook(BeepHookSlot(), std::move(hook)) {}
+void PlaySystemSound(UINT type) { ::MessageBeep(type); }
 
 // Paths cross as UTF-8, the file-system encoding the rest of the program uses on Windows too.
 std::optional<std::string> FindProgram(std::string_view name) {
@@ -82,7 +58,7 @@ bool StartProgram(const std::string& path) {
     return true;
 }
 
-void OpenAddress(std::string_view address) {
+void OpenInSystemBrowser(std::string_view address) {
     ShellExecuteW(nullptr, L"open", WideFromCp1252(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

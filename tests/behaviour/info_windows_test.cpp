@@ -3,8 +3,12 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
+#include "platform/services.h"
+#include "program_identity.h"
 #include "res/resource_ids.h"
 #include "tests/behaviour/main_window_fixture.h"
 #include "tests/behaviour/modal_window.h"
@@ -20,6 +24,27 @@ using InfoWindowsTest = MainWindowFixture;
 void Show(CDialog& window) {
     ASSERT_TRUE(window.Create());
     ASSERT_TRUE(ShowAndActivate(window));
+}
+
+TEST_F(InfoWindowsTest, TheBannersAndTheLinkOpenTheirAddressesAndTheWindowsStay) {
+    std::vector<std::string> opened;
+    const ScopedOpenAddressHook browser([&opened](const CString& address) { opened.push_back(address); });
+    Start();
+    const std::string site(kMakerSiteAddress);
+    WindowDriver main = User();
+    main.Click(IDC_BANNER);
+    EXPECT_EQ(opened, std::vector<std::string>{site});
+    EXPECT_TRUE(main.IsShown());
+
+    CAboutDlg about;
+    Show(about);
+    WindowDriver window(about);
+    window.Click(IDC_BANNER);
+    window.Click(IDC_PRODUCT_LINK);
+    window.Click(IDC_BANNER);
+    EXPECT_EQ(opened, (std::vector<std::string>{site, site, std::string(kProductPageAddress), site}));
+    EXPECT_TRUE(window.IsShown());
+    EXPECT_EQ(about.GetModalResult(), -1);
 }
 
 // The text of control `id` with the line breaks as "\n", however the system's text box keeps them.

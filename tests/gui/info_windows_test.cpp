@@ -6,11 +6,9 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include "program_identity.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "main_window_fixture.h"
-#include "url_recorder.h"
 #include "res/resource_ids.h"
 #include "platform/qt/handles.h"
 
@@ -69,20 +67,6 @@ TEST_F(MainWindowTest, AboutLinkIsBlueAndPlainTheOtherLabelsKeepTheirColour) {
         }
         EXPECT_FALSE(label->font().underline()) << label->text().toStdString();
     }
-}
-
-TEST_F(MainWindowTest, AboutBannerAndLinkOpenTheirAddressesAndTheWindowStays) {
-    UrlRecorder urls;
-    Start();
-    CAboutDlg about;
-    Show(about);
-    QTest::mouseClick(platform::DlgItemWidget(about, IDC_BANNER), Qt::LeftButton);
-    QTest::mouseClick(platform::DlgItemWidget(about, IDC_PRODUCT_LINK), Qt::LeftButton);
-    QTest::mouseClick(platform::DlgItemWidget(about, IDC_BANNER), Qt::LeftButton, {}, QPoint(3, 3), 300);
-    const QString site = QString::fromUtf8(kMakerSiteAddress.data());
-    EXPECT_EQ(urls.opened, (QStringList{site, QString::fromUtf8(kProductPageAddress.data()), site}));
-    EXPECT_TRUE(platform::WidgetOf(about)->isVisible());
-    EXPECT_EQ(about.GetModalResult(), -1);
 }
 
 // That typing changes nothing in it is tested in tests/behaviour/info_windows_test.cpp.
