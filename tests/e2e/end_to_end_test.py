@@ -10,6 +10,7 @@ one), and xdotool, xprop, xwininfo, wmctrl and xclip."""
 import contextlib
 import shutil
 import sys
+import time
 import unittest
 from collections import namedtuple
 
@@ -183,11 +184,15 @@ class ConverterOnTheDesktop(unittest.TestCase):
             x_desktop.keys("alt+s")  # input BTU/hour, output Pferdestärke
             x, y, width, height = x_desktop.geometry(main)
             # The middle of the hand between the unit lists, in the template's units (314 x 234).
-            x_desktop.click(x + width * 159 // 314, y + height * 129 // 234)  # back again
-            x_desktop.keys("alt+s")
+            hand = (x + width * 159 // 314, y + height * 129 // 234)
+            x_desktop.click(*hand)  # back again
+            x_desktop.keys("alt+s")  # input BTU/hour, output Pferdestärke
+            # A double click swaps once: its second click is no click of its own.
+            time.sleep(1)  # the double-click time since the last click has run out
+            x_desktop.double_click(*hand)
             self.assertEqual(self.close_and_read(run, main),
-                             RESULT_KEYS + [("Settings/LastCategory", "Power"), ("Settings/LastUnitTo", "60"),
-                                            ("Settings/LastUnitFrom", "2")] + VISIBILITY_KEYS)
+                             RESULT_KEYS + [("Settings/LastCategory", "Power"), ("Settings/LastUnitTo", "2"),
+                                            ("Settings/LastUnitFrom", "60")] + VISIBILITY_KEYS)
 
     def find_unit(self, run, main, typed, choosing_key):
         x_desktop.keys("ctrl+f")

@@ -111,6 +111,12 @@ def click(x, y):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True, timeout=20)
 
 
+def double_click(x, y):
+    """Two presses of the left button within the double-click time, as a user's double click."""
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", "2", "--delay", "80", "1"],
+                   check=True, timeout=20)
+
+
 def request_close(window):
     """The window manager's close request, as its title bar's close button sends it."""
     subprocess.run(["wmctrl", "-i", "-c", hex(window)], check=True, timeout=20)
