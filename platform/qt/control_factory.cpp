@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +35,26 @@ QString LabelText(const ControlTemplate& control) {
     }
     return text;
 }
+
+// A list box without a selection answers Up and Down as the system's do: the first such key
+// selects the entry its focus mark is on. Qt's item views would move on from it first, so Down
+// would take the second entry.
+class ListBoxWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+        if (arrow && event->modifiers() == Qt::NoModifier && selectedItems().isEmpty() && currentIndex().isValid()) {
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+            scrollTo(currentIndex());
+            event->accept();
+            return;
+        }
+        QListWidget::keyPressEvent(event);
+    }
+};
 
 QLabel* CreatePicture(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
     auto* label = new QLabel(parent);
@@ -117,7 +138,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
     }
     case ControlKind::ListBox:
     case ControlKind::ListView: {
-        auto* list = new QListWidget(parent);
+        QListWidget* list = control.kind == ControlKind::ListBox ? new ListBoxWidget(parent) : new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         // One line per entry in a list box; a list view lays its items out in columns, where
         // uniform sizes would cut every name to the width of the first.

@@ -41,11 +41,20 @@ int Result(LRESULT result) { return result < 0 ? -1 : static_cast<int>(result); 
 
 // The list's keyboard caret, where Home and the arrows start from, is kept on the selected
 // entry, or on the first with none. The system moves the selection, not the caret, when an
-// entry goes in or out before it, and leaves the caret where a removed selection was.
-void PlaceCaret(HWND window) {
+// entry goes in or out before it, and leaves the caret where a cleared selection was.
+
+// Puts the caret back on the selected entry; false with no selection.
+bool KeepCaretOnSelection(HWND window) {
     const EntryMessages& messages = MessagesOf(window);
-    if (const int selected = Result(Send(window, messages.selected)); selected >= 0) {
+    const int selected = Result(Send(window, messages.selected));
+    if (selected >= 0) {
         Send(window, messages.select, static_cast<WPARAM>(selected));
+    }
+    return selected >= 0;
+}
+
+void PlaceCaret(HWND window) {
+    if (KeepCaretOnSelection(window)) {
         return;
     }
     ::HWND list = Handle(window);
@@ -112,7 +121,9 @@ int CListEntries::SetCurSel(int index) {
 int CListEntries::AddString(std::string_view text) {
     const std::wstring wide = WideFromCp1252(text);
     const int added = Result(Send(m_hWnd, MessagesOf(m_hWnd).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
-    PlaceCaret(m_hWnd);
+    // Without a selection the caret is on the first entry still (emptying the list, clearing the
+    // selection and removing entries put it there): a list refilled at every key is spared more.
+    KeepCaretOnSelection(m_hWnd);
     return added;
 }
 
@@ -120,7 +131,7 @@ int CListEntries::InsertString(int index, std::string_view text) {
     const std::wstring wide = WideFromCp1252(text);
     const int inserted = Result(
         Send(m_hWnd, MessagesOf(m_hWnd).insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str())));
-    PlaceCaret(m_hWnd);
+    KeepCaretOnSelection(m_hWnd);
     return inserted;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/clipboard.h"
 #include "res/resource_ids.h"
+#include "tests/behaviour/custom_page_steps.h"
 #include "tests/behaviour/prefs_fixture.h"
 
 namespace ambrel::test_support {
@@ -14,26 +15,8 @@ using namespace platform;
 class CustomPageTest : public PrefsFixture {
 protected:
     CCustom& OpenCustom() {
-        CPropSheet& sheet = OpenSheet();
-        ClickTab(3);
+        CPropSheet& sheet = OpenSheetOn(3);
         return sheet.m_custom;
-    }
-    void AddCategory(CCustom& page, std::string_view name) {
-        WindowDriver user(page);
-        user.Retype(IDC_CATEGORY_NAME, name);
-        user.Click(IDC_ADD_CATEGORY);
-    }
-    void ExistingCategory(CCustom& page, std::string_view category) {
-        WindowDriver user(page);
-        user.Click(IDC_EXISTING_CATEGORY_MODE);
-        user.Pick(IDC_CUSTOM_CATEGORY, category);
-    }
-    void AddUnit(CCustom& page, std::string_view name, std::string_view factor, std::string_view reference) {
-        WindowDriver user(page);
-        if (!reference.empty()) user.Pick(IDC_REFERENCE_UNIT, reference);
-        user.Retype(IDC_UNIT_NAME, name);
-        if (user.IsEnabled(IDC_FACTOR)) user.Retype(IDC_FACTOR, factor);
-        user.Click(IDC_ADD_UNIT);
     }
     std::vector<bool> Enabled(CCustom& page, std::initializer_list<int> ids) {
         const WindowDriver user(page);

@@ -95,6 +95,34 @@ TEST_F(MainWindowTest, RemembersTheLastCategoryAndUnits) {
     }
 }
 
+// A unit list without a selection, whether it came up so or lost it to Swap Units: Down there
+// takes its first entry, and the conversion follows.
+TEST_F(MainWindowTest, DownInAUnitListWithoutSelectionTakesItsFirstEntry) {
+    const char* settings =
+        "[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=13\r\nLastUnitTo=500\r\n";
+    struct Way {
+        const char* what;
+        int list;
+        bool swapFirst; // Swap Units from the input box gives the input list the output's none
+    };
+    for (const Way& way : {Way{"as the window came up", IDC_UNITS_TO, false},
+                           Way{"after Swap Units took its selection", IDC_UNITS_FROM, true}}) {
+        SCOPED_TRACE(way.what);
+        WriteSettings(settings);
+        state = SharedState();
+        Start();
+        WindowDriver user = User();
+        if (way.swapFirst) {
+            user.Press(IDC_INPUT, 'S', FALT);
+        }
+        ASSERT_EQ(user.Selection(way.list), -1);
+        user.Press(way.list, VK_DOWN);
+        const CString first = user.Entries(way.list).at(0);
+        EXPECT_EQ(user.Text(way.list), first);
+        EXPECT_EQ(user.Text(way.list == IDC_UNITS_TO ? IDC_LABEL_TO : IDC_LABEL_FROM), first);
+    }
+}
+
 struct UnlistedCase {
     const char* what;
     const char* settings;

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "preferences/prop_sheet.h"
 #include "res/resource_ids.h"
+#include "tests/behaviour/custom_page_steps.h"
 #include "tests/behaviour/main_window_fixture.h"
 #include "tests/behaviour/modal_window.h"
 
@@ -134,9 +135,7 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     // A category added and the sheet cancelled: it stays listed.
     RunSheet([](CPropSheet& sheet) {
         SheetDriver(sheet).ClickTab(3);
-        WindowDriver page(sheet.m_custom);
-        page.Retype(IDC_CATEGORY_NAME, "my units");
-        page.Click(IDC_ADD_CATEGORY);
+        AddCategory(sheet.m_custom, "my units");
         WindowDriver(sheet).Click(IDCANCEL);
     });
     EXPECT_EQ(Listed("My units"), 1);
@@ -145,13 +144,8 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     // A unit added to another category leaves the main window on its own.
     RunSheet([](CPropSheet& sheet) {
         SheetDriver(sheet).ClickTab(3);
-        WindowDriver page(sheet.m_custom);
-        page.Click(IDC_EXISTING_CATEGORY_MODE);
-        page.Pick(IDC_CUSTOM_CATEGORY, "Distance");
-        page.Pick(IDC_REFERENCE_UNIT, "Inches");
-        page.Retype(IDC_UNIT_NAME, "hand");
-        page.Retype(IDC_FACTOR, "4");
-        page.Click(IDC_ADD_UNIT);
+        ExistingCategory(sheet.m_custom, "Distance");
+        AddUnit(sheet.m_custom, "hand", "4", "Inches");
         ClickOk(sheet);
     });
     EXPECT_EQ(user.Text(IDC_CATEGORY), "Acceleration");
@@ -162,10 +156,8 @@ TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     ASSERT_EQ(user.Text(IDC_CATEGORY), "My units");
     RunSheet([](CPropSheet& sheet) {
         SheetDriver(sheet).ClickTab(3);
-        WindowDriver page(sheet.m_custom);
-        page.Click(IDC_EXISTING_CATEGORY_MODE);
-        page.Pick(IDC_CUSTOM_CATEGORY, "My units");
-        page.Click(IDC_REMOVE_CATEGORY);
+        ExistingCategory(sheet.m_custom, "My units");
+        WindowDriver(sheet.m_custom).Click(IDC_REMOVE_CATEGORY);
         ClickOk(sheet);
     });
     EXPECT_EQ(Listed("My units"), 0);

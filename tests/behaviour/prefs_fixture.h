@@ -113,6 +113,12 @@ protected:
         EXPECT_TRUE(ShowAndActivate(*sheet));
         return *sheet;
     }
+    // The sheet, opened as above, with the page at `tab` brought up by a click on its tab.
+    CPropSheet& OpenSheetOn(int tab) {
+        CPropSheet& opened = OpenSheet();
+        ClickTab(tab);
+        return opened;
+    }
     void ClickTab(int index) { SheetDriver(*sheet).ClickTab(index); }
 
     TempFolder dir;

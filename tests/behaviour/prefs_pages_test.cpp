@@ -64,8 +64,7 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
             Write("Settings", "Format", c.format);
             Write("Settings", "Precision", c.precision);
         }
-        CPropSheet& sheet = OpenSheet();
-        ClickTab(1);
+        CPropSheet& sheet = OpenSheetOn(1);
         const WindowDriver page(sheet.m_results);
         int checked = -1;
         for (int i = 0; i < 4; ++i) {
@@ -80,8 +79,7 @@ TEST_F(PrefsTest, ResultFormatPageShowsTheStoredChoice) {
 }
 
 TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
     page.Click(IDC_SCIENTIFIC);
     EXPECT_EQ(page.Text(IDC_PREVIEW), "1.23457e+002");
@@ -99,8 +97,7 @@ TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
 TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
     Write("Settings", "Format", "2");
     Write("Settings", "Precision", "2");
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
 
     // Tab from the tabs lands on the checked button, the next Tab leaves the group.
@@ -136,8 +133,7 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
 
 TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
     const std::vector<std::string> denominators = {"2", "4", "8", "16", "32", "64", "128"};
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
     EXPECT_EQ(page.Entries(IDC_DENOMINATOR), denominators);
     EXPECT_EQ(page.Selection(IDC_DENOMINATOR), 3) << "16 unless stored";
@@ -169,8 +165,7 @@ TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
     EXPECT_LT(bytes.find("Precision="), bytes.find("Denominator="));
     EXPECT_LT(bytes.find("Denominator="), bytes.find("Format="));
 
-    CPropSheet& again = OpenSheet();
-    ClickTab(1);
+    CPropSheet& again = OpenSheetOn(1);
     const WindowDriver shown(again.m_results);
     EXPECT_TRUE(shown.IsChecked(IDC_FRACTION));
     EXPECT_EQ(shown.Text(IDC_DENOMINATOR), "32");
@@ -180,8 +175,7 @@ TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
 
     // A denominator that is not offered shows as 16, and OK writes 16.
     Write("Settings", "Denominator", "12");
-    CPropSheet& third = OpenSheet();
-    ClickTab(1);
+    CPropSheet& third = OpenSheetOn(1);
     const WindowDriver fallBack(third.m_results);
     EXPECT_EQ(fallBack.Text(IDC_DENOMINATOR), "16");
     EXPECT_EQ(fallBack.Text(IDC_PREVIEW), "~123+7/16");
@@ -192,8 +186,7 @@ TEST_F(PrefsTest, FractionChoosesItsDenominatorWhereTheOthersChooseDecimals) {
 TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
     Write("Settings", "Format", "1");
     Write("Settings", "Precision", "0");
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
     page.Click(IDC_FIXED);
     EXPECT_EQ(page.Text(IDC_PREVIEW), "123");
@@ -201,8 +194,7 @@ TEST_F(PrefsTest, WithNoPrecisionChosenFixedPreviewsNoDecimals) {
 
 TEST_F(PrefsTest, WithNoFormatCheckedAPrecisionChangeKeepsThePreviewEmpty) {
     Write("Settings", "Format", "7");
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
     page.Pick(IDC_PRECISION, "3");
     EXPECT_EQ(page.Selection(IDC_PRECISION), 2);
@@ -223,8 +215,7 @@ TEST_F(PrefsTest, OpeningTheResultFormatPageLoadsTheStoredValuesIntoTheSharedSet
 TEST_F(PrefsTest, ConfirmingWithNothingCheckedWritesTheCarriedValues) {
     Write("Settings", "Format", "7");
     Write("Settings", "Precision", "12");
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver(sheet).Click(IDOK);
     EXPECT_EQ(Stored("Settings", "Format"), "-1");
     EXPECT_EQ(Stored("Settings", "Precision"), "0");
@@ -232,8 +223,7 @@ TEST_F(PrefsTest, ConfirmingWithNothingCheckedWritesTheCarriedValues) {
 
 TEST_F(PrefsTest, DisplayAllWithoutTheListEverFocusedChangesNothing) {
     state.catalogue.CategoryVisible[5] = 0;
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(2);
+    CPropSheet& sheet = OpenSheetOn(2);
     WindowDriver(sheet.m_visible).Click(IDC_DISPLAY_ALL);
     WindowDriver(sheet).Click(IDOK);
     EXPECT_EQ(state.VisibilityTouched, 0);
@@ -242,16 +232,14 @@ TEST_F(PrefsTest, DisplayAllWithoutTheListEverFocusedChangesNothing) {
 
 TEST_F(PrefsTest, TabbingIntoTheListTouchesItAndALaterDisplayAllShowsEverything) {
     state.catalogue.CategoryVisible[3] = 0;
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(2);
+    CPropSheet& sheet = OpenSheetOn(2);
     SheetDriver(sheet).PressOnTabs(VK_TAB);
     EXPECT_EQ(WindowDriver(sheet.m_visible).Focused(), IDC_VISIBLE_LIST);
     EXPECT_EQ(state.VisibilityTouched, 1);
     WindowDriver(sheet).Click(IDCANCEL);
     EXPECT_EQ(state.catalogue.CategoryVisible[3], 0);
 
-    CPropSheet& again = OpenSheet();
-    ClickTab(2);
+    CPropSheet& again = OpenSheetOn(2);
     WindowDriver page(again.m_visible);
     page.Click(IDC_DISPLAY_ALL);
     page.Click(IDC_DISPLAY_ALL); // unchecking it changes no item

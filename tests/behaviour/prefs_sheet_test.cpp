@@ -43,8 +43,7 @@ TEST_F(PrefsTest, WithoutTheNoApplyFlagTheSheetHasADisabledApplyButton) {
 }
 
 TEST_F(PrefsTest, APageIsCreatedWhenItsTabIsFirstBroughtUp) {
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(3);
+    CPropSheet& sheet = OpenSheetOn(3);
     EXPECT_TRUE(sheet.m_custom.WasCreated());
     EXPECT_FALSE(sheet.m_results.WasCreated());
     EXPECT_FALSE(sheet.m_visible.WasCreated());
@@ -52,8 +51,7 @@ TEST_F(PrefsTest, APageIsCreatedWhenItsTabIsFirstBroughtUp) {
 }
 
 TEST_F(PrefsTest, LeavingAPageTakesItsControlsAndReturningShowsItsMembers) {
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
     page.Click(IDC_FIXED);
     EXPECT_EQ(sheet.m_results.m_format, 0); // clicks exchange nothing
@@ -67,8 +65,7 @@ TEST_F(PrefsTest, LeavingAPageTakesItsControlsAndReturningShowsItsMembers) {
 }
 
 TEST_F(PrefsTest, OkRunsEveryBroughtUpPageInPageOrderAndEndsWithOk) {
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver page(sheet.m_results);
     page.Click(IDC_FIXED);
     page.Pick(IDC_PRECISION, "2");
@@ -108,8 +105,7 @@ TEST_F(PrefsTest, EnterInAPageConfirmsAndEscapeCancels) {
 }
 
 TEST_F(PrefsTest, EnterOnAFocusedPageButtonPressesThatButton) {
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(3);
+    CPropSheet& sheet = OpenSheetOn(3);
     WindowDriver page(sheet.m_custom);
     page.Type(IDC_CATEGORY_NAME, "Ab");
     page.Press(IDC_ADD_CATEGORY, VK_RETURN);
@@ -209,8 +205,7 @@ TEST_F(PrefsTest, CancelRunsNoPage) {
     Write("Settings", "Format", "1");
     Write("Settings", "Precision", "3");
     const std::string before = FileBytes();
-    CPropSheet& sheet = OpenSheet();
-    ClickTab(1);
+    CPropSheet& sheet = OpenSheetOn(1);
     WindowDriver(sheet.m_results).Click(IDC_FIXED);
     WindowDriver(sheet).Click(IDCANCEL);
     EXPECT_EQ(sheet.GetModalResult(), IDCANCEL);

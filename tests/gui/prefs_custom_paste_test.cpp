@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "res/resource_ids.h"
+#include "tests/behaviour/custom_page_steps.h"
 #include "tests/gui/prefs_fixture.h"
 
 namespace ambrel::test_support {
@@ -14,9 +15,8 @@ using namespace res;
 TEST_F(PrefsTest, TheFactorBoxFiltersTypingOnlyNotTheContextMenusPaste) {
     OpenSheet();
     ClickTab(3);
+    ExistingCategory(sheet->m_custom, "Distance");
     WindowDriver user(sheet->m_custom);
-    user.Click(IDC_EXISTING_CATEGORY_MODE);
-    user.Pick(IDC_CUSTOM_CATEGORY, "Distance");
     user.Type(IDC_FACTOR, "2E-x");
     EXPECT_EQ(user.Text(IDC_FACTOR), "2E-");
     QApplication::clipboard()->setText("x5");

@@ -131,6 +131,46 @@ TEST_F(BackendTest, SortedListsIgnoreLetterCaseAndSelectionRulesHold) {
     EXPECT_TRUE(dialog.notices.empty());
 }
 
+// The arrow keys move on from the entry a list shows selected, however its entries changed by
+// program before (the system's lists move the selection, not their keyboard caret); with no
+// selection Down takes the first entry, as in a freshly filled list.
+TEST_F(BackendTest, TheArrowsMoveOnFromTheShownEntryAfterTheEntriesChanged) {
+    RecordingDialog fresh;
+    ASSERT_TRUE(fresh.Create());
+    // Pressed as a user does: in the focused control.
+    const auto press = [](CListEntries& entries, UINT key) {
+        ::SetFocus(Handle(&entries));
+        ::SendMessageW(Handle(&entries), WM_KEYDOWN, key, 0);
+        return entries.GetItemText(entries.GetCurSel());
+    };
+    const auto fill = [](CListEntries& entries, std::initializer_list<const char*> texts) {
+        for (const char* text : texts) entries.AddString(text);
+    };
+    for (int id : {IDC_COMBO, IDC_LIST}) {
+        SCOPED_TRACE(id == IDC_COMBO ? "combo box" : "list box");
+        CListEntries changed;
+        CListEntries untouched;
+        changed.Attach(dialog.GetDlgItem(id)->GetSafeHwnd());
+        untouched.Attach(fresh.GetDlgItem(id)->GetSafeHwnd());
+        fill(untouched, {"b", "d", "f", "a"});
+        EXPECT_EQ(press(untouched, VK_DOWN), "a") << "a freshly filled list";
+
+        fill(changed, {"b", "d", "f"});
+        changed.SetCurSel(1);   // "d"
+        changed.AddString("a"); // before it
+        EXPECT_EQ(press(changed, VK_DOWN), "f");
+        changed.SetCurSel(2);    // "d"
+        changed.DeleteString(0); // before it
+        EXPECT_EQ(press(changed, VK_UP), "b");
+        changed.SetCurSel(-1);
+        EXPECT_EQ(press(changed, VK_DOWN), "b") << "after the selection was cleared"; // b d f
+        changed.SetCurSel(2);
+        changed.ResetContent();
+        fill(changed, {"b", "d", "f", "a"});
+        EXPECT_EQ(press(changed, VK_DOWN), "a") << "after the list was emptied and filled again";
+    }
+}
+
 TEST_F(BackendTest, EveryTextChangeOfAnEditBoxNotifiesUpdateThenChange) {
     CEdit edit;
     Bind(edit, IDC_EDIT).SetWindowText("12\xBD");

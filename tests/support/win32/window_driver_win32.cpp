@@ -16,6 +16,7 @@
 #include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
+#include "settings/win32_text.h"
 
 namespace ambrel::test_support {
 namespace {
@@ -315,16 +316,6 @@ void CALLBACK LookForModal(::HWND, UINT, UINT_PTR timer, DWORD) {
     act(dialog->owner_);
 }
 
-std::string Utf8FromWide(const std::wstring& wide) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-} // namespace
-
 // An action awaiting a modal window that never came ends with its test: it must not run on a
 // window of a later one.
 class ForgetAwaitedModal : public ::testing::EmptyTestEventListener {
@@ -335,6 +326,8 @@ class ForgetAwaitedModal : public ::testing::EmptyTestEventListener {
         gAwaited = {};
     }
 };
+
+} // namespace
 
 struct Desktop::State {
     // Every key passes the windows' key filters, as in the program's modal loops.
@@ -385,7 +378,7 @@ std::string ClipboardText() {
         }
     }
     CloseClipboard();
-    return Utf8FromWide(text);
+    return win32::Utf8FromWide(text);
 }
 
 void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
