@@ -49,8 +49,6 @@ private:
 // Shows a top-level window made with Create() and waits until it is the active window, as a
 // user's window is before they type; false when it does not become active.
 [[nodiscard]] bool ShowAndActivate(platform::CWnd& window);
-// Lets the windows handle every event waiting for them.
-void ProcessEvents();
 // The clipboard's text, UTF-8 ("" when it holds none).
 std::string ClipboardText();
 // Runs `act` on the next modal window of the program once it shows and is the active window,

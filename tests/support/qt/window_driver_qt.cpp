@@ -156,8 +156,6 @@ bool ShowAndActivate(platform::CWnd& window) {
     return QTest::qWaitFor([widget] { return QApplication::activeWindow() == widget; });
 }
 
-void ProcessEvents() { QApplication::processEvents(); }
-
 std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
 void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
@@ -259,7 +257,7 @@ void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     }
     ASSERT_TRUE(action->isEnabled()) << "menu item \"" << action->text().toStdString() << "\" is disabled";
     action->trigger();
-    ProcessEvents();
+    QApplication::processEvents();
 }
 
 std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::string_view> path) const {

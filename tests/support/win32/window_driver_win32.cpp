@@ -34,6 +34,20 @@ constexpr ULONGLONG kDesktopTimeoutMs = 10000;
     return handle;
 }
 
+// As a dialog's modal loop: IsDialogMessageW runs the key filter hook (MSGF_DIALOGBOX) and the
+// dialog manager of the message's top-level dialog, and translates and dispatches the rest.
+void ProcessEvents() {
+    ::MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        const ::HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root && platform::DialogWindow::Of(root) && IsDialogMessageW(root, &message)) {
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
 // Pumps until `done` holds, waiting for input in between; false once the time is up.
 template <class Condition>
 bool ProcessEventsUntil(Condition done) {
@@ -348,20 +362,6 @@ bool ShowAndActivate(platform::CWnd& window) {
     ShowWindow(handle, SW_SHOW);
     SetForegroundWindow(handle);
     return ProcessEventsUntil([handle] { return GetActiveWindow() == handle && GetForegroundWindow() == handle; });
-}
-
-// As a dialog's modal loop: IsDialogMessageW runs the key filter hook (MSGF_DIALOGBOX) and the
-// dialog manager of the message's top-level dialog, and translates and dispatches the rest.
-void ProcessEvents() {
-    ::MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        const ::HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-        if (root && platform::DialogWindow::Of(root) && IsDialogMessageW(root, &message)) {
-            continue;
-        }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
 }
 
 std::string ClipboardText() {
