@@ -9,7 +9,9 @@
 #                       their tests under Wine (the windows on a private X server)
 set -eu
 cd "$(dirname "$0")"
-JOBS=$(nproc 2>/dev/null || echo 2)
+# JOBS in the environment caps the parallel jobs (a machine shared with other builds).
+JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+export JOBS
 
 configure_and_build() { # dir, extra cmake arguments...
   dir=$1; shift

@@ -25,5 +25,5 @@ warm=$(date +%s)
 # A test that fails is run once more before it counts as failed: on a loaded machine Wine now
 # and then fails to start one of a test's helper processes (seen once in many runs of the
 # two-writer test), which says nothing of the program. A fault of the program fails twice.
-ctest --test-dir "$build" --output-on-failure -j "$(nproc 2>/dev/null || echo 2)" --repeat until-pass:2
+ctest --test-dir "$build" --output-on-failure -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --repeat until-pass:2
 echo "Windows stage: $((warm - started)) s to prepare Wine, $(($(date +%s) - warm)) s of tests"
