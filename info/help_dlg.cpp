@@ -66,7 +66,9 @@ BOOL CHelpDlg::OnInitDialog() {
     addHeading(res::kHelpPreferencesHeading);
     addParagraph(res::kHelpPreferencesText);
     addHeading(res::kHelpCustomizationsHeading);
-    addParagraph(customizationsText);
+    addParagraph(customizationsText + CString("\r\n\r\n"));
+    addHeading(res::kHelpMoreHeading);
+    addParagraph(res::kHelpMoreText);
     m_helpText.SetSel(0, 0);
     return TRUE;
 }

@@ -1,5 +1,5 @@
-// The information windows' dialog templates, and the text of Help: its three headings and
-// their paragraphs (Windows-1252; the settings file's name and folder go into the third).
+// The information windows' dialog templates, and the text of Help: its four headings and their
+// paragraphs (Windows-1252; the settings file's name and folder go into the third).
 #pragma once
 
 #include <string_view>
@@ -32,6 +32,15 @@ inline constexpr std::string_view kHelpFolderAfter = " on your computer. ";
 inline constexpr std::string_view kHelpCustomizationsText =
     "Write Access Privileges are required accordingly. You may transfer this file to other computers to "
     "transfer customizations.";
+// The commands and the companion beyond the first three paragraphs.
+inline constexpr std::string_view kHelpMoreHeading = "More\r\n\r\n";
+inline constexpr std::string_view kHelpMoreText =
+    "Under menu Options you can also:\r\n\r\nFind a unit by part of its name or symbol (Find Unit, Ctrl+F)\r\n"
+    "Swap the input and output units (Swap Units, Alt+S)\r\nCopy the value and the result with their units "
+    "(Copy with Units, Ctrl+Shift+C)\r\nKeep up to nine favourite pairs of units (Add to Favorites, Ctrl+D) and "
+    "show one with Ctrl+1 to Ctrl+9\r\n\r\nUnder Result Format, results can also be shown as fractions of 1/2 "
+    "to 1/128, e.g. 5+11/16.\r\n\r\nThe command ambrel-convert converts in a terminal or a script, with the "
+    "same units and the same settings file.";
 // clang-format on
 
 } // namespace ambrel::res

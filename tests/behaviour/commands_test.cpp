@@ -111,12 +111,13 @@ TEST_F(CommandsTest, HelpOpensFromTheMenuWithItsTextAndEndsWithEscapeInTheText) 
             EXPECT_TRUE(text.starts_with("Use\n\nSelect the category of your units")) << text;
             for (const std::string_view part :
                  {"2+3/4  (for 2\xBE)\n", "Output Box.\n\nPreferences\n\nUnder menu Options",
-                  "under Custom\n\nCustomizations\n\nFor custom units"}) {
+                  "under Custom\n\nCustomizations\n\nFor custom units",
+                  "to transfer customizations.\n\nMore\n\nUnder menu Options you can also:"}) {
                 EXPECT_NE(text.find(part), std::string::npos) << part;
             }
             EXPECT_NE(text.find(SettingsPath().parent_path().string()), std::string::npos)
                 << "the settings folder is not named";
-            EXPECT_TRUE(text.ends_with("to transfer customizations.")) << text;
+            EXPECT_TRUE(text.ends_with("the same settings file.")) << text;
             window.Press(IDC_HELP_TEXT, VK_ESCAPE);
             EXPECT_EQ(help.GetModalResult(), IDCANCEL);
         });

@@ -139,7 +139,14 @@ TEST_F(InfoWindowsTest, HelpTextReadsInOrderAndNamesTheSettingsFolder) {
         "folder " +
         SettingsPath().parent_path().string() +
         " on your computer. Write Access Privileges are required accordingly. You may transfer "
-        "this file to other computers to transfer customizations.";
+        "this file to other computers to transfer customizations.\n\n"
+        "More\n\n"
+        "Under menu Options you can also:\n\nFind a unit by part of its name or symbol (Find Unit, Ctrl+F)\n"
+        "Swap the input and output units (Swap Units, Alt+S)\nCopy the value and the result with their units (Copy "
+        "with Units, Ctrl+Shift+C)\nKeep up to nine favourite pairs of units (Add to Favorites, Ctrl+D) and show one "
+        "with Ctrl+1 to Ctrl+9\n\nUnder Result Format, results can also be shown as fractions of 1/2 to 1/128, e.g. "
+        "5+11/16.\n\nThe command ambrel-convert converts in a terminal or a script, with the same units and the same "
+        "settings file.";
     EXPECT_EQ(TextOf(WindowDriver(help), IDC_HELP_TEXT), expected);
 }
 

@@ -178,7 +178,8 @@ TEST_F(MainWindowTest, HelpShowsItsFormattedTextReadOnly) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
                 const QTextCharFormat format = fragment.fragment().charFormat();
                 const QString piece = fragment.fragment().text();
-                const bool heading = piece == "Use" || piece == "Preferences" || piece == "Customizations";
+                const bool heading =
+                    piece == "Use" || piece == "Preferences" || piece == "Customizations" || piece == "More";
                 EXPECT_EQ(format.fontWeight() == QFont::Bold, heading) << piece.toStdString();
                 EXPECT_FALSE(format.fontItalic());
                 EXPECT_FALSE(format.fontUnderline());

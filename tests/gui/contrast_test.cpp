@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, TheLightPaletteKeepsTheColoursTheWindowsAskFor) {
             }
         }
     }
-    EXPECT_EQ(headings, (std::vector<std::string>{"Use", "Preferences", "Customizations"}));
+    EXPECT_EQ(headings, (std::vector<std::string>{"Use", "Preferences", "Customizations", "More"}));
 }
 
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, HelpHeadingsAreBoldInAColourOfTheirOwnAndTheParagraphsPla
             EXPECT_FALSE(format.fontUnderline());
         }
     }
-    EXPECT_EQ(headings, (QStringList{"Use", "Preferences", "Customizations"}));
+    EXPECT_EQ(headings, (QStringList{"Use", "Preferences", "Customizations", "More"}));
 }
 
 } // namespace
