@@ -90,7 +90,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Ambrel Unit Converter converts values betw
 Acceleration to Volume (Dry): pick a category and two units, type a value, and
 the result appears at once. Values may be decimals, exponents, fractions (7/8)
 or mixed numbers (2+3/4); results are shown in AutoFormat, Scientific or Fixed
-notation. Up to five categories and ten units per category may be added.
+notation, or as fractions of 1/2 to 1/128 (5+11/16). Up to five categories and
+ten units per category may be added. A unit is found by part of its name or
+symbol, the two units swap with one key, the value and the result are copied
+with their units, and up to nine favourite pairs of units are a key away.
 
 The package also holds ambrel-convert, which converts on the command line and
 in batches exactly as the window does, with bash completion of the names.")
