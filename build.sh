@@ -2,8 +2,11 @@
 # The project's entry points:
 #   ./build.sh run      install what building and running need, build the two programs, start
 #                       Ambrel Unit Converter
-#   ./build.sh test     install what is missing, build, run every test (also a sanitizer build),
-#                       then build the Debian package and check it
+#   ./build.sh check    install what the Linux tests need, build, run the tests without a display
+#                       and on a private X server: the quick loop while working
+#   ./build.sh test     install what is missing, build, run every test (also a sanitizer build,
+#                       the fuzzers and the Windows stage), then build the Debian package and
+#                       check it
 #   ./build.sh package  build the Debian package into build-package/
 #   ./build.sh windows  cross-build build-windows/UnitConverter.exe and ambrel-convert.exe, run
 #                       their tests under Wine (the windows on a private X server)
@@ -13,18 +16,27 @@ cd "$(dirname "$0")"
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 export JOBS
 
-configure_and_build() { # dir, extra cmake arguments...
-  dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+# The configurations are the presets of CMakePresets.json, so an IDE or a hand-typed
+# `cmake --preset NAME` builds what this script builds.
+configure_and_build() { # preset, extra cmake arguments...
+  preset=$1; shift
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset" -j "$JOBS"
+}
+
+# The Linux build and its tests, without a display and on Xvfb with openbox as window manager
+# (the window tests again and the end-to-end suite).
+build_and_check() {
+  configure_and_build tests
+  ctest --preset offscreen -j "$JOBS"
+  ctest --preset x-server -j "$JOBS"
 }
 
 # The programs alone, with Debian's compiler and linker flags (hardening included), then the
 # package from what `cmake --install` puts in place.
 build_package() {
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  configure_and_build build-package -DCMAKE_BUILD_TYPE=Release \
-    -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF \
+  configure_and_build package \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
   rm -f build-package/*.deb
@@ -34,11 +46,8 @@ build_package() {
 # 64-bit Windows: the programs and their tests cross-built into build-windows/, the tests run
 # under Wine (tests/windows/run-stage.sh), with a Linux companion of their own to compare with.
 build_windows() {
-  configure_and_build build-windows/linux -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_GUI=OFF \
-    -DAMBREL_BUILD_TESTS=OFF -DAMBREL_BUILD_BENCH=OFF
-  configure_and_build build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=OFF \
-    -DAMBREL_LINUX_COMPANION="$PWD/build-windows/linux/ambrel-convert"
+  configure_and_build windows-companion
+  configure_and_build windows
   sh tests/windows/run-stage.sh build-windows
 }
 
@@ -46,9 +55,13 @@ case "${1:-}" in
   run)
     sh scripts/install-deps.sh run
     # Only the two programs: a build folder that the test command configured keeps its tests.
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build build -j "$JOBS" --target UnitConverter ambrel-convert
+    configure_and_build programs
     exec ./build/UnitConverter
+    ;;
+  check)
+    sh scripts/install-deps.sh check
+    build_and_check
+    echo "The Linux tests passed."
     ;;
   package)
     sh scripts/install-deps.sh package
@@ -60,20 +73,13 @@ case "${1:-}" in
     ;;
   test)
     sh scripts/install-deps.sh test
-    configure_and_build build -DCMAKE_BUILD_TYPE=Release -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=ON
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$JOBS" -LE xcb
-    # The window tests again and the end-to-end suite, on Xvfb with openbox as window manager.
-    ctest --test-dir build --output-on-failure -j "$JOBS" -L xcb
+    build_and_check
     # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
-    configure_and_build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DAMBREL_SANITIZE=ON \
-      -DAMBREL_BUILD_TESTS=ON -DAMBREL_BUILD_BENCH=OFF
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build-sanitize --output-on-failure -j "$JOBS" -LE xcb
+    configure_and_build sanitize
+    ctest --preset sanitize -j "$JOBS"
     # Fuzz the file reader and the value parser for a bounded time.
-    if [ -f tests/fuzz/CMakeLists.txt ]; then
-      CXX=clang++ configure_and_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DAMBREL_FUZZ=ON \
-        -DAMBREL_BUILD_GUI=OFF -DAMBREL_BUILD_BENCH=OFF -DAMBREL_BUILD_TESTS=OFF
-      sh tests/fuzz/run-fuzzers.sh build-fuzz
-    fi
+    configure_and_build fuzz
+    sh tests/fuzz/run-fuzzers.sh build-fuzz
     build_windows
     # The package: its files, dependencies and lintian; the desktop entry, the metainfo, the
     # manual pages and the completion as installed.
@@ -82,7 +88,7 @@ case "${1:-}" in
     echo "All tests passed."
     ;;
   *)
-    echo "usage: ./build.sh run | test | package | windows" >&2
+    echo "usage: ./build.sh run | check | test | package | windows" >&2
     exit 2
     ;;
 esac

@@ -4,6 +4,7 @@
 #   package  also build the Debian package
 #   windows  cross-build the Windows programs and run their tests under Wine (never wine32: once
 #            it is installed, wine picks the 32-bit loader, which cannot run here)
+#   check    build the Linux tests and run them, without a display and on a private X server
 #   test     also build and run every test, the benchmarks, the fuzzers, the package checks and
 #            the Windows stage
 # Nothing is downloaded at build time.
@@ -14,18 +15,19 @@ fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
 WINDOWS="build-essential cmake ninja-build python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest
 xvfb xauth openbox xdotool wmctrl xclip x11-utils zip"
-TEST="$PACKAGE $WINDOWS libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev clang-format locales
-xvfb xauth fonts-liberation desktop-file-utils appstream lintian mandoc groff-base
-bash-completion python3
-openbox xdotool wmctrl xclip x11-utils
+CHECK="$RUN libgtest-dev libgmock-dev libbenchmark-dev clang-format locales python3 fonts-liberation
+xvfb xauth openbox xdotool wmctrl xclip x11-utils
 at-spi2-core dbus-daemon python3-pyatspi" # X server with a window manager; the screen reader's view
+TEST="$CHECK $PACKAGE $WINDOWS clang libclang-rt-14-dev desktop-file-utils appstream lintian mandoc groff-base
+bash-completion"
 
 case "${1:-}" in
   run) PACKAGES=$RUN ;;
   package) PACKAGES=$PACKAGE ;;
   windows) PACKAGES=$WINDOWS ;;
+  check) PACKAGES=$CHECK ;;
   test) PACKAGES=$TEST ;;
-  *) echo "usage: scripts/install-deps.sh run | package | windows | test" >&2; exit 2 ;;
+  *) echo "usage: scripts/install-deps.sh run | check | package | windows | test" >&2; exit 2 ;;
 esac
 
 missing=""
