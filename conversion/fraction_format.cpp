@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <numeric>
 
+#include "conversion/round_half_away.h"
+
 namespace ambrel {
 namespace {
 
@@ -17,7 +19,7 @@ std::optional<std::string> FormatFraction(double value, int denominator) {
     if (!IsOfferedDenominator(denominator)) denominator = kDefaultDenominator;
     const double scaled = value * denominator; // exact: D is a power of two
     if (!std::isfinite(scaled) || std::fabs(scaled) > kLargestExactNumerator) return std::nullopt;
-    const double nearest = std::round(scaled); // halves away from zero
+    const double nearest = RoundHalfAwayFromZero(scaled);
     if (nearest == 0 && value != 0) return std::nullopt;
 
     std::int64_t numerator = static_cast<std::int64_t>(nearest);

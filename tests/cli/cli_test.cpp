@@ -500,6 +500,9 @@ TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
         {"", {"--format", "fraction", "Temperature", "Fahrenheit", "Celsius", "-12"}, "~-391/16\n"},
         {"", {"--format", "fraction", "Distance", "Meters", "Meters", "1e300"}, "1e+300\n"},
         {"", {"--denominator", "2", "Distance", "Inches", "Centimeters", "1"}, "2.54\n"}, // AutoFormat ignores it
+        // One unit in the last place nearer to 0 than half a step: no fraction, so AutoFormat.
+        {"", {"--format", "fraction", "--denominator", "2", "cm", "cm", "-0.24999999999999997"}, "-0.25\n"},
+        {"", {"--format", "fraction", "--denominator", "4", "cm", "cm", "0.12499999999999999"}, "0.125\n"},
         // A settings file with Format=3 gives fractions, in its denominator unless told otherwise.
         {"Format=3\r\n", {"Distance", "Centimeters", "Inches", "1"}, "~3/8\n"},
         {"Format=3\r\nDenominator=32\r\n", {"Distance", "Centimeters", "Inches", "1"}, "~13/32\n"},

@@ -3,12 +3,15 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "conversion/format_result.h"
 #include "conversion/fraction_format.h"
 #include "conversion/parse_value.h"
+#include "conversion/round_half_away.h"
 
 namespace ambrel {
 namespace {
@@ -46,7 +49,7 @@ TEST_P(FractionTest, ShowsTheNearestFractionAndReadsBackAsIt) {
         EXPECT_EQ(c.shown, FormatResult(c.value, kAutoFormat, kDefaultPrecision));
         return;
     }
-    const double nearest = std::round(c.value * c.denominator) / c.denominator;
+    const double nearest = RoundHalfAwayFromZero(c.value * c.denominator) / c.denominator;
     EXPECT_EQ(read, nearest) << "read back from " << c.shown;
     EXPECT_EQ(rounded, nearest != c.value);
 }
@@ -97,10 +100,43 @@ INSTANTIATE_TEST_SUITE_P(
         FractionCase{-0.001, 128, "-0.001"},
         FractionCase{1e-300, 128, "1e-300"},
         FractionCase{0.0039, 128, "0.0039"},     // just under half of 1/128
+        // one unit in the last place nearer to 0 than half a step, and half a step itself
+        FractionCase{-0.24999999999999997, 2, "-0.25"},
+        FractionCase{0.12499999999999999, 4, "0.125"},
+        FractionCase{0.0039062499999999996, 128, "0.00390625"},
+        FractionCase{0.25, 2, "~1/2"},
+        FractionCase{-0.25, 2, "~-1/2"},
+        FractionCase{0.125, 4, "~1/4"},
         FractionCase{kInf, 16, "Infinity"},
         FractionCase{-kInf, 16, "-Infinity"},
         FractionCase{kNaN, 16, "NaN"}));
 // clang-format on
+
+// Half a step between two multiples of 1/D goes to the one farther from zero, and a value one
+// unit in the last place off goes to the nearer one, whatever the sign, size and denominator.
+TEST(FractionHalfStep, GoesAwayFromZeroAndItsNeighboursToTheNearerMultiple) {
+    for (int denominator = kSmallestDenominator; denominator <= kLargestDenominator; denominator *= 2) {
+        for (double steps : {0.0, 1.0, 2.0, 11.0, 127.0, 1000.0, 17592186044416.0 /* 2^44 */}) {
+            for (double sign : {1.0, -1.0}) {
+                // Between `steps` and `steps + 1` multiples of 1/D from zero.
+                const double half = sign * (steps + 0.5) / denominator;
+                const double inner = std::nextafter(half, 0.0);
+                const double outer = std::nextafter(half, 2 * half);
+                for (auto [value, multiple] : {std::pair{half, steps + 1}, {inner, steps}, {outer, steps + 1}}) {
+                    const std::optional<std::string> shown = FormatFraction(value, denominator);
+                    if (multiple == 0) {
+                        EXPECT_EQ(shown, std::nullopt) << ShortestText(value) << " in 1/" << denominator;
+                        continue;
+                    }
+                    ASSERT_TRUE(shown.has_value()) << ShortestText(value) << " in 1/" << denominator;
+                    ASSERT_TRUE(shown->starts_with('~')) << *shown;
+                    EXPECT_EQ(ParseValue(shown->substr(1)), sign * multiple / denominator)
+                        << ShortestText(value) << " in 1/" << denominator << " shown as " << *shown;
+                }
+            }
+        }
+    }
+}
 
 TEST(FractionDenominator, OnlyPowersOfTwoFrom2To128AreOffered) {
     for (int d : {2, 4, 8, 16, 32, 64, 128}) EXPECT_TRUE(IsOfferedDenominator(d)) << d;

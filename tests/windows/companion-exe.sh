@@ -1,6 +1,7 @@
 #!/bin/sh
 # ambrel-convert.exe as shipped and as a Windows shell starts it: a 64-bit program that imports
-# only DLLs of Windows itself and carries its version and icon; names outside the ANSI code page in its
+# only DLLs of Windows itself, links none of the runtime's functions that glibc disagrees with,
+# and carries its version and icon; names outside the ANSI code page in its
 # arguments and in the settings file's path; the same answers and exit statuses as on Linux.
 # usage: companion-exe.sh LINUX-AMBREL-CONVERT WINDOWS-AMBREL-CONVERT.EXE WINE OBJDUMP
 set -u
@@ -23,6 +24,15 @@ grep -Eiv "$system_dlls" "$work/dlls" | while read -r dll; do echo "FAIL: import
 strings -el "$windows" >"$work/strings"
 for text in 'ProductName' 'Ambrel Unit Converter' 'CompanyName' '5.1.0' 'ambrel-convert.exe'; do
   grep -qx "$text" "$work/strings" || fail "the version resource lacks \"$text\""
+done
+
+# Its numbers come from the program's own code, never from the runtime's functions whose
+# results differ between mingw-w64 and glibc (round() of 0.49999999999999994, the last bits of
+# pow, log10 and exp): it holds none of them, as its symbol table shows.
+"$objdump" -t "$windows" | awk '{ print $NF }' >"$work/symbols"
+grep -qx main "$work/symbols" || fail "no symbol table to look for the runtime's functions in"
+for function in round lround llround pow log10 exp; do
+  grep -qx "$function" "$work/symbols" && fail "links $function(), whose results differ from glibc's"
 done
 
 # The program icon: its seven pictures, kept as PNG.

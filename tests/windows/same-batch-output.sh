@@ -4,9 +4,11 @@
 # The lines: every category, pairs of its units (also as symbols and singular names), values in
 # every form the input box takes, every format and precision, lines that fail, and CRLF ends.
 # Twice: with a stored fixed format, and with stored fractions, which lines without FORMAT take.
-# usage: same-batch-output.sh LINUX-AMBREL-CONVERT WINDOWS-AMBREL-CONVERT.EXE WINE
+# Then the values where writing a result is easiest to get wrong (edge_batch_lines.py): in every
+# format and precision, and as fractions of each denominator given on the command line.
+# usage: same-batch-output.sh LINUX-AMBREL-CONVERT WINDOWS-AMBREL-CONVERT.EXE WINE PYTHON
 set -u
-linux=$1 windows=$2 wine=$3
+linux=$1 windows=$2 wine=$3 python=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -62,11 +64,14 @@ printf 'Distance\tMiles\tKilometers\t5' >>"$work/lines" # the last line has no l
 
 lines=$(wc -l <"$work/lines")
 [ "$lines" -ge 2000 ] || { echo "only $lines lines were made"; exit 1; }
-# same_output SETTINGS: both companions print the same for the lines with that settings file.
+# same_output SETTINGS LINES [OPTION...]: both companions print the same for the lines with that
+# settings file and those options.
 same_output() {
-  "$linux" --settings "$1" --batch <"$work/lines" >"$work/linux.out"
+  settings=$1 input=$2
+  shift 2
+  "$linux" --settings "$settings" "$@" --batch <"$input" >"$work/linux.out"
   linux_status=$?
-  "$wine" "$windows" --settings "Z:$1" --batch <"$work/lines" >"$work/windows.out"
+  "$wine" "$windows" --settings "Z:$settings" "$@" --batch <"$input" >"$work/windows.out"
   windows_status=$?
   [ "$linux_status" -eq "$windows_status" ] || { echo "exit status $linux_status on Linux, $windows_status on Windows"; exit 1; }
   # Every Windows line ends in CRLF, and then the bytes are Linux's.
@@ -75,14 +80,28 @@ same_output() {
   fi
   tr -d '\r' <"$work/windows.out" >"$work/windows.lf"
   if ! cmp -s "$work/linux.out" "$work/windows.lf"; then
-    echo "the outputs differ with $(basename "$1"):"; diff "$work/linux.out" "$work/windows.lf" | head -20; exit 1
+    echo "the outputs differ with $(basename "$settings") $*:"; diff "$work/linux.out" "$work/windows.lf" | head -20; exit 1
   fi
 }
-same_output "$work/settings.INI"
+same_output "$work/settings.INI" "$work/lines"
 # The same custom data with fractions in eighths stored.
 sed 's/^Format=2\r$/Format=3\r/; s/^Precision=4\r$/Precision=4\r\nDenominator=8\r/' "$work/settings.INI" \
   >"$work/fractions.INI"
 grep -q '^Denominator=8' "$work/fractions.INI" || { echo "no fractions in the second settings file"; exit 1; }
-same_output "$work/fractions.INI"
+same_output "$work/fractions.INI" "$work/lines"
 grep -Eq '^~?-?[0-9+]*/[248]$' "$work/linux.out" || { echo "no fraction among the results"; exit 1; }
 echo "$lines lines, $(wc -l <"$work/linux.out") results, the same on both systems, with fixed and fractions stored"
+
+# The edge values: every line names its format and precision.
+"$python" -B "$(dirname "$0")/edge_batch_lines.py" styled >"$work/edges" || exit 1
+same_output "$work/settings.INI" "$work/edges"
+grep -q 'e-324$' "$work/linux.out" || { echo "no denormal among the edge results"; exit 1; }
+edges=$(wc -l <"$work/edges")
+# Fractions of each denominator: the half-steps fall back to AutoFormat just inside them.
+for denominator in 2 4 8 16 32 64 128; do
+  "$python" -B "$(dirname "$0")/edge_batch_lines.py" fraction "$denominator" >"$work/edges" || exit 1
+  same_output "$work/settings.INI" "$work/edges" --format fraction --denominator "$denominator"
+  grep -q "^~1/$denominator\$" "$work/linux.out" || { echo "no ~1/$denominator among the edge results"; exit 1; }
+  edges=$((edges + $(wc -l <"$work/edges")))
+done
+echo "$edges edge lines, the same on both systems in every format and denominator"
