@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "screenshot.h"
 #include "test_looks.h"
+#include "tests/support/qt/text_room.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel {
@@ -25,22 +26,11 @@ using test_support::SavePicture;
 void CheckNothingCut(platform::CDialog& window, const std::string& where) {
     ExpectControlsInsideAndApart(window, where, 1);
     const QWidget* area = platform::WidgetOf(window);
+    EXPECT_EQ(test_support::CutTexts(*area), std::vector<std::string>{}) << where;
     for (const QLabel* label : area->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n'))) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << where << " " << label->text().toStdString();
-            if (label->font() == area->font()) { // the Result Format preview has a larger font of its own
-                EXPECT_LE(label->fontMetrics().height(), label->height())
-                    << where << " " << label->text().toStdString();
-            }
-        }
-    }
-    for (const QAbstractButton* button : area->findChildren<QAbstractButton*>()) {
-        if (button->isVisible()) {
-            QString caption = button->text();
-            caption.remove(QLatin1Char('&'));
-            EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
-                << where << " " << caption.toStdString();
+        // The Result Format preview has a larger font of its own.
+        if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n')) && label->font() == area->font()) {
+            EXPECT_LE(label->fontMetrics().height(), label->height()) << where << " " << label->text().toStdString();
         }
     }
 }
