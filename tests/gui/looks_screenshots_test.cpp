@@ -3,11 +3,13 @@
 // no caption is cut. Pictures are written for a person to look at when AMBREL_SCREENSHOT_DIR
 // names a folder.
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 
 #include "every_window.h"
+#include "res/resource_ids.h"
 #include "main_window_fixture.h"
 #include "screenshot.h"
 #include "test_looks.h"
@@ -91,6 +93,52 @@ TEST_F(MainWindowTest, AFocusedUnitListMarksItsCurrentEntryInEveryLook) {
         EXPECT_EQ(outside, 0) << look.name;
         // Dots every other pixel round the entry: about as many as the entry is wide.
         EXPECT_GE(marked, entry.width() / 2) << look.name << " entry " << entry.width() << "x" << entry.height();
+        dialog.reset();
+        app.reset();
+    }
+}
+
+// A push button as it shows once the focus is on `focus`.
+QImage ButtonWithFocusOn(QWidget* focus, QPushButton* button) {
+    focus->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(focus->hasFocus());
+    return button->grab().toImage();
+}
+
+// A keyboard user sees which push button has the focus, apart from the one Enter would press
+// without it: the focused button is marked, and takes the default look from the window's default.
+TEST_F(MainWindowTest, AFocusedPushButtonIsMarkedAndTakesTheDefaultLookInEveryLook) {
+    for (const Look& look : test_support::ColourLooks()) {
+        const test_support::LookInUse inUse(look);
+        Start();
+        {
+            CHelpDlg help;
+            test_support::ShowBuilt(help);
+            auto* ok = qobject_cast<QPushButton*>(platform::DlgItemWidget(help, platform::IDOK));
+            ASSERT_NE(ok, nullptr);
+            const QImage waiting = ButtonWithFocusOn(platform::DlgItemWidget(help, res::IDC_HELP_TEXT), ok);
+            EXPECT_NE(ButtonWithFocusOn(ok, ok), waiting) << look.name << ": Help's OK";
+        }
+        {
+            CPropSheet sheet("Preferences", dialog.get(), 0, state);
+            sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
+            test_support::ShowBuilt(sheet);
+            auto* ok = qobject_cast<QPushButton*>(platform::DlgItemWidget(sheet, platform::IDOK));
+            auto* cancel = qobject_cast<QPushButton*>(platform::DlgItemWidget(sheet, platform::IDCANCEL));
+            ASSERT_TRUE(ok && cancel);
+            QWidget* tabs = platform::WidgetOf(sheet.GetTabControl());
+            const QImage okAsDefault = ButtonWithFocusOn(tabs, ok);
+            const QImage cancelAsUsual = ButtonWithFocusOn(tabs, cancel);
+            SavePicture(platform::WidgetOf(sheet)->grab(),
+                        QString::fromStdString(look.name + "-buttons-focus-on-tabs"));
+            EXPECT_NE(ButtonWithFocusOn(ok, ok), okAsDefault) << look.name << ": the sheet's OK";
+            EXPECT_NE(ButtonWithFocusOn(cancel, cancel), cancelAsUsual) << look.name << ": Cancel";
+            EXPECT_NE(ButtonWithFocusOn(cancel, ok), okAsDefault) << look.name << ": OK with the focus on Cancel";
+            SavePicture(platform::WidgetOf(sheet)->grab(),
+                        QString::fromStdString(look.name + "-buttons-focus-on-cancel"));
+            EXPECT_EQ(ButtonWithFocusOn(tabs, ok), okAsDefault) << look.name << ": OK once the focus left Cancel";
+        }
         dialog.reset();
         app.reset();
     }
