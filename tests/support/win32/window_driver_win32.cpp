@@ -672,13 +672,18 @@ void NoteCut(::HWND control, std::vector<std::string>& cut) {
             request.cchTextMax = static_cast<int>(text.size());
             text.resize(static_cast<std::size_t>(
                 SendMessageW(control, LVM_GETITEMTEXTW, item, reinterpret_cast<LPARAM>(&request))));
+            RECT bounds{};
+            bounds.left = LVIR_BOUNDS;
+            SendMessageW(control, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&bounds));
             RECT label{};
             label.left = LVIR_LABEL;
             SendMessageW(control, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&label));
             const int written =
                 static_cast<int>(SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
-            // The list insets a label's text on both sides before it cuts it short.
-            if (written + 2 * GetSystemMetrics(SM_CXEDGE) > label.right - label.left) {
+            // The column cuts its item: what comes before the label, then the text inset on
+            // both sides.
+            const int column = static_cast<int>(SendMessageW(control, LVM_GETCOLUMNWIDTH, 0, 0));
+            if (label.left - bounds.left + written + 2 * GetSystemMetrics(SM_CXEDGE) > column) {
                 note("list item", text);
             }
         }
