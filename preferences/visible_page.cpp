@@ -30,8 +30,7 @@ BOOL CVisible::OnInitDialog() {
         m_categoryList.InsertItem(row, m_state.catalogue.UnitNames[row][0]);
     }
     // Every name shows whole: two names that start alike ("Concentration (Liquid)" and
-    // "Concentration (Molar)") would read the same cut short. A list narrower than its column
-    // scrolls sideways.
+    // "Concentration (Molar)") would read the same cut short.
     int widest = kNameColumnWidth;
     for (int row = 0; row < kBuiltInCategories; ++row) {
         widest = std::max(widest, m_categoryList.GetItemWidth(row));
