@@ -81,6 +81,9 @@ public:
     void SetExtendedStyle(unsigned style);
     // Items flow left to right in columns of this width (pixels), wrapping at the list's edge.
     void SetColumnWidth(int column, int width);
+    // The width (pixels) item `index` takes shown whole: its check box, the gaps and its text
+    // in the list's font; 0 for no such item.
+    int GetItemWidth(int index) const;
     int InsertItem(int index, std::string_view text);
     int GetItemCount() const;
     CString GetItemText(int index) const;

@@ -1,5 +1,7 @@
 #include "preferences/visible_page.h"
 
+#include <algorithm>
+
 #include "platform/ddx.h"
 #include "res/resource_ids.h"
 #include "res/visible_page.h"
@@ -9,6 +11,7 @@ namespace ambrel {
 using namespace platform;
 
 namespace {
+// The columns' width at the usual text size; a larger text widens them to the longest name.
 constexpr int kNameColumnWidth = 157;
 } // namespace
 
@@ -22,11 +25,17 @@ void CVisible::DoDataExchange(CDataExchange* pDX) {
 BOOL CVisible::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_categoryList.SetExtendedStyle(LVS_EX_CHECKBOXES);
-    m_categoryList.SetColumnWidth(0, kNameColumnWidth);
     // The built-in names are in ascending order already, so item i lands at index i.
     for (int row = 0; row < kBuiltInCategories; ++row) {
         m_categoryList.InsertItem(row, m_state.catalogue.UnitNames[row][0]);
     }
+    // Every name shows whole: two names that start alike ("Concentration (Liquid)" and
+    // "Concentration (Molar)") would read the same cut short.
+    int widest = kNameColumnWidth;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        widest = std::max(widest, m_categoryList.GetItemWidth(row));
+    }
+    m_categoryList.SetColumnWidth(0, widest);
     for (int row = 0; row < kBuiltInCategories; ++row) {
         if (m_state.catalogue.CategoryVisible[row] != 0) {
             m_categoryList.SetCheck(row, TRUE);

@@ -16,12 +16,16 @@
 #include <QTextEdit>
 
 #include "platform/qt/control_properties.h"
+#include "platform/qt/dialog_units.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/graphics_qt.h"
 #include "platform/qt/text_size.h"
 
 namespace ambrel::platform {
 namespace {
+
+// The pitch of a template's rows of drop-down lists, in dialog units.
+constexpr int kComboLineHeight = 14;
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
@@ -188,8 +192,10 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, co
     widget->setProperty(kStyleProperty, control.style);
     widget->setFocusPolicy(FocusPolicyOf(control));
     if (control.kind == ControlKind::ComboBox) {
-        const int height = widget->sizeHint().height();
-        widget->setGeometry(rect.x(), rect.y(), rect.width(), height);
+        // One line high, and no taller than a template's line of boxes: the style's smallest box
+        // is taller than that at a small text size, and would run into the box a line below it.
+        const int line = PixelRect(UnitsOf(widget->font()), 0, 0, 0, kComboLineHeight).height();
+        widget->setGeometry(rect.x(), rect.y(), rect.width(), std::min(widget->sizeHint().height(), line));
     } else if (control.kind == ControlKind::Label || control.kind == ControlKind::CheckBox ||
                control.kind == ControlKind::RadioButton) {
         // A stand-in font may be wider than the one the template was laid out for: a label or

@@ -313,6 +313,19 @@ void CListCtrl::SetColumnWidth(int column, int width) {
     }
 }
 
+int CListCtrl::GetItemWidth(int index) const {
+    auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
+    if (!list || index < 0 || index >= list->count()) {
+        return 0;
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.widget = list;
+    // The list's own delegate answers with its column; the style's plain one with what the item needs.
+    const QStyledItemDelegate natural;
+    return natural.sizeHint(option, list->model()->index(index, 0)).width();
+}
+
 int CListCtrl::InsertItem(int index, std::string_view text) {
     auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
     if (!list) {

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
 #include <qdrawutil.h>
 #include <QStyleFactory>
 #include <QRegion>
@@ -12,6 +14,44 @@ namespace {
 
 // The caption starts about one character in from the frame's left edge.
 int CaptionIndent(const QStyleOption& option) { return option.fontMetrics.averageCharWidth(); }
+
+// A one-pixel dotted rectangle in `colour`, the mark of the keyboard focus in every palette.
+void DrawFocusDots(QPainter* painter, const QRect& rect, const QColor& colour) {
+    QPen dots(colour, 0); // one pixel whatever the scale
+    dots.setDashPattern({1, 1});
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(dots);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+QPalette::ColorGroup GroupOf(const QStyleOption& option) {
+    if (!(option.state & QStyle::State_Enabled)) {
+        return QPalette::Disabled;
+    }
+    return option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+}
+
+// As the dialog manager has it: a push button with the focus is the default button while it
+// keeps the focus; with the focus elsewhere, the window's own default button is.
+bool LooksDefault(const QPushButton& button) {
+    const auto* focused = qobject_cast<const QPushButton*>(button.window()->focusWidget());
+    return focused ? focused == &button : button.isDefault();
+}
+
+// The default look moves between buttons with the focus: every button of the window that gets
+// the focus is drawn again (the one that lost it redraws itself, and may be going away).
+void RedrawButtonsOnFocusChange() {
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (now) {
+            for (QPushButton* button : now->window()->findChildren<QPushButton*>()) {
+                button->update();
+            }
+        }
+    });
+}
 
 } // namespace
 
@@ -83,18 +123,30 @@ void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
     }
-    const QPalette::ColorGroup group = option->state & State_Enabled
-                                           ? (option->state & State_Active ? QPalette::Active : QPalette::Inactive)
-                                           : QPalette::Disabled;
     const QPalette::ColorRole role = option->state & State_Selected ? QPalette::HighlightedText : QPalette::Text;
-    QPen dots(option->palette.color(group, role), 0); // one pixel whatever the scale
-    dots.setDashPattern({1, 1});
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setPen(dots);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
-    painter->restore();
+    DrawFocusDots(painter, option->rect, option->palette.color(GroupOf(*option), role));
+}
+
+// Some styles draw a focused push button as they draw the default one, so that a keyboard user
+// cannot tell whether Enter presses the button under the focus or the window's default: the
+// default look follows the focus, and the focused button gets a dotted rectangle inside its face.
+void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    const auto* pushButton = qobject_cast<const QPushButton*>(widget);
+    if (element != CE_PushButton || !button || !pushButton) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    QStyleOptionButton look = *button;
+    look.features.setFlag(QStyleOptionButton::DefaultButton, LooksDefault(*pushButton));
+    look.features.setFlag(QStyleOptionButton::AutoDefaultButton, false);
+    QProxyStyle::drawControl(element, &look, painter, widget);
+    if (look.state & State_HasFocus) {
+        const int inset = pixelMetric(PM_DefaultFrameWidth, &look, widget) + 1;
+        DrawFocusDots(painter, look.rect.adjusted(inset, inset, -inset, -inset),
+                      look.palette.color(GroupOf(look), QPalette::ButtonText));
+    }
 }
 
 void UseDialogStyle() {
@@ -102,6 +154,7 @@ void UseDialogStyle() {
         return;
     }
     QApplication::setStyle(new DialogStyle(QStyleFactory::create(QApplication::style()->name())));
+    RedrawButtonsOnFocusChange();
 }
 
 } // namespace ambrel::platform

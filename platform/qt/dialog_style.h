@@ -1,7 +1,8 @@
 // The few places where the toolkit's style and a dialog's look differ: a group box's caption
-// sits on its frame line, a drop-down list opens below its box rather than over it, and a list
-// with the keyboard focus marks its current entry with a dotted rectangle. Everything else is
-// the user's style.
+// sits on its frame line, a drop-down list opens below its box rather than over it, a list
+// with the keyboard focus marks its current entry with a dotted rectangle, and so does a push
+// button with the focus, which also takes the default button's look from the window's default
+// button while it has the focus. Everything else is the user's style.
 #pragma once
 
 #include <QProxyStyle>
@@ -20,6 +21,8 @@ public:
                             const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 // Makes the application's style a DialogStyle over the style in use, once.

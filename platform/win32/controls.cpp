@@ -177,6 +177,24 @@ void CListCtrl::SetColumnWidth(int column, int width) {
     Send(m_hWnd, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
 }
 
+int CListCtrl::GetItemWidth(int index) const {
+    if (index < 0 || index >= GetItemCount()) {
+        return 0;
+    }
+    const std::wstring text = WideFromCp1252(GetItemText(index));
+    const int textWidth = Result(Send(m_hWnd, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    // The check box and the gap after it come before the label; the label insets its text on
+    // both sides, as a column sized to its text is padded.
+    RECT bounds{};
+    bounds.left = LVIR_BOUNDS;
+    RECT label{};
+    label.left = LVIR_LABEL;
+    Send(m_hWnd, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&bounds));
+    Send(m_hWnd, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&label));
+    constexpr int kLabelPadding = 12;
+    return static_cast<int>(label.left - bounds.left) + textWidth + kLabelPadding;
+}
+
 int CListCtrl::InsertItem(int index, std::string_view text) {
     std::wstring wide = WideFromCp1252(text);
     LVITEMW item{};

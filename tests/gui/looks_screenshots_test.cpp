@@ -3,14 +3,17 @@
 // no caption is cut. Pictures are written for a person to look at when AMBREL_SCREENSHOT_DIR
 // names a folder.
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 
 #include "every_window.h"
+#include "res/resource_ids.h"
 #include "main_window_fixture.h"
 #include "screenshot.h"
 #include "test_looks.h"
+#include "tests/support/qt/text_room.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel {
@@ -25,22 +28,11 @@ using test_support::SavePicture;
 void CheckNothingCut(platform::CDialog& window, const std::string& where) {
     ExpectControlsInsideAndApart(window, where, 1);
     const QWidget* area = platform::WidgetOf(window);
+    EXPECT_EQ(test_support::CutTexts(*area), std::vector<std::string>{}) << where;
     for (const QLabel* label : area->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n'))) {
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
-                << where << " " << label->text().toStdString();
-            if (label->font() == area->font()) { // the Result Format preview has a larger font of its own
-                EXPECT_LE(label->fontMetrics().height(), label->height())
-                    << where << " " << label->text().toStdString();
-            }
-        }
-    }
-    for (const QAbstractButton* button : area->findChildren<QAbstractButton*>()) {
-        if (button->isVisible()) {
-            QString caption = button->text();
-            caption.remove(QLatin1Char('&'));
-            EXPECT_LE(button->fontMetrics().horizontalAdvance(caption), button->width())
-                << where << " " << caption.toStdString();
+        // The Result Format preview has a larger font of its own.
+        if (!label->text().isEmpty() && !label->text().contains(QLatin1Char('\n')) && label->font() == area->font()) {
+            EXPECT_LE(label->fontMetrics().height(), label->height()) << where << " " << label->text().toStdString();
         }
     }
 }
@@ -101,6 +93,52 @@ TEST_F(MainWindowTest, AFocusedUnitListMarksItsCurrentEntryInEveryLook) {
         EXPECT_EQ(outside, 0) << look.name;
         // Dots every other pixel round the entry: about as many as the entry is wide.
         EXPECT_GE(marked, entry.width() / 2) << look.name << " entry " << entry.width() << "x" << entry.height();
+        dialog.reset();
+        app.reset();
+    }
+}
+
+// A push button as it shows once the focus is on `focus`.
+QImage ButtonWithFocusOn(QWidget* focus, QPushButton* button) {
+    focus->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(focus->hasFocus());
+    return button->grab().toImage();
+}
+
+// A keyboard user sees which push button has the focus, apart from the one Enter would press
+// without it: the focused button is marked, and takes the default look from the window's default.
+TEST_F(MainWindowTest, AFocusedPushButtonIsMarkedAndTakesTheDefaultLookInEveryLook) {
+    for (const Look& look : test_support::ColourLooks()) {
+        const test_support::LookInUse inUse(look);
+        Start();
+        {
+            CHelpDlg help;
+            test_support::ShowBuilt(help);
+            auto* ok = qobject_cast<QPushButton*>(platform::DlgItemWidget(help, platform::IDOK));
+            ASSERT_NE(ok, nullptr);
+            const QImage waiting = ButtonWithFocusOn(platform::DlgItemWidget(help, res::IDC_HELP_TEXT), ok);
+            EXPECT_NE(ButtonWithFocusOn(ok, ok), waiting) << look.name << ": Help's OK";
+        }
+        {
+            CPropSheet sheet("Preferences", dialog.get(), 0, state);
+            sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
+            test_support::ShowBuilt(sheet);
+            auto* ok = qobject_cast<QPushButton*>(platform::DlgItemWidget(sheet, platform::IDOK));
+            auto* cancel = qobject_cast<QPushButton*>(platform::DlgItemWidget(sheet, platform::IDCANCEL));
+            ASSERT_TRUE(ok && cancel);
+            QWidget* tabs = platform::WidgetOf(sheet.GetTabControl());
+            const QImage okAsDefault = ButtonWithFocusOn(tabs, ok);
+            const QImage cancelAsUsual = ButtonWithFocusOn(tabs, cancel);
+            SavePicture(platform::WidgetOf(sheet)->grab(),
+                        QString::fromStdString(look.name + "-buttons-focus-on-tabs"));
+            EXPECT_NE(ButtonWithFocusOn(ok, ok), okAsDefault) << look.name << ": the sheet's OK";
+            EXPECT_NE(ButtonWithFocusOn(cancel, cancel), cancelAsUsual) << look.name << ": Cancel";
+            EXPECT_NE(ButtonWithFocusOn(cancel, ok), okAsDefault) << look.name << ": OK with the focus on Cancel";
+            SavePicture(platform::WidgetOf(sheet)->grab(),
+                        QString::fromStdString(look.name + "-buttons-focus-on-cancel"));
+            EXPECT_EQ(ButtonWithFocusOn(tabs, ok), okAsDefault) << look.name << ": OK once the focus left Cancel";
+        }
         dialog.reset();
         app.reset();
     }

@@ -57,7 +57,11 @@ TEST_F(PrefsTest, TheDenominatorStandsOnTheFractionButtonsLine) {
     QWidget* fraction = platform::DlgItemWidget(sheet.m_results, IDC_FRACTION);
     EXPECT_GT(list->x(), fraction->geometry().right());
     EXPECT_LT(std::abs(list->geometry().center().y() - fraction->geometry().center().y()), list->height() / 2);
-    EXPECT_GT(list->y(), platform::DlgItemWidget(sheet.m_results, IDC_PRECISION)->y());
+    // Under the decimals' box, as wide as it.
+    const QWidget* decimals = platform::DlgItemWidget(sheet.m_results, IDC_PRECISION);
+    EXPECT_GT(list->y(), decimals->y());
+    EXPECT_EQ(list->x(), decimals->x());
+    EXPECT_EQ(list->width(), decimals->width());
 }
 
 TEST_F(PrefsTest, ThePreviewIsBoldTenPointsAtTheScreensResolution) {

@@ -114,6 +114,11 @@ public:
     bool IsShown() const;
     // The items of the menu at `path` (see ChooseMenu) as they show when it opens.
     std::vector<MenuEntry> MenuEntries(std::initializer_list<std::string_view> path) const;
+    // The texts that the window's shown controls cannot show whole in their font, each as
+    // `kind "text"`: labels, the captions of buttons, the entries of drop-down
+    // lists and the items of lists in columns (the backend's own measure of where each control
+    // writes its text). Empty when everything shows whole.
+    std::vector<std::string> CutTexts() const;
 
 private:
     platform::ControlKind KindOf(int id) const;

@@ -20,6 +20,20 @@ x_desktop = wine_suite.end_to_end_test.x_desktop
 STEP = wine_suite.end_to_end_test.STEP_SECONDS
 # Long enough for a window to have painted after it showed or changed.
 SETTLE_SECONDS = 0.8
+# On a loaded machine Wine may still be working through the keys sent last when the settle time
+# is up: a picture is taken once two in a row, a settle time apart, are the same.
+MOST_TRIES = 15
+
+
+def settled(take):
+    last = take()
+    for _ in range(MOST_TRIES):
+        time.sleep(SETTLE_SECONDS)
+        again = take()
+        if again == last:
+            return again
+        last = again
+    raise RuntimeError("the window kept changing; no picture taken")
 
 
 def picture(window, path):
@@ -28,9 +42,8 @@ def picture(window, path):
     # typed into it one event late).
     x, y, _, height = x_desktop.geometry(window)
     subprocess.run(["xdotool", "mousemove", str(x + 2), str(y + height - 2)], check=True, timeout=20)
-    time.sleep(SETTLE_SECONDS)
     extents = tuple(x_desktop.int_prop(window, "_NET_FRAME_EXTENTS")) or (0, 0, 0, 0)
-    path.write_bytes(x_screenshot.capture(window, extents))
+    path.write_bytes(settled(lambda: x_screenshot.capture(window, extents)))
     print(f"wrote {path}")
 
 
@@ -42,9 +55,9 @@ def picture_with_menus(window, menus, path):
         x, y, menu_width, menu_height = x_desktop.geometry(menu)
         right, bottom = max(right, x + menu_width), max(bottom, y + menu_height)
     x, y, width, height = x_desktop.geometry(window)
-    time.sleep(SETTLE_SECONDS)
     # From the client area out to the frame's edges and on to the menus'.
-    path.write_bytes(x_screenshot.capture(window, (x - left, right - x - width, y - top, bottom - y - height)))
+    path.write_bytes(settled(lambda: x_screenshot.capture(window, (x - left, right - x - width, y - top,
+                                                                    bottom - y - height))))
     print(f"wrote {path}")
 
 
@@ -73,8 +86,8 @@ def main():
             picture(sheet, out / f"preferences-{name}.png")
             if name == "result-format":
                 # Down from AutoFormat past Scientific and Fixed to Fraction, whose denominators
-                # then take the place of the decimals.
-                x_desktop.keys("Down", "Down", "Down")
+                # then take the place of the decimals; on to the denominators, and the largest.
+                x_desktop.keys("Down", "Down", "Down", "Tab", "End")
                 picture(sheet, out / "preferences-result-format-fraction.png")
             x_desktop.keys("ctrl+Tab")
         # Add on the Custom page with no name: the message box that refuses it.

@@ -18,6 +18,7 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/qt_text.h"
 #include "platform/resource_templates.h"
+#include "tests/support/qt/text_room.h"
 #include "tests/support/window_driver.h"
 
 namespace ambrel::test_support {
@@ -304,5 +305,11 @@ std::vector<platform::CString> SheetDriver::Tabs() const {
 int SheetDriver::CurrentTab() const { return TabsOf(sheet_)->currentIndex(); }
 
 bool SheetDriver::TabsHaveFocus() const { return TabsOf(sheet_)->tabBar()->hasFocus(); }
+
+std::vector<std::string> WindowDriver::CutTexts() const {
+    const QWidget* widget = platform::WidgetOf(window_);
+    EXPECT_NE(widget, nullptr);
+    return widget ? test_support::CutTexts(*widget) : std::vector<std::string>{};
+}
 
 } // namespace ambrel::test_support

@@ -556,4 +556,159 @@ bool SheetDriver::TabsHaveFocus() const {
     return tabs && GetFocus() == tabs;
 }
 
+namespace {
+
+// Measures text in a control's own font.
+class ControlText {
+public:
+    explicit ControlText(::HWND control) : control_(control), dc_(GetDC(control)) {
+        old_ = SelectObject(dc_, reinterpret_cast<HGDIOBJ>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    }
+    ~ControlText() {
+        SelectObject(dc_, old_);
+        ReleaseDC(control_, dc_);
+    }
+    ControlText(const ControlText&) = delete;
+    ControlText& operator=(const ControlText&) = delete;
+
+    int Width(const std::wstring& text) const {
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
+        return size.cx;
+    }
+    // The rectangle the text takes written as a label writes it, wrapped at `width`.
+    RECT Wrapped(const std::wstring& text, int width, UINT format) const {
+        RECT rect{0, 0, width, 0};
+        DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &rect, format | DT_CALCRECT | DT_WORDBREAK);
+        return rect;
+    }
+
+private:
+    ::HWND control_;
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+std::wstring ClassOf(::HWND control) {
+    wchar_t name[64] = {};
+    GetClassNameW(control, name, 64);
+    return name;
+}
+
+std::wstring TextOf(::HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring WithoutMnemonics(std::wstring text) {
+    std::erase(text, L'&');
+    return text;
+}
+
+// What of `control`'s text does not fit where the control writes it, as the dialog manager's
+// controls lay it out: a label wraps at its width and cuts what runs past its height, a button
+// writes its caption inside its edges or beside its mark, a drop-down list's box beside its
+// button, a list in columns each item in its column beside its check box.
+void NoteCut(::HWND control, std::vector<std::string>& cut) {
+    const auto note = [&cut](const char* kind, const std::wstring& text) {
+        cut.push_back(std::string(kind) + " \"" + platform::Cp1252FromWide(text) + "\"");
+    };
+    RECT client{};
+    GetClientRect(control, &client);
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    const std::wstring kind = ClassOf(control);
+    const ControlText measure(control);
+    if (kind == L"Static") {
+        const LONG_PTR type = style & SS_TYPEMASK;
+        const std::wstring text = TextOf(control);
+        if ((type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT) && !text.empty()) {
+            const UINT format = (style & SS_NOPREFIX) ? DT_NOPREFIX : 0;
+            const RECT written = measure.Wrapped(text, client.right, format);
+            // A label in a larger font than its height (the Result Format preview) still shows
+            // its one line from the top; a line it wraps onto below its height is lost.
+            const LONG line = measure.Wrapped(text, client.right, format | DT_SINGLELINE).bottom;
+            if (written.right > client.right || written.bottom > std::max(client.bottom, line)) {
+                note("label", text);
+            }
+        }
+    } else if (kind == L"Button") {
+        const LONG_PTR type = style & BS_TYPEMASK;
+        const std::wstring caption = WithoutMnemonics(TextOf(control));
+        int room = 0;
+        if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON) {
+            room = client.right - 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
+        } else if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON ||
+                   type == BS_RADIOBUTTON) {
+            room = client.right - GetSystemMetrics(SM_CXMENUCHECK) - GetSystemMetrics(SM_CXEDGE);
+        } else {
+            return;
+        }
+        if (!caption.empty() && measure.Width(caption) > room) {
+            note("button", caption);
+        }
+    } else if (kind == L"ComboBox") {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (!GetComboBoxInfo(control, &info)) {
+            return;
+        }
+        const int room = info.rcItem.right - info.rcItem.left;
+        const int count = static_cast<int>(SendMessageW(control, CB_GETCOUNT, 0, 0));
+        for (int entry = 0; entry < count; ++entry) {
+            std::wstring text(static_cast<std::size_t>(SendMessageW(control, CB_GETLBTEXTLEN, entry, 0)) + 1, L'\0');
+            text.resize(static_cast<std::size_t>(
+                SendMessageW(control, CB_GETLBTEXT, entry, reinterpret_cast<LPARAM>(text.data()))));
+            if (measure.Width(text) > room) {
+                note("drop-down list entry", text);
+            }
+        }
+    } else if (kind == WC_LISTVIEWW) {
+        const int count = static_cast<int>(SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
+        for (int item = 0; item < count; ++item) {
+            std::wstring text(256, L'\0');
+            LVITEMW request{};
+            request.pszText = text.data();
+            request.cchTextMax = static_cast<int>(text.size());
+            text.resize(static_cast<std::size_t>(
+                SendMessageW(control, LVM_GETITEMTEXTW, item, reinterpret_cast<LPARAM>(&request))));
+            RECT bounds{};
+            bounds.left = LVIR_BOUNDS;
+            SendMessageW(control, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&bounds));
+            RECT label{};
+            label.left = LVIR_LABEL;
+            SendMessageW(control, LVM_GETITEMRECT, item, reinterpret_cast<LPARAM>(&label));
+            const int written =
+                static_cast<int>(SendMessageW(control, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+            // The column cuts its item: what comes before the label, then the text inset on
+            // both sides.
+            const int column = static_cast<int>(SendMessageW(control, LVM_GETCOLUMNWIDTH, 0, 0));
+            if (label.left - bounds.left + written + 2 * GetSystemMetrics(SM_CXEDGE) > column) {
+                note("list item", text);
+            }
+        }
+    }
+}
+
+} // namespace
+
+std::vector<std::string> WindowDriver::CutTexts() const {
+    std::vector<std::string> cut;
+    const ::HWND window = Handle(window_.GetSafeHwnd());
+    EXPECT_NE(window, nullptr);
+    if (!window) {
+        return cut;
+    }
+    EnumChildWindows(
+        window,
+        [](::HWND control, LPARAM found) -> BOOL {
+            if (IsWindowVisible(control)) {
+                NoteCut(control, *reinterpret_cast<std::vector<std::string>*>(found));
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&cut));
+    return cut;
+}
+
 } // namespace ambrel::test_support
