@@ -472,6 +472,33 @@ void WindowDriver::ClickEntry(int id, std::string_view entry) {
     ClickAt(list, CentreOf(item));
 }
 
+void WindowDriver::ClickCheckBox(int id, std::string_view entry) {
+    ASSERT_EQ(KindOf(id), platform::ControlKind::ListView) << "control " << id << " is no list view";
+    const ::HWND list = ControlWindow(window_, id);
+    const std::wstring text = platform::WideFromCp1252(entry);
+    LVFINDINFOW find{};
+    find.flags = LVFI_STRING;
+    find.psz = text.c_str();
+    const auto index = static_cast<int>(SendMessageW(list, LVM_FINDITEMW, WPARAM(-1), reinterpret_cast<LPARAM>(&find)));
+    ASSERT_GE(index, 0) << "no item \"" << entry << "\" in control " << id;
+    // Scrolled into view first, as a user does.
+    SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    RECT item{};
+    item.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    // The box is where the list's own hit test says the item's state image is.
+    LVHITTESTINFO hit{};
+    hit.pt.y = (item.top + item.bottom) / 2;
+    for (hit.pt.x = item.left; hit.pt.x < item.right; ++hit.pt.x) {
+        if (SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == index &&
+            (hit.flags & LVHT_ONITEMSTATEICON)) {
+            ClickAt(list, hit.pt);
+            return;
+        }
+    }
+    ADD_FAILURE() << "item \"" << entry << "\" of control " << id << " shows no check box";
+}
+
 void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     const MenuItemAt item = OpenAlong(window_, path);
     if (!item.menu) {
