@@ -482,7 +482,9 @@ bool DialogWindow::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
                                (held & Qt::ShiftModifier ? FSHIFT : 0u);
     MSG msg{HandleOf(receiver), (held & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, VirtualKeyOf(*event), 0,
             modifiers};
-    if (owner_.PreTranslateMessage(&msg)) {
+    // A key that ran a command types nothing: the toolkit has no key message of its own to hand
+    // on without the character, so the key ends here.
+    if (owner_.PreTranslateMessage(&msg) || msg.ranCommand) {
         return true;
     }
     if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {

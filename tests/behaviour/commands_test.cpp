@@ -42,6 +42,37 @@ TEST_F(CommandsTest, AltCCopiesExactlyTheOutputText) {
     EXPECT_EQ(ClipboardText(), "2");
 }
 
+// A key that ran a command leaves the keyboard where it was: the next key reaches the focused
+// box, and no menu is left armed to take it.
+TEST_F(CommandsTest, AfterEachAcceleratorTheNextKeyTypesIntoTheFocusedBox) {
+    Start();
+    WindowDriver user = User();
+    user.Retype(IDC_INPUT, "2+3/4");
+    SetClipboardText("before");
+    user.PressOnFocus('C', FALT);
+    EXPECT_FALSE(user.MenuIsActive()) << "after Alt+C";
+    user.Type(IDC_INPUT, "5");
+    EXPECT_EQ(user.Text(IDC_INPUT), "2+3/45");
+    EXPECT_EQ(ClipboardText(), "2.75");
+
+    struct Accelerator {
+        const char* what;
+        UINT key;
+        unsigned modifiers;
+    };
+    std::string typed = user.Text(IDC_INPUT);
+    for (const Accelerator& accelerator :
+         {Accelerator{"Alt+S", 'S', FALT}, Accelerator{"Ctrl+Shift+C", 'C', FCONTROL | FSHIFT},
+          Accelerator{"Ctrl+D", 'D', FCONTROL}, Accelerator{"Ctrl+1", '1', FCONTROL}}) {
+        SCOPED_TRACE(accelerator.what);
+        user.PressOnFocus(accelerator.key, accelerator.modifiers);
+        EXPECT_FALSE(user.MenuIsActive());
+        user.Type(IDC_INPUT, "1");
+        typed += "1";
+        EXPECT_EQ(user.Text(IDC_INPUT), typed);
+    }
+}
+
 TEST_F(CommandsTest, CopyingAnEmptyOutputLeavesTheClipboardAsItWas) {
     Start();
     WindowDriver user = User();

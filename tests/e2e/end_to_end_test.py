@@ -142,6 +142,23 @@ class ConverterOnTheDesktop(unittest.TestCase):
             self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
                                                 check=run.check_running), "0.25")
 
+    def test_after_each_accelerator_the_next_key_types_into_the_input_box(self):
+        with self.converter() as (run, _):
+            # From the category box past both unit lists into the input box: "2+3/4" typed.
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "plus", "3", "slash", "4")
+            typed = "2+3/4"
+            for accelerator, digit in (("alt+c", "5"), ("alt+s", "1"), ("ctrl+shift+c", "0"), ("alt+c", "7")):
+                x_desktop.set_clipboard("before")
+                x_desktop.wait_for("the clipboard to hold the text set before the copy",
+                                   lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
+                # The digit after the accelerator reaches the input box, which Copy with Units
+                # then shows as the value typed: no menu is left armed to take the keys.
+                x_desktop.keys(accelerator, digit, "ctrl+shift+c")
+                typed += digit
+                x_desktop.wait_for(f"the clipboard to take {typed!r} with its units, after {accelerator}",
+                                   lambda: (x_desktop.clipboard() or "").startswith(typed + " "), STEP_SECONDS,
+                                   check=run.check_running, detail=lambda: repr(x_desktop.clipboard()))
+
     def test_ctrl_shift_c_copies_the_value_with_its_units(self):
         with self.converter(MILES_TO_KILOMETERS) as (run, _):
             x_desktop.set_clipboard("before")

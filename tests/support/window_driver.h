@@ -116,6 +116,10 @@ public:
     int Focused() const;
     // The window itself shows on the screen.
     bool IsShown() const;
+    // The window's menu bar is in use after the last action: a menu dropped, or the bar armed for
+    // the keyboard (as Alt pressed and released alone arms it), so that the next keys go to the
+    // menus rather than to the focused control.
+    bool MenuIsActive() const;
     // The items of the menu at `path` (see ChooseMenu) as they show when it opens.
     std::vector<MenuEntry> MenuEntries(std::initializer_list<std::string_view> path) const;
 

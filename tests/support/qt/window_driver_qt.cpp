@@ -293,6 +293,13 @@ void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     QApplication::processEvents();
 }
 
+bool WindowDriver::MenuIsActive() const {
+    QWidget* widget = platform::WidgetOf(window_);
+    const auto* bar = widget ? widget->findChild<QMenuBar*>() : nullptr;
+    // Armed for the keyboard, the bar has the focus (and a title highlighted).
+    return QApplication::activePopupWidget() || (bar && (bar->activeAction() || bar->hasFocus()));
+}
+
 std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::string_view> path) const {
     std::vector<MenuEntry> entries;
     QAction* action = OpenAlong(window_, path);
