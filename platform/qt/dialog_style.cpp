@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionMenuItem>
 
 namespace ambrel::platform {
 namespace {
@@ -95,6 +96,22 @@ void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
     painter->restore();
+}
+
+// Escape out of a dropped menu leaves the bar with the keys and that menu's title chosen, so
+// every key goes to the menus until a second Escape. Some styles draw a title highlighted only
+// while its menu is open: it is drawn so here too, as the system's menu bar shows that state.
+void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem chosen = *item;
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void UseDialogStyle() {

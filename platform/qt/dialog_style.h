@@ -1,7 +1,7 @@
 // The few places where the toolkit's style and a dialog's look differ: a group box's caption
-// sits on its frame line, a drop-down list opens below its box rather than over it, and a list
-// with the keyboard focus marks its current entry with a dotted rectangle. Everything else is
-// the user's style.
+// sits on its frame line, a drop-down list opens below its box rather than over it, a list
+// with the keyboard focus marks its current entry with a dotted rectangle, and a menu bar that
+// has the keys shows its chosen title highlighted. Everything else is the user's style.
 #pragma once
 
 #include <QProxyStyle>
@@ -20,6 +20,8 @@ public:
                             const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 };
 
 // Makes the application's style a DialogStyle over the style in use, once.

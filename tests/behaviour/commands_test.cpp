@@ -155,5 +155,27 @@ TEST_F(CommandsTest, HelpOpensFromTheMenuWithItsTextAndEndsWithEscapeInTheText) 
     EXPECT_TRUE(User().IsShown());
 }
 
+// After a modal window, the focus is back on the control that had it, and keys reach it.
+TEST_F(CommandsTest, AfterAModalWindowOpenedFromTheMenuTheFocusIsWhereItWas) {
+    Start();
+    struct Opened {
+        const char* what;
+        std::initializer_list<std::string_view> path;
+    };
+    for (const Opened& opened : {Opened{"About", {"&Help", "&About"}}, Opened{"Help", {"&Help", "Help"}},
+                                 Opened{"Preferences", {"&Options", "Preferences              "}},
+                                 Opened{"Find Unit", {"&Options", "Find Unit...\tCtrl+F"}}}) {
+        SCOPED_TRACE(opened.what);
+        WindowDriver user = User();
+        user.Retype(IDC_INPUT, "2");
+        const bool ran = DriveModal<CDialog>([&] { user.ChooseMenu(opened.path); },
+                                             [](CDialog& window) { WindowDriver(window).PressOnFocus(VK_ESCAPE); });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(user.Focused(), IDC_INPUT);
+        user.PressOnFocus('5');
+        EXPECT_EQ(user.Text(IDC_INPUT), "25");
+    }
+}
+
 } // namespace
 } // namespace ambrel::test_support

@@ -71,6 +71,9 @@ class WineConverterRun(ConverterRun):
             "a menu to drop down", lambda: end_to_end_test.x_desktop.windows(self.process.pid, ""),
             end_to_end_test.STEP_SECONDS, check=self.check_running)
 
+    def popup_menus_shown(self):
+        return end_to_end_test.x_desktop.windows(self.process.pid, "")
+
     def program_files(self):
         return sorted(path.name for path in self.config.glob("UnitConverter*"))
 
