@@ -167,14 +167,14 @@ class ConverterOnTheDesktop(unittest.TestCase):
             typed = "2"
             for what, digit in (("About", "5"), ("Preferences", "7")):
                 if what == "About":
-                    # File dropped and left with Escape: the bar keeps the keys, and H, A opens
+                    # File dropped and left with Escape: the bar keeps the keys; Alt+H, A opens
                     # Help > About from there.
                     x_desktop.keys("alt+f")
                     run.wait_popup_menu()
                     x_desktop.keys("Escape")
                     x_desktop.wait_for("the menu to close", lambda: not run.popup_menus_shown(), STEP_SECONDS,
                                        check=run.check_running)
-                    x_desktop.keys("h")
+                    x_desktop.keys("alt+h")
                     run.wait_popup_menu()
                     x_desktop.keys("a")
                     about = x_desktop.wait_for("the About window to be mapped",
