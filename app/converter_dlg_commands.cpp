@@ -33,11 +33,10 @@ constexpr std::array<const char*, 9> kCalculators = {
 
 BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // The tool tip watches the mouse by itself; the accelerators come first. A key that ran a
-    // command goes no further: no list takes Ctrl+F for an F typed to jump to an entry (an Alt
-    // key types nothing anyway).
-    if (TranslateAccelerator(*this, res::kMainAccelerators, msg)) {
-        return TRUE;
-    }
+    // command goes on to the dialog's own handling all the same, as every other key does: the
+    // system then knows Alt was not pressed alone, and its release arms no menu. The layer types
+    // no character with such a key, so no list takes the F of Ctrl+F to jump to an entry.
+    TranslateAccelerator(*this, res::kMainAccelerators, msg);
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
         kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos) {
         return TRUE;

@@ -4,7 +4,7 @@
 
 namespace ambrel::platform {
 
-BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, const MSG* msg) {
+BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, MSG* msg) {
     if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) {
         return FALSE;
     }
@@ -12,6 +12,7 @@ BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, const MSG
         if (entry.key != msg->wParam || entry.modifiers != msg->modifiers) {
             continue;
         }
+        msg->ranCommand = true;
         window.SendMessage(WM_COMMAND, WPARAM(entry.command));
         return TRUE;
     }

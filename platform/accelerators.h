@@ -8,7 +8,8 @@ namespace ambrel::platform {
 
 class CWnd;
 
-// TRUE when `msg` is a key press of the table; its command has then been sent to `window`.
-BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, const MSG* msg);
+// TRUE when `msg` is a key press of the table; its command has then been sent to `window`, and
+// the message is marked as one that ran a command (MSG::ranCommand).
+BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, MSG* msg);
 
 } // namespace ambrel::platform

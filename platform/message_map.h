@@ -31,6 +31,9 @@ struct MSG {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     unsigned modifiers = 0; // keys held: FALT | FCONTROL | FSHIFT (resource_templates.h)
+    // Set by TranslateAccelerator when the key has sent its command: the backend then lets the
+    // system see the key but types no character with it.
+    bool ranCommand = false;
 };
 
 template <class Window>

@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QInputMethodEvent>
@@ -47,6 +49,8 @@ QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsiz
 class DialogWindow {
 public:
     explicit DialogWindow(CDialog& owner) : owner_(owner) {}
+    // The built window of `dialog`; nullptr while there is none.
+    static DialogWindow* Of(const CDialog& dialog) { return dialog.window_.get(); }
     ~DialogWindow();
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
@@ -64,8 +68,13 @@ public:
     void RouteInputMethod(QWidget* receiver, QInputMethodEvent* event);
     void RouteEnter();
     void RouteFirstShow();
+    // The control that had the focus last, unless it can take none now.
+    QWidget* LastFocusedControl() const;
 
     CDialog& owner_;
+    // The control of this window that had the focus last: a menu bar that takes the keys (Alt,
+    // Escape out of a menu) keeps no note of it that outlives a modal run.
+    QPointer<QWidget> lastFocused_;
     // Owned by this object, unless the window's parent widget deleted it first.
     QPointer<QWidget> window_;
 
@@ -172,6 +181,9 @@ protected:
             }
             return false;
         case QEvent::FocusIn:
+            if (widget != owner_.window_) {
+                owner_.lastFocused_ = widget;
+            }
             if (KindOf(widget) == WidgetKind::ListWidget) {
                 owner_.owner_.Notify(ControlIdOf(widget), NM_SETFOCUS);
             }
@@ -211,10 +223,36 @@ int CDialog::DoModal() {
     // manager hands it over: the keyboard, and a screen reader, return to where the user was.
     const QPointer<QWidget> owner = dialog->parentWidget();
     window_.reset();
-    if (owner && owner->isVisible()) {
-        owner->activateWindow();
-    }
+    GiveFocusBack(owner);
     return modalResult_;
+}
+
+QWidget* DialogWindow::LastFocusedControl() const {
+    QWidget* control = lastFocused_.data();
+    return control && control->isEnabled() && control->isVisible() ? control : nullptr;
+}
+
+void GiveFocusBack(QWidget* window) {
+    if (!window || !window->isVisible()) {
+        return;
+    }
+    window->activateWindow();
+    // Qt would give the focus back to the widget that had it last, the menu bar where it had
+    // taken the keys: every key would then go to the menus, with nothing to show it.
+    const QWidget* focus = window->focusWidget();
+    const CDialog* dialog = DialogOfWindow(window);
+    const DialogWindow* built = dialog ? DialogWindow::Of(*dialog) : nullptr;
+    QWidget* control = built ? built->LastFocusedControl() : nullptr;
+    if (!control || (focus && !qobject_cast<const QMenuBar*>(focus))) {
+        return;
+    }
+    if (auto* bar = qobject_cast<QMenuBar*>(window->focusWidget())) {
+        // The bar leaves the keyboard when it loses the focus; the window may not be active yet
+        // (the window manager decides), so the focus moves without telling it: it is told here.
+        QFocusEvent leaving(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(bar, &leaving);
+    }
+    control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 BOOL CDialog::Create() {
@@ -482,7 +520,9 @@ bool DialogWindow::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
                                (held & Qt::ShiftModifier ? FSHIFT : 0u);
     MSG msg{HandleOf(receiver), (held & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, VirtualKeyOf(*event), 0,
             modifiers};
-    if (owner_.PreTranslateMessage(&msg)) {
+    // A key that ran a command types nothing: the toolkit has no key message of its own to hand
+    // on without the character, so the key ends here.
+    if (owner_.PreTranslateMessage(&msg) || msg.ranCommand) {
         return true;
     }
     if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {

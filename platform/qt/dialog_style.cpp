@@ -8,6 +8,7 @@
 #include <QStyleFactory>
 #include <QRegion>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionMenuItem>
 
 namespace ambrel::platform {
 namespace {
@@ -147,6 +148,22 @@ void DialogStyle::drawControl(ControlElement element, const QStyleOption* option
         DrawFocusDots(painter, look.rect.adjusted(inset, inset, -inset, -inset),
                       look.palette.color(GroupOf(look), QPalette::ButtonText));
     }
+}
+
+// Escape out of a dropped menu leaves the bar with the keys and that menu's title chosen, so
+// every key goes to the menus until a second Escape. Some styles draw a title highlighted only
+// while its menu is open: it is drawn so here too, as the system's menu bar shows that state.
+void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const {
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+            QStyleOptionMenuItem chosen = *item;
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 void UseDialogStyle() {

@@ -2,7 +2,8 @@
 // sits on its frame line, a drop-down list opens below its box rather than over it, a list
 // with the keyboard focus marks its current entry with a dotted rectangle, and so does a push
 // button with the focus, which also takes the default button's look from the window's default
-// button while it has the focus. Everything else is the user's style.
+// button while it has the focus; a menu bar that has the keys shows its chosen title
+// highlighted. Everything else is the user's style.
 #pragma once
 
 #include <QProxyStyle>

@@ -44,4 +44,9 @@ int ControlIdOf(const QWidget* widget);
 // The dialog whose top-level window `window` is; nullptr for any other widget.
 CDialog* DialogOfWindow(const QWidget* window);
 
+// After a modal run: `window` (when it shows) is activated again with the keyboard focus on the
+// control of its dialog that had it last, as the system's dialog manager restores it, even where
+// the menu bar had taken the keys meanwhile.
+void GiveFocusBack(QWidget* window);
+
 } // namespace ambrel::platform

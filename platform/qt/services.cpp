@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -43,7 +44,9 @@ int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT t
     QPushButton* cancel = (type & 0x0F) == MB_OKCANCEL ? box.addButton(QMessageBox::Cancel) : nullptr;
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
+    const QPointer<QWidget> before = QApplication::activeWindow();
     box.exec();
+    GiveFocusBack(before);
     return box.clickedButton() == cancel && cancel ? IDCANCEL : IDOK;
 }
 

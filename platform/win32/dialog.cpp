@@ -8,6 +8,7 @@
 #include "platform/win32/accessible_names.h"
 #include "platform/win32/dialog_template_bytes.h"
 #include "platform/win32/key_filter_hook.h"
+#include "platform/win32/list_view_focus.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_properties.h"
 #include "platform/win32/dialog_window.h"
@@ -271,6 +272,9 @@ bool DialogWindow::HasEnabledDefault() const {
 void DialogWindow::AddControl(const ControlTemplate& control, ::HWND controlWindow) {
     controls_.push_back(controlWindow);
     templates_.push_back(&control);
+    if (control.kind == ControlKind::ListView) {
+        TakeFocusOnClick(controlWindow);
+    }
     if (control.id != kNoControlId) {
         auto item = std::make_unique<CWnd>();
         item->Attach(reinterpret_cast<HWND>(controlWindow));

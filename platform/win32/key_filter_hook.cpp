@@ -50,6 +50,14 @@ LRESULT CALLBACK FilterKey(int code, WPARAM wParam, LPARAM lParam) {
             if (DialogWindow* dialog = DialogWindow::Of(window); dialog && dialog->owner_.PreTranslateMessage(&layer)) {
                 return TRUE;
             }
+            if (layer.ranCommand) {
+                // The dialog manager would translate the key and dispatch it (it steers by no
+                // accelerator key). Dispatched only, the control and the system's keyboard
+                // handling see it (under Wine, Alt was then not pressed alone: its release arms
+                // no menu), and it types no character after its command.
+                DispatchMessageW(system);
+                return TRUE;
+            }
             if (!(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
                 break;
             }

@@ -42,6 +42,37 @@ TEST_F(CommandsTest, AltCCopiesExactlyTheOutputText) {
     EXPECT_EQ(ClipboardText(), "2");
 }
 
+// A key that ran a command leaves the keyboard where it was: the next key reaches the focused
+// box, and no menu is left armed to take it.
+TEST_F(CommandsTest, AfterEachAcceleratorTheNextKeyTypesIntoTheFocusedBox) {
+    Start();
+    WindowDriver user = User();
+    user.Retype(IDC_INPUT, "2+3/4");
+    SetClipboardText("before");
+    user.PressOnFocus('C', FALT);
+    EXPECT_FALSE(user.MenuIsActive()) << "after Alt+C";
+    user.Type(IDC_INPUT, "5");
+    EXPECT_EQ(user.Text(IDC_INPUT), "2+3/45");
+    EXPECT_EQ(ClipboardText(), "2.75");
+
+    struct Accelerator {
+        const char* what;
+        UINT key;
+        unsigned modifiers;
+    };
+    std::string typed = user.Text(IDC_INPUT);
+    for (const Accelerator& accelerator :
+         {Accelerator{"Alt+S", 'S', FALT}, Accelerator{"Ctrl+Shift+C", 'C', FCONTROL | FSHIFT},
+          Accelerator{"Ctrl+D", 'D', FCONTROL}, Accelerator{"Ctrl+1", '1', FCONTROL}}) {
+        SCOPED_TRACE(accelerator.what);
+        user.PressOnFocus(accelerator.key, accelerator.modifiers);
+        EXPECT_FALSE(user.MenuIsActive());
+        user.Type(IDC_INPUT, "1");
+        typed += "1";
+        EXPECT_EQ(user.Text(IDC_INPUT), typed);
+    }
+}
+
 TEST_F(CommandsTest, CopyingAnEmptyOutputLeavesTheClipboardAsItWas) {
     Start();
     WindowDriver user = User();
@@ -123,6 +154,28 @@ TEST_F(CommandsTest, HelpOpensFromTheMenuWithItsTextAndEndsWithEscapeInTheText) 
         });
     EXPECT_TRUE(opened);
     EXPECT_TRUE(User().IsShown());
+}
+
+// After a modal window, the focus is back on the control that had it, and keys reach it.
+TEST_F(CommandsTest, AfterAModalWindowOpenedFromTheMenuTheFocusIsWhereItWas) {
+    Start();
+    struct Opened {
+        const char* what;
+        std::initializer_list<std::string_view> path;
+    };
+    for (const Opened& opened : {Opened{"About", {"&Help", "&About"}}, Opened{"Help", {"&Help", "Help"}},
+                                 Opened{"Preferences", {"&Options", "Preferences              "}},
+                                 Opened{"Find Unit", {"&Options", "Find Unit...\tCtrl+F"}}}) {
+        SCOPED_TRACE(opened.what);
+        WindowDriver user = User();
+        user.Retype(IDC_INPUT, "2");
+        const bool ran = DriveModal<CDialog>([&] { user.ChooseMenu(opened.path); },
+                                             [](CDialog& window) { WindowDriver(window).PressOnFocus(VK_ESCAPE); });
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(user.Focused(), IDC_INPUT);
+        user.PressOnFocus('5');
+        EXPECT_EQ(user.Text(IDC_INPUT), "25");
+    }
 }
 
 } // namespace

@@ -127,6 +127,23 @@ TEST_F(PreferencesCommandTest, OnceTheListHadTheFocusEveryLaterOkRebuildsTheCate
     EXPECT_EQ(user.Text(IDC_CATEGORY), "Acceleration");
 }
 
+TEST_F(PreferencesCommandTest, AClickOnlyOnACheckBoxOfTheVisibleListCountsAsTouchingIt) {
+    Start();
+    ASSERT_EQ(Listed("Area"), 1);
+    RunSheet([](CPropSheet& sheet) {
+        SheetDriver(sheet).ClickTab(2);
+        WindowDriver page(sheet.m_visible);
+        ASSERT_TRUE(page.IsItemChecked(IDC_VISIBLE_LIST, "Area"));
+        page.ClickCheckBox(IDC_VISIBLE_LIST, "Area");
+        EXPECT_FALSE(page.IsItemChecked(IDC_VISIBLE_LIST, "Area"));
+        EXPECT_TRUE(page.HasFocus(IDC_VISIBLE_LIST)) << "the click left the focus elsewhere";
+        ClickOk(sheet);
+    });
+    EXPECT_EQ(Listed("Area"), 0);
+    User().RequestClose();
+    EXPECT_NE(ReadSettings().find("[Area]\r\nVisibility=0\r\n"), std::string::npos) << ReadSettings();
+}
+
 TEST_F(PreferencesCommandTest, CustomChangesReachTheMainWindowAtOnce) {
     Start();
     const ScopedMessageBoxHook confirm([](const MessageBoxRequest&) { return IDOK; });

@@ -70,6 +70,9 @@ class ConverterRun:
         return x_desktop.wait_for("a menu to drop down", lambda: x_desktop.popup_menus(self.process.pid),
                                   STEP_SECONDS, check=self.check_running)
 
+    def popup_menus_shown(self):
+        return x_desktop.popup_menus(self.process.pid)
+
     def wait_settings(self, what, probe):
         """Waits until the settings file satisfies probe(entries)."""
         return x_desktop.wait_for(f"the settings file to hold {what}", lambda: probe(self.entries()),

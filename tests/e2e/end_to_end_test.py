@@ -18,6 +18,7 @@ import x_desktop
 from converter_run import MAIN_TITLE, STEP_SECONDS, ConverterRun
 
 SHEET_TITLE = "Preferences"
+ABOUT_TITLE = "About Ambrel Unit Converter"
 FIND_TITLE = "Find Unit"
 
 # The built-in categories in table order, each with its "Visibility" at first start.
@@ -141,6 +142,62 @@ class ConverterOnTheDesktop(unittest.TestCase):
 
             self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
                                                 check=run.check_running), "0.25")
+
+    def test_after_each_accelerator_the_next_key_types_into_the_input_box(self):
+        with self.converter() as (run, _):
+            # From the category box past both unit lists into the input box: "2+3/4" typed.
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "plus", "3", "slash", "4")
+            typed = "2+3/4"
+            for accelerator, digit in (("alt+c", "5"), ("alt+s", "1"), ("ctrl+shift+c", "0"), ("alt+c", "7")):
+                x_desktop.set_clipboard("before")
+                x_desktop.wait_for("the clipboard to hold the text set before the copy",
+                                   lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
+                # The digit after the accelerator reaches the input box, which Copy with Units
+                # then shows as the value typed: no menu is left armed to take the keys.
+                x_desktop.keys(accelerator, digit, "ctrl+shift+c")
+                typed += digit
+                x_desktop.wait_for(f"the clipboard to take {typed!r} with its units, after {accelerator}",
+                                   lambda: (x_desktop.clipboard() or "").startswith(typed + " "), STEP_SECONDS,
+                                   check=run.check_running, detail=lambda: repr(x_desktop.clipboard()))
+
+    def test_after_a_window_opened_from_a_menu_the_keys_reach_the_main_window(self):
+        with self.converter() as (run, main):
+            # From the category box past both unit lists into the input box: "2" typed.
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2")
+            typed = "2"
+            for what, digit in (("About", "5"), ("Preferences", "7")):
+                if what == "About":
+                    # File dropped and left with Escape: the bar keeps the keys; Alt+H, A opens
+                    # Help > About from there.
+                    x_desktop.keys("alt+f")
+                    run.wait_popup_menu()
+                    x_desktop.keys("Escape")
+                    x_desktop.wait_for("the menu to close", lambda: not run.popup_menus_shown(), STEP_SECONDS,
+                                       check=run.check_running)
+                    x_desktop.keys("alt+h")
+                    run.wait_popup_menu()
+                    x_desktop.keys("a")
+                    about = x_desktop.wait_for("the About window to be mapped",
+                                               lambda: run.only_window(ABOUT_TITLE), STEP_SECONDS,
+                                               check=run.check_running)
+                    run.wait_active(about, "the About window")
+                else:
+                    self.open_preferences(run)
+                x_desktop.keys("Escape")
+                x_desktop.wait_for(f"the {what} window to close",
+                                   lambda: not run.windows_titled(ABOUT_TITLE) and not run.windows_titled(SHEET_TITLE),
+                                   STEP_SECONDS, check=run.check_running)
+                run.wait_active(main, f"the main window, once {what} has closed")
+                # The focus is back in the input box: the digit goes there, and Copy with Units
+                # shows it as the value typed.
+                x_desktop.set_clipboard("before")
+                x_desktop.wait_for("the clipboard to hold the text set before the copy",
+                                   lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
+                x_desktop.keys(digit, "ctrl+shift+c")
+                typed += digit
+                x_desktop.wait_for(f"the clipboard to take {typed!r} with its units, after {what}",
+                                   lambda: (x_desktop.clipboard() or "").startswith(typed + " "), STEP_SECONDS,
+                                   check=run.check_running, detail=lambda: repr(x_desktop.clipboard()))
 
     def test_ctrl_shift_c_copies_the_value_with_its_units(self):
         with self.converter(MILES_TO_KILOMETERS) as (run, _):

@@ -75,6 +75,65 @@ TEST_F(MainWindowTest, AltWithTheMnemonicOpensEachMenu) {
     EXPECT_TRUE(window()->isVisible());
 }
 
+// Escape out of a dropped menu leaves the bar to the keyboard with the menu's title highlighted,
+// so a user sees where the keys go; a second Escape gives them back to the control.
+TEST_F(MainWindowTest, EscapeOutOfAMenuKeepsItsTitleHighlighted) {
+    Start();
+    auto* bar = window()->findChild<QMenuBar*>();
+    QAction* options = bar->actions().at(1);
+    const auto highlighted = [&] {
+        const QImage picture = bar->grab(bar->actionGeometry(options)).toImage();
+        const QRgb highlight = bar->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                count += picture.pixel(x, y) == highlight ? 1 : 0;
+            }
+        }
+        return count > picture.width() * picture.height() / 4;
+    };
+    ASSERT_FALSE(highlighted());
+    input()->setFocus();
+    QTest::keyClick(input(), Qt::Key_O, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    EXPECT_TRUE(bar->hasFocus()) << "the bar left the keyboard";
+    EXPECT_EQ(bar->activeAction(), options);
+    EXPECT_TRUE(highlighted()) << "the bar takes the keys and shows no title highlighted";
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(input()->hasFocus());
+    EXPECT_FALSE(highlighted());
+}
+
+// A window opened from a menu by its keys gives the focus back to the control that had it, also
+// when the bar had the keys before (Escape out of another menu first).
+TEST_F(MainWindowTest, AfterAWindowOpenedByTheMenuKeysTheFocusIsBackOnTheControl) {
+    Start();
+    for (const bool escapedFirst : {false, true}) {
+        SCOPED_TRACE(escapedFirst ? "after Escape out of Options" : "from the input box");
+        input()->setFocus();
+        if (escapedFirst) {
+            QTest::keyClick(input(), Qt::Key_O, Qt::AltModifier);
+            ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        }
+        const bool opened = test_support::DriveModal<platform::CDialog>(
+            [this] {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+                if (QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000)) {
+                    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A);
+                }
+            },
+            [](platform::CDialog& about) { test_support::WindowDriver(about).PressOnFocus(platform::VK_ESCAPE); });
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return input()->hasFocus(); }, 2000))
+            << "the focus is on "
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+        EXPECT_FALSE(window()->findChild<QMenuBar*>()->activeAction());
+    }
+}
+
 TEST_F(MainWindowTest, AltLStartsTheFirstCalculatorOnTheSearchPath) {
     QTemporaryDir bin;
     const QString marker = bin.filePath("started");

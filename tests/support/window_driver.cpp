@@ -74,6 +74,19 @@ bool WindowDriver::IsChecked(int id) const {
     return button.GetCheck() == 1;
 }
 
+bool WindowDriver::IsItemChecked(int id, std::string_view entry) const {
+    const CWnd* control = window_.GetDlgItem(id);
+    CListCtrl list;
+    list.Attach(control ? control->GetSafeHwnd() : nullptr);
+    for (int index = 0; index < list.GetItemCount(); ++index) {
+        if (list.GetItemText(index) == entry) {
+            return list.GetCheck(index) != FALSE;
+        }
+    }
+    ADD_FAILURE() << "no item \"" << entry << "\" in control " << id;
+    return false;
+}
+
 bool WindowDriver::IsShown() const { return window_.GetSafeHwnd() && window_.IsWindowVisible(); }
 
 } // namespace ambrel::test_support

@@ -88,6 +88,8 @@ public:
     void Pick(int id, std::string_view entry);
     // Clicks the entry `entry` of list `id` with the mouse.
     void ClickEntry(int id, std::string_view entry);
+    // Clicks the check box of item `entry` of list view `id`, and nothing else of the item.
+    void ClickCheckBox(int id, std::string_view entry);
     // Opens the window's menus along `path` (the texts of a menu-bar item, then of the items of
     // its submenus, as the menus hold them: "&File", "&Exit") and chooses the last; the test
     // fails when an item on the way is missing or disabled.
@@ -105,6 +107,8 @@ public:
     bool IsEnabled(int id) const;
     // A check box or radio button.
     bool IsChecked(int id) const;
+    // The check box of item `entry` of list view `id` (false when there is no such item).
+    bool IsItemChecked(int id, std::string_view entry) const;
     // Control `id` has the keyboard focus (the backend's own answer).
     bool HasFocus(int id) const;
     // The number of this window's control that has the keyboard focus; kNoControlId when the
@@ -112,6 +116,10 @@ public:
     int Focused() const;
     // The window itself shows on the screen.
     bool IsShown() const;
+    // The window's menu bar is in use after the last action: a menu dropped, or the bar armed for
+    // the keyboard (as Alt pressed and released alone arms it), so that the next keys go to the
+    // menus rather than to the focused control.
+    bool MenuIsActive() const;
     // The items of the menu at `path` (see ChooseMenu) as they show when it opens.
     std::vector<MenuEntry> MenuEntries(std::initializer_list<std::string_view> path) const;
     // The texts that the window's shown controls cannot show whole in their font, each as

@@ -71,6 +71,9 @@ class WineConverterRun(ConverterRun):
             "a menu to drop down", lambda: end_to_end_test.x_desktop.windows(self.process.pid, ""),
             end_to_end_test.STEP_SECONDS, check=self.check_running)
 
+    def popup_menus_shown(self):
+        return end_to_end_test.x_desktop.windows(self.process.pid, "")
+
     def program_files(self):
         return sorted(path.name for path in self.config.glob("UnitConverter*"))
 
@@ -119,6 +122,22 @@ class ConverterUnderWine(end_to_end_test.ConverterOnTheDesktop):
             self.assertIn(("Settings/Custom_1", "Bolts"), entries)
             for key in unit_keys:
                 self.assertIn(key, entries)
+
+
+    def test_a_click_only_on_a_check_box_of_visible_categories_hides_the_category(self):
+        with self.converter() as (run, main):
+            sheet = self.open_preferences(run)
+            x, y, _, _ = end_to_end_test.x_desktop.geometry(sheet)
+            # The "Visible Categories" tab, then the check box of the list's fifth item, Area, as
+            # Wine lays out the sheet (items in rows of 14 pixels, the first 53 pixels down).
+            end_to_end_test.x_desktop.click(x + 197, y + 20)
+            end_to_end_test.x_desktop.click(x + 35, y + 109)
+            end_to_end_test.x_desktop.keys("Return")
+            end_to_end_test.x_desktop.wait_for(
+                "the Preferences sheet to close", lambda: not run.windows_titled(end_to_end_test.SHEET_TITLE),
+                end_to_end_test.STEP_SECONDS, check=run.check_running)
+            run.wait_active(main, "the main window, once the sheet has closed")
+            self.assertIn(("Area/Visibility", "0"), self.close_and_read(run, main))
 
 
 def main():

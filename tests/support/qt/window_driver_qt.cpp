@@ -6,6 +6,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -114,6 +116,24 @@ QAction* OpenAlong(const platform::CDialog& window, std::initializer_list<std::s
     }
     return action;
 }
+
+// Where a list's style draws the check indicator of an item: the item's own style option, as
+// the list's delegate makes it to draw the item and to hit-test a click.
+class ItemOption : public QStyledItemDelegate {
+public:
+    static QRect CheckBoxOf(const QListWidget& list, const QModelIndex& index) {
+        QStyleOptionViewItem option;
+        option.initFrom(list.viewport());
+        option.rect = list.visualRect(index);
+        option.font = list.font();
+        option.decorationSize = list.iconSize();
+        ItemOption().initStyleOption(&option, index);
+        if (!(option.features & QStyleOptionViewItem::HasCheckIndicator)) {
+            return {};
+        }
+        return list.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &list);
+    }
+};
 
 // The timer looking for a modal window an action awaits, while one does.
 QPointer<QTimer> gAwaited;
@@ -251,6 +271,19 @@ void WindowDriver::ClickEntry(int id, std::string_view entry) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
+void WindowDriver::ClickCheckBox(int id, std::string_view entry) {
+    ASSERT_EQ(KindOf(id), platform::ControlKind::ListView) << "control " << id << " is no list view";
+    auto* list = qobject_cast<QListWidget*>(ControlWidget(window_, id));
+    ASSERT_NE(list, nullptr) << "control " << id << " is no list";
+    const QList<QListWidgetItem*> found = list->findItems(platform::FromCp1252(entry), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "no item \"" << entry << "\" in control " << id;
+    list->scrollToItem(found.first());
+    // The box is where the list's style draws the item's check indicator.
+    const QRect box = ItemOption::CheckBoxOf(*list, list->indexFromItem(found.first()));
+    ASSERT_TRUE(box.isValid()) << "item \"" << entry << "\" of control " << id << " shows no check box";
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
+}
+
 void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     QAction* action = OpenAlong(window_, path);
     if (!action) {
@@ -259,6 +292,13 @@ void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     ASSERT_TRUE(action->isEnabled()) << "menu item \"" << action->text().toStdString() << "\" is disabled";
     action->trigger();
     QApplication::processEvents();
+}
+
+bool WindowDriver::MenuIsActive() const {
+    QWidget* widget = platform::WidgetOf(window_);
+    const auto* bar = widget ? widget->findChild<QMenuBar*>() : nullptr;
+    // Armed for the keyboard, the bar has the focus (and a title highlighted).
+    return QApplication::activePopupWidget() || (bar && (bar->activeAction() || bar->hasFocus()));
 }
 
 std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::string_view> path) const {

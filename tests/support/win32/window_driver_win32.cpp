@@ -88,6 +88,36 @@ LPARAM KeyData(UINT key, bool alt, bool release) {
     return data;
 }
 
+// A menu loop that the keys of an action start (the menu bar armed by a lone Alt, a menu
+// dropped by its mnemonic) runs inside the dispatch of a key until the user ends it: the driver
+// ends it from a thread timer, which the loop dispatches, and notes that it ran. What the last
+// action did; the next one starts afresh.
+bool gMenuWasActive = false;
+
+bool InMenuMode() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE);
+}
+
+void CALLBACK EndMenuLoop(::HWND, UINT, UINT_PTR, DWORD) {
+    if (InMenuMode()) {
+        gMenuWasActive = true;
+        EndMenu();
+    }
+}
+
+class MenuLoopWatch {
+public:
+    MenuLoopWatch() : timer_(SetTimer(nullptr, 0, USER_TIMER_MINIMUM, EndMenuLoop)) { gMenuWasActive = false; }
+    ~MenuLoopWatch() { KillTimer(nullptr, timer_); }
+    MenuLoopWatch(const MenuLoopWatch&) = delete;
+    MenuLoopWatch& operator=(const MenuLoopWatch&) = delete;
+
+private:
+    UINT_PTR timer_;
+};
+
 // The keyboard of one key press: each transition is posted to the focused window as the
 // system queues it and handled, with the system's key state showing the keys held then (which
 // GetKeyState, the key filter, the dialog manager and TranslateMessage read). The key state
@@ -103,18 +133,22 @@ public:
     Keyboard& operator=(const Keyboard&) = delete;
 
     void Press(UINT key, unsigned modifiers) {
+        const MenuLoopWatch menus;
         for (const auto& [modifier, modifierKey] : kModifierKeys) {
             if (modifiers & modifier) {
                 Transition(modifierKey, true);
             }
         }
         Transition(key, true);
-        Transition(key, false);
+        // The modifiers are let go before the key, as a quick hand (and xdotool) lets go of them:
+        // the window then hears Alt go up while the key is still down, with nothing between Alt's
+        // press and its release but the key's own press.
         for (auto at = std::rbegin(kModifierKeys); at != std::rend(kModifierKeys); ++at) {
             if (modifiers & at->first) {
                 Transition(at->second, false);
             }
         }
+        Transition(key, false);
     }
 
 private:
@@ -140,8 +174,12 @@ private:
         held_[LeftKeyOf(key)] = state;
         SetKeyboardState(held_);
         const bool alt = key == VK_MENU || (held_[VK_MENU] & 0x80);
-        // With Alt and without Ctrl, a key is the system's (menus, Alt+F4).
-        const bool system = alt && !(held_[VK_CONTROL] & 0x80);
+        // With Alt and without Ctrl, a key is the system's (menus, Alt+F4); Alt's own release only
+        // when nothing was pressed since it went down, as the system reports it.
+        const bool system = key == VK_MENU && !down ? lastPressed_ == VK_MENU : alt && !(held_[VK_CONTROL] & 0x80);
+        if (down) {
+            lastPressed_ = key;
+        }
         const UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
         if (const ::HWND target = KeyboardTarget()) {
             PostMessageW(target, message, key, KeyData(key, alt, !down));
@@ -151,6 +189,7 @@ private:
 
     BYTE before_[256] = {};
     BYTE held_[256] = {};
+    UINT lastPressed_ = 0;
 };
 
 // Types one character (a Windows-1252 byte): the keys that make it on the keyboard's layout,
@@ -472,6 +511,33 @@ void WindowDriver::ClickEntry(int id, std::string_view entry) {
     ClickAt(list, CentreOf(item));
 }
 
+void WindowDriver::ClickCheckBox(int id, std::string_view entry) {
+    ASSERT_EQ(KindOf(id), platform::ControlKind::ListView) << "control " << id << " is no list view";
+    const ::HWND list = ControlWindow(window_, id);
+    const std::wstring text = platform::WideFromCp1252(entry);
+    LVFINDINFOW find{};
+    find.flags = LVFI_STRING;
+    find.psz = text.c_str();
+    const auto index = static_cast<int>(SendMessageW(list, LVM_FINDITEMW, WPARAM(-1), reinterpret_cast<LPARAM>(&find)));
+    ASSERT_GE(index, 0) << "no item \"" << entry << "\" in control " << id;
+    // Scrolled into view first, as a user does.
+    SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+    RECT item{};
+    item.left = LVIR_BOUNDS;
+    SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    // The box is where the list's own hit test says the item's state image is.
+    LVHITTESTINFO hit{};
+    hit.pt.y = (item.top + item.bottom) / 2;
+    for (hit.pt.x = item.left; hit.pt.x < item.right; ++hit.pt.x) {
+        if (SendMessageW(list, LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)) == index &&
+            (hit.flags & LVHT_ONITEMSTATEICON)) {
+            ClickAt(list, hit.pt);
+            return;
+        }
+    }
+    ADD_FAILURE() << "item \"" << entry << "\" of control " << id << " shows no check box";
+}
+
 void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     const MenuItemAt item = OpenAlong(window_, path);
     if (!item.menu) {
@@ -485,6 +551,8 @@ void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     PostMessageW(Handle(window_.GetSafeHwnd()), WM_COMMAND, MAKEWPARAM(command, 0), 0);
     ProcessEvents();
 }
+
+bool WindowDriver::MenuIsActive() const { return gMenuWasActive || InMenuMode(); }
 
 std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::string_view> path) const {
     std::vector<MenuEntry> entries;
