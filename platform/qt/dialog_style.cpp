@@ -128,40 +128,37 @@ void DialogStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     DrawFocusDots(painter, option->rect, option->palette.color(GroupOf(*option), role));
 }
 
-// Some styles draw a focused push button as they draw the default one, so that a keyboard user
-// cannot tell whether Enter presses the button under the focus or the window's default: the
-// default look follows the focus, and the focused button gets a dotted rectangle inside its face.
+// Two controls are drawn otherwise than the style would:
+// - Some styles draw a focused push button as they draw the default one, so that a keyboard
+//   user cannot tell whether Enter presses the button under the focus or the window's default:
+//   the default look follows the focus, and the focused button gets a dotted rectangle inside
+//   its face.
+// - Escape out of a dropped menu leaves the bar with the keys and that menu's title chosen, so
+//   every key goes to the menus until a second Escape. Some styles draw a title highlighted
+//   only while its menu is open: it is drawn so here too, as the system's menu bar shows that
+//   state.
 void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                               const QWidget* widget) const {
     const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
     const auto* pushButton = qobject_cast<const QPushButton*>(widget);
-    if (element != CE_PushButton || !button || !pushButton) {
-        QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && button && pushButton) {
+        QStyleOptionButton look = *button;
+        look.features.setFlag(QStyleOptionButton::DefaultButton, LooksDefault(*pushButton));
+        look.features.setFlag(QStyleOptionButton::AutoDefaultButton, false);
+        QProxyStyle::drawControl(element, &look, painter, widget);
+        if (look.state & State_HasFocus) {
+            const int inset = pixelMetric(PM_DefaultFrameWidth, &look, widget) + 1;
+            DrawFocusDots(painter, look.rect.adjusted(inset, inset, -inset, -inset),
+                          look.palette.color(GroupOf(look), QPalette::ButtonText));
+        }
         return;
     }
-    QStyleOptionButton look = *button;
-    look.features.setFlag(QStyleOptionButton::DefaultButton, LooksDefault(*pushButton));
-    look.features.setFlag(QStyleOptionButton::AutoDefaultButton, false);
-    QProxyStyle::drawControl(element, &look, painter, widget);
-    if (look.state & State_HasFocus) {
-        const int inset = pixelMetric(PM_DefaultFrameWidth, &look, widget) + 1;
-        DrawFocusDots(painter, look.rect.adjusted(inset, inset, -inset, -inset),
-                      look.palette.color(GroupOf(look), QPalette::ButtonText));
-    }
-}
-
-// Escape out of a dropped menu leaves the bar with the keys and that menu's title chosen, so
-// every key goes to the menus until a second Escape. Some styles draw a title highlighted only
-// while its menu is open: it is drawn so here too, as the system's menu bar shows that state.
-void DialogStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                              const QWidget* widget) const {
-    if (element == CE_MenuBarItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
-        if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-            QStyleOptionMenuItem chosen = *item;
-            chosen.state |= State_Sunken;
-            QProxyStyle::drawControl(element, &chosen, painter, widget);
-            return;
-        }
+    const auto* menuItem = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && menuItem && (option->state & State_Selected) && widget && widget->hasFocus()) {
+        QStyleOptionMenuItem chosen = *menuItem;
+        chosen.state |= State_Sunken;
+        QProxyStyle::drawControl(element, &chosen, painter, widget);
+        return;
     }
     QProxyStyle::drawControl(element, option, painter, widget);
 }
