@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/accessible_name.h"
+#include "conversion/with_units.h"
 #include "platform/ddx.h"
+#include "platform/services.h"
 #include "res/find_unit_window.h"
 #include "res/resource_ids.h"
 
@@ -17,8 +19,12 @@ constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_DOWN = 0x28;
 } // namespace
 
-CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, CWnd* parent)
-    : CDialog(res::kFindUnitDialog, parent), m_catalogue(catalogue), m_search(catalogue, rows) {}
+CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> hiddenRows,
+                           CWnd* parent)
+    : CDialog(res::kFindUnitDialog, parent),
+      m_catalogue(catalogue),
+      m_hiddenRows(hiddenRows.begin(), hiddenRows.end()),
+      m_search(catalogue, rows, hiddenRows) {}
 
 void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
@@ -58,13 +64,20 @@ BOOL CFindUnitDlg::PreTranslateMessage(MSG* msg) {
 
 void CFindUnitDlg::OnOK() { Choose(false); }
 
+bool CFindUnitDlg::IsHidden(int row) const { return std::ranges::find(m_hiddenRows, row) != m_hiddenRows.end(); }
+
 void CFindUnitDlg::OnTextChanged() {
     m_hits = m_search.Find(m_editText.GetWindowText());
     m_listMatches.ResetContent();
     for (const UnitHit& hit : m_hits) {
-        m_listMatches.AddString(m_catalogue.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
-                                m_catalogue.UnitNames[hit.row][0]);
+        std::string line = m_catalogue.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
+                           m_catalogue.UnitNames[hit.row][0];
+        if (IsHidden(hit.row)) line += res::kFindHiddenMark;
+        m_listMatches.AddString(line);
     }
+    // The one line that says nothing matches can be neither chosen nor selected.
+    if (m_hits.empty()) m_listMatches.AddString(res::kFindNoMatch);
+    if (m_listMatches.IsWindowEnabled() != (m_hits.empty() ? FALSE : TRUE)) m_listMatches.EnableWindow(!m_hits.empty());
     m_listMatches.SetCurSel(m_hits.empty() ? -1 : 0);
 }
 
@@ -81,7 +94,15 @@ void CFindUnitDlg::Choose(bool asOutput) {
     if (line < 0 || line >= static_cast<int>(m_hits.size())) {
         return;
     }
-    m_chosen = m_hits[static_cast<std::size_t>(line)];
+    const UnitHit hit = m_hits[static_cast<std::size_t>(line)];
+    if (IsHidden(hit.row)) {
+        AfxMessageBox(res::HiddenCategoryNotice(WithoutSurroundingBlanks(m_catalogue.UnitNames[hit.row][hit.slot]),
+                                                m_catalogue.UnitNames[hit.row][0]),
+                      MB_OK | MB_ICONINFORMATION);
+        m_editText.SetFocus();
+        return;
+    }
+    m_chosen = hit;
     m_asOutput = asOutput;
     EndDialog(IDOK);
 }

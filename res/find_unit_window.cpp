@@ -26,5 +26,13 @@ const DialogTemplate kFindUnitDialog{
 const std::string_view kFindTextName = "Unit name or symbol";
 const std::string_view kFindMatchesName = "Matching units";
 const std::string_view kFindLineSeparator = " \x97 ";
+const std::string_view kFindHiddenMark = " (hidden)";
+const std::string_view kFindNoMatch = "No unit matches";
+
+std::string HiddenCategoryNotice(std::string_view unit, std::string_view category) {
+    const std::string name(category);
+    return std::string(unit) + " belongs to " + name + ", which the category list does not show.\n\nTo use it, tick " +
+           name + " in Options > Preferences > Visible Categories.";
+}
 
 } // namespace ambrel::res
