@@ -30,6 +30,7 @@ void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, res::IDC_FIND_TEXT, m_editText);
     DDX_Control(pDX, res::IDC_FIND_MATCHES, m_listMatches);
+    DDX_Control(pDX, res::IDC_FIND_MATCHES_LABEL, m_labelMatches);
 }
 
 bool CFindUnitDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
@@ -75,10 +76,10 @@ void CFindUnitDlg::OnTextChanged() {
         if (IsHidden(hit.row)) line += res::kFindHiddenMark;
         m_listMatches.AddString(line);
     }
-    // The one line that says nothing matches can be neither chosen nor selected.
-    if (m_hits.empty()) m_listMatches.AddString(res::kFindNoMatch);
-    if (m_listMatches.IsWindowEnabled() != (m_hits.empty() ? FALSE : TRUE)) m_listMatches.EnableWindow(!m_hits.empty());
     m_listMatches.SetCurSel(m_hits.empty() ? -1 : 0);
+    // Said where the list is named, in the label's own colours: no line of the list can be
+    // chosen, and none stands there to be selected.
+    m_labelMatches.SetWindowText(m_hits.empty() ? res::kFindNoMatch : res::kFindMatchesLabel);
 }
 
 void CFindUnitDlg::MoveSelection(int step) {

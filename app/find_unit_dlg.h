@@ -4,7 +4,7 @@
 // as the output unit; Up and Down in the text box move through the lines; Escape closes the
 // window with nothing chosen. Units of the categories the main window does not list are found
 // too, marked "(hidden)" and after the listed ones that fit as well: choosing one says how to
-// show its category instead. With no match the list says so, greyed, and Enter does nothing.
+// show its category instead. With no match the list's label says so, and Enter does nothing.
 #pragma once
 
 #include <optional>
@@ -37,6 +37,7 @@ public:
 
     platform::CEdit m_editText;
     platform::CListBox m_listMatches;
+    platform::CStatic m_labelMatches;
 
 private:
     void OnTextChanged();

@@ -141,10 +141,11 @@ TEST_F(FindUnitTest, TheFindWindowSearchesTheListedCategoriesFirstAndTheHiddenOn
                           "Data in Options > Preferences > Visible Categories.");
                 EXPECT_EQ(boxes[0].caption, "Ambrel Unit Converter");
                 EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONINFORMATION));
-                // Nothing matches: the list says so, greyed, and Enter does nothing.
+                // Nothing matches: the list's label says so, and Enter does nothing.
+                EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "Matching units:");
                 find.Retype(IDC_FIND_TEXT, "zzz");
-                EXPECT_EQ(find.Entries(IDC_FIND_MATCHES), std::vector<CString>{"No unit matches"});
-                EXPECT_FALSE(find.IsEnabled(IDC_FIND_MATCHES));
+                EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "No unit matches");
+                EXPECT_TRUE(find.Entries(IDC_FIND_MATCHES).empty());
                 EXPECT_EQ(find.Selection(IDC_FIND_MATCHES), -1);
                 find.PressOnFocus(VK_DOWN);
                 EXPECT_EQ(find.Selection(IDC_FIND_MATCHES), -1);
@@ -152,9 +153,9 @@ TEST_F(FindUnitTest, TheFindWindowSearchesTheListedCategoriesFirstAndTheHiddenOn
                 find.PressOnFocus(VK_RETURN, FSHIFT);
                 EXPECT_TRUE(find.IsShown());
                 EXPECT_EQ(boxes.size(), 2u);
-                // A match again: the list takes its lines back.
+                // A match again: the label names the list again.
                 find.Retype(IDC_FIND_TEXT, "kelvin");
-                EXPECT_TRUE(find.IsEnabled(IDC_FIND_MATCHES));
+                EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "Matching units:");
                 EXPECT_EQ(find.Entries(IDC_FIND_MATCHES), std::vector<CString>{"Kelvin \x97 Temperature"});
                 find.PressOnFocus(VK_ESCAPE);
             });
