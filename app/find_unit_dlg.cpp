@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/accessible_name.h"
 #include "conversion/with_units.h"
+#include "platform/accessible_name.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "res/find_unit_window.h"
