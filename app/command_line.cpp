@@ -103,8 +103,8 @@ std::string HelpText(std::string_view settingsPath) {
            std::string(settingsPath) +
            "\n"
            "\n"
-           "Exit status: 0 the window was closed, or help or version printed; 1 no display;\n"
-           "2 bad usage.\n";
+           "Exit status: 0 the window was closed, or help or version printed; 1 no display,\n"
+           "or Qt could not start the display protocol (its reason is printed); 2 bad usage.\n";
 }
 
 std::string VersionText() { return "UnitConverter (Ambrel Unit Converter) " + std::string(kVersion) + "\n"; }

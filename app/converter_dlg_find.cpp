@@ -1,5 +1,6 @@
 // The main window's unit commands: Find Unit (Ctrl+F) and Swap Units (Alt+S, or a click on the
 // picture between the unit lists).
+#include <algorithm>
 #include <vector>
 
 #include "app/converter_dlg.h"
@@ -37,7 +38,13 @@ void CConverterDlg::OnFindUnit() {
             rows.push_back(*row);
         }
     }
-    CFindUnitDlg find(m_state.catalogue, rows, this);
+    // The built-in categories the list leaves out are searched too, so that the window can say
+    // how to show one (custom categories are always listed).
+    std::vector<int> hidden;
+    for (int row = 0; row < kBuiltInCategories; ++row) {
+        if (std::ranges::find(rows, row) == rows.end()) hidden.push_back(row);
+    }
+    CFindUnitDlg find(m_state.catalogue, rows, hidden, this);
     if (find.DoModal() == IDOK && find.Chosen()) {
         ShowUnit(*find.Chosen(), find.ChosenAsOutput());
     }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "conversion/with_units.h"
 #include "platform/accessible_name.h"
 #include "platform/ddx.h"
+#include "platform/services.h"
 #include "res/find_unit_window.h"
 #include "res/resource_ids.h"
 
@@ -17,13 +19,18 @@ constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_DOWN = 0x28;
 } // namespace
 
-CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, CWnd* parent)
-    : CDialog(res::kFindUnitDialog, parent), m_catalogue(catalogue), m_search(catalogue, rows) {}
+CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> hiddenRows,
+                           CWnd* parent)
+    : CDialog(res::kFindUnitDialog, parent),
+      m_catalogue(catalogue),
+      m_hiddenRows(hiddenRows.begin(), hiddenRows.end()),
+      m_search(catalogue, rows, hiddenRows) {}
 
 void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
     CDialog::DoDataExchange(pDX);
     DDX_Control(pDX, res::IDC_FIND_TEXT, m_editText);
     DDX_Control(pDX, res::IDC_FIND_MATCHES, m_listMatches);
+    DDX_Control(pDX, res::IDC_FIND_MATCHES_LABEL, m_labelMatches);
 }
 
 bool CFindUnitDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
@@ -58,14 +65,21 @@ BOOL CFindUnitDlg::PreTranslateMessage(MSG* msg) {
 
 void CFindUnitDlg::OnOK() { Choose(false); }
 
+bool CFindUnitDlg::IsHidden(int row) const { return std::ranges::find(m_hiddenRows, row) != m_hiddenRows.end(); }
+
 void CFindUnitDlg::OnTextChanged() {
     m_hits = m_search.Find(m_editText.GetWindowText());
     m_listMatches.ResetContent();
     for (const UnitHit& hit : m_hits) {
-        m_listMatches.AddString(m_catalogue.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
-                                m_catalogue.UnitNames[hit.row][0]);
+        std::string line = m_catalogue.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
+                           m_catalogue.UnitNames[hit.row][0];
+        if (IsHidden(hit.row)) line += res::kFindHiddenMark;
+        m_listMatches.AddString(line);
     }
     m_listMatches.SetCurSel(m_hits.empty() ? -1 : 0);
+    // Said where the list is named, in the label's own colours: no line of the list can be
+    // chosen, and none stands there to be selected.
+    m_labelMatches.SetWindowText(m_hits.empty() ? res::kFindNoMatch : res::kFindMatchesLabel);
 }
 
 void CFindUnitDlg::MoveSelection(int step) {
@@ -81,7 +95,15 @@ void CFindUnitDlg::Choose(bool asOutput) {
     if (line < 0 || line >= static_cast<int>(m_hits.size())) {
         return;
     }
-    m_chosen = m_hits[static_cast<std::size_t>(line)];
+    const UnitHit hit = m_hits[static_cast<std::size_t>(line)];
+    if (IsHidden(hit.row)) {
+        AfxMessageBox(res::HiddenCategoryNotice(WithoutSurroundingBlanks(m_catalogue.UnitNames[hit.row][hit.slot]),
+                                                m_catalogue.UnitNames[hit.row][0]),
+                      MB_OK | MB_ICONINFORMATION);
+        m_editText.SetFocus();
+        return;
+    }
+    m_chosen = hit;
     m_asOutput = asOutput;
     EndDialog(IDOK);
 }

@@ -2,7 +2,9 @@
 // search finds for it, as "unit — category" lines, updated at every keystroke. Enter (or
 // "Input Unit") chooses the selected line as the input unit, Shift+Enter (or "Output Unit")
 // as the output unit; Up and Down in the text box move through the lines; Escape closes the
-// window with nothing chosen.
+// window with nothing chosen. Units of the categories the main window does not list are found
+// too, marked "(hidden)" and after the listed ones that fit as well: choosing one says how to
+// show its category instead. With no match the list's label says so, and Enter does nothing.
 #pragma once
 
 #include <optional>
@@ -17,8 +19,10 @@ namespace ambrel {
 
 class CFindUnitDlg : public platform::CDialog {
 public:
-    // Searches the units of `rows` (the categories the main window lists).
-    CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, platform::CWnd* parent = nullptr);
+    // Searches the units of `rows` (the categories the main window lists) and of `hiddenRows`
+    // (those it does not).
+    CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> hiddenRows,
+                 platform::CWnd* parent = nullptr);
 
     platform::BOOL OnInitDialog() override;
     platform::BOOL PreTranslateMessage(platform::MSG* msg) override;
@@ -33,6 +37,7 @@ public:
 
     platform::CEdit m_editText;
     platform::CListBox m_listMatches;
+    platform::CStatic m_labelMatches;
 
 private:
     void OnTextChanged();
@@ -41,7 +46,10 @@ private:
     void Choose(bool asOutput);
     void MoveSelection(int step);
 
+    bool IsHidden(int row) const;
+
     const Catalogue& m_catalogue;
+    std::vector<int> m_hiddenRows;
     UnitSearch m_search;
     std::vector<UnitHit> m_hits; // parallel to the list's lines
     std::optional<UnitHit> m_chosen;

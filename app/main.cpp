@@ -17,6 +17,9 @@ namespace {
 
 const char* gProgram = "UnitConverter";
 std::vector<QString> gStartupMessages;
+// The user named the display protocol (-platform or QT_QPA_PLATFORM): when the toolkit cannot
+// start it, its own reason is the whole answer; the display hint is for the desktop's default.
+bool gPlatformNamedByUser = false;
 
 // On a Wayland session the window goes through XWayland unless the user chose a platform. The
 // choice is handed to the toolkit through its variable and taken back once it has started, so
@@ -33,23 +36,32 @@ bool PreferX11Protocol(const ambrel::CommandLine& commandLine) {
 }
 
 bool HasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    return gPlatformNamedByUser || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
 void ReportNoDisplay() {
     std::fprintf(stderr, "UnitConverter needs a graphical display; without one, run it as: xvfb-run %s\n", gProgram);
 }
 
-// While the toolkit connects to the display. A display that is named but does not answer
-// ends the toolkit with a fatal message after a few lines of its own: the user sees only the
-// program's one line. Other messages are held and shown once the connection stands.
+// While the toolkit connects to the display. Its messages are held and shown once the
+// connection stands. When it cannot start (a display that is named but does not answer, a
+// protocol whose plugin is missing), it ends with a fatal message: the messages held, which say
+// why (the display it could not reach, the plugin it could not find), and its own are shown,
+// then the display hint when the desktop's default protocol failed.
 void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtFatalMsg) {
-        ReportNoDisplay();
-        std::_Exit(ambrel::kExitNoDisplay);
-    }
     gStartupMessages.push_back(qFormatLogMessage(type, context, message));
+    if (type != QtFatalMsg) {
+        return;
+    }
+    for (const QString& held : gStartupMessages) {
+        std::fprintf(stderr, "%s\n", qPrintable(held));
+    }
+    if (!gPlatformNamedByUser) {
+        ReportNoDisplay();
+    }
+    std::fflush(stderr);
+    std::_Exit(ambrel::kExitNoDisplay);
 }
 
 } // namespace
@@ -62,6 +74,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = ambrel::AnswerWithoutWindow(commandLine, gProgram)) {
         return *status;
     }
+    gPlatformNamedByUser = commandLine.platformChosen || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     if (!HasDisplay()) {
         ReportNoDisplay();
         return ambrel::kExitNoDisplay;

@@ -16,6 +16,25 @@ namespace {
 
 bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
 
+// Lower case, with the sharp s spelt "ss": capitals write "Größe" as "GRÖSSE", and a keyboard
+// without the letter as "Grösse".
+std::string LowerWithSharpSSpelt(std::string_view text) {
+    std::string lower;
+    lower.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\xDF') {
+            lower += "ss";
+        } else {
+            lower += ToLowerLetter(c);
+        }
+    }
+    return lower;
+}
+
+bool EqualIgnoringLetterCase(std::string_view a, std::string_view b) {
+    return LowerWithSharpSSpelt(a) == LowerWithSharpSSpelt(b);
+}
+
 bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Where the words after the first begin: a letter or digit after anything else.
@@ -28,9 +47,12 @@ std::vector<std::size_t> WordStarts(std::string_view folded) {
 }
 
 // Ranks of a key that fits the text, best first; a name or symbol starts with the text in the
-// first four.
+// first five.
 enum Rank : int {
     kWrittenAsTyped, // equal, letter case and accents included
+    // A unit whose whole name is the one letter typed (Velocity's "C"): a letter typed alone
+    // is far more often the symbol of a common unit (C for Celsius, K for Kelvin).
+    kOneLetterNameAsTyped,
     kEqualIgnoringCase,
     kNameStartsWith,
     kSymbolStartsWith,
@@ -42,7 +64,7 @@ enum Rank : int {
 std::optional<int> RankOf(std::string_view folded, std::string_view written, const std::vector<std::size_t>& wordStarts,
                           bool isName, std::string_view text, std::string_view foldedText) {
     if (folded.starts_with(foldedText)) {
-        if (written == text) return kWrittenAsTyped;
+        if (written == text) return isName && written.size() == 1 ? kOneLetterNameAsTyped : kWrittenAsTyped;
         if (folded.size() == foldedText.size()) return kEqualIgnoringCase;
         return isName ? kNameStartsWith : kSymbolStartsWith;
     }
@@ -65,7 +87,7 @@ NameMatch MatchName(std::span<const NamedEntry> entries, std::string_view name) 
     NameMatch match;
     const std::string_view wanted = TrimTypedName(name);
     for (const NamedEntry& entry : entries) {
-        if (EqualIgnoringCase(TrimTypedName(entry.name), wanted)) match.indices.push_back(entry.index);
+        if (EqualIgnoringLetterCase(TrimTypedName(entry.name), wanted)) match.indices.push_back(entry.index);
     }
     return match;
 }
@@ -84,7 +106,7 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
         for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
             const bool fits =
                 alias.kind == kind &&
-                (kind == UnitAliasKind::Symbol ? alias.text == wanted : EqualIgnoringCase(alias.text, wanted));
+                (kind == UnitAliasKind::Symbol ? alias.text == wanted : EqualIgnoringLetterCase(alias.text, wanted));
             if (!fits) continue;
             if (std::ranges::find(match.indices, alias.slot) == match.indices.end())
                 match.indices.push_back(alias.slot);
@@ -94,13 +116,18 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
     return {};
 }
 
-UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
+UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> laterRows) {
     std::vector<UnitHit> units;
-    for (const int row : rows) {
+    std::vector<bool> later;
+    std::vector<int> allRows(rows.begin(), rows.end());
+    allRows.insert(allRows.end(), laterRows.begin(), laterRows.end());
+    for (std::size_t index = 0; index < allRows.size(); ++index) {
+        const int row = allRows[index];
         if (!IsRow(row)) continue;
         const std::size_t first = units.size();
         for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
             units.push_back({row, slot});
+            later.push_back(index >= rows.size());
             const std::string& name = catalogue.UnitNames[row][slot];
             std::string folded = FoldForSearch(name);
             std::vector<std::size_t> starts = WordStarts(folded);
@@ -133,6 +160,7 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows) {
     std::vector<int> position(units.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         units_.push_back(units[order[i]]);
+        later_.push_back(later[order[i]]);
         position[order[i]] = static_cast<int>(i);
     }
     for (Key& key : keys_) key.unit = position[key.unit];
@@ -149,10 +177,13 @@ std::vector<UnitHit> UnitSearch::Find(std::string_view text) const {
             rank = std::min(rank, *fit);
         }
     }
-    // Units are in alphabetical order: one pass per rank keeps it within each rank.
-    std::array<std::vector<UnitHit>, kRanks> byRank;
+    // Units are in alphabetical order: one pass keeps it within each rank, the later rows' units
+    // in a second bucket behind the others of the same rank.
+    std::array<std::vector<UnitHit>, 2 * kRanks> byRank;
     for (std::size_t unit = 0; unit < units_.size(); ++unit) {
-        if (best[unit] < kRanks) byRank[static_cast<std::size_t>(best[unit])].push_back(units_[unit]);
+        if (best[unit] < kRanks) {
+            byRank[static_cast<std::size_t>(2 * best[unit] + (later_[unit] ? 1 : 0))].push_back(units_[unit]);
+        }
     }
     std::vector<UnitHit> hits;
     for (const std::vector<UnitHit>& rank : byRank) hits.insert(hits.end(), rank.begin(), rank.end());

@@ -1,9 +1,10 @@
 // One name matcher for both programs. A typed name (Windows-1252) finds a unit of a category
 // by its exact name, else by the name ignoring letter case and surrounding blanks, else by a
 // conventional symbol (letter case counts: "mm" is not "Mm"), else by the singular of its name
-// (ignoring letter case). The ranked search finds units from partial text instead: first the
-// units whose name or symbol starts with it, then those with a word of the name that starts
-// with it, then those whose name contains it; letter case and accents do not count there.
+// (ignoring letter case). Ignoring letter case, a sharp s is "ss", as capitals spell it. The
+// ranked search finds units from partial text instead: first the units whose name or symbol
+// starts with it, then those with a word of the name that starts with it, then those whose
+// name contains it; letter case and accents (and the sharp s) do not count there.
 #pragma once
 
 #include <span>
@@ -42,11 +43,13 @@ struct UnitHit {
 
 // The ranked search over the units of the given rows, as the catalogue holds them when it is
 // built. Among the units whose name or symbol starts with the text, one equal to it comes
-// first (as written before ignoring case), then those whose name starts with it, then those
-// whose symbol does. Within a rank the units stand in alphabetical order, then by category.
+// first (as written before ignoring case; a one-letter name after the symbols equal to it),
+// then those whose name starts with it, then those whose symbol does. Within a rank the units
+// of `rows` come before those of `laterRows` (categories the window does not list), and each
+// stand in alphabetical order, then by category.
 class UnitSearch {
 public:
-    UnitSearch(const Catalogue& catalogue, std::span<const int> rows);
+    UnitSearch(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> laterRows = {});
 
     // Every unit the text finds, best first; an empty text finds every unit.
     std::vector<UnitHit> Find(std::string_view text) const;
@@ -61,6 +64,7 @@ private:
     };
 
     std::vector<UnitHit> units_; // alphabetical order (folded name, name, category)
+    std::vector<bool> later_;    // parallel to units_: a unit of laterRows
     std::vector<Key> keys_;
 };
 

@@ -9,7 +9,8 @@ std::string_view WithoutSurroundingBlanks(std::string_view name) {
 
 std::string ValueWithUnits(std::string_view typed, std::string_view from, std::string_view result,
                            std::string_view to) {
-    std::string line(typed);
+    // Nothing typed converts as 0, and the line says so rather than start with a blank.
+    std::string line(typed.find_first_not_of(' ') == std::string_view::npos ? "0" : typed);
     line += ' ';
     line += WithoutSurroundingBlanks(from);
     line += " = ";

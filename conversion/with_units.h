@@ -11,7 +11,8 @@ namespace ambrel {
 std::string_view WithoutSurroundingBlanks(std::string_view name);
 
 // The value as typed, the input unit, "=", the result and the output unit, one blank apart;
-// the unit names without their surrounding blanks.
+// the unit names without their surrounding blanks. A value of nothing but blanks, which
+// converts as 0, is written 0.
 std::string ValueWithUnits(std::string_view typed, std::string_view from, std::string_view result, std::string_view to);
 
 } // namespace ambrel

@@ -14,7 +14,7 @@ const DialogTemplate kFindUnitDialog{
     {
         {kNoControlId, ControlKind::Label, "Unit name or symbol:", 7, 7, 180, 8},
         {IDC_FIND_TEXT, ControlKind::Edit, "", 7, 17, 216, 14, kAutoHScroll | kBorder | kGroup | kTabStop},
-        {kNoControlId, ControlKind::Label, "Matching units:", 7, 36, 180, 8},
+        {IDC_FIND_MATCHES_LABEL, ControlKind::Label, "Matching units:", 7, 36, 180, 8},
         {IDC_FIND_MATCHES, ControlKind::ListBox, "", 7, 46, 216, 88, kBorder | kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, "Enter: input unit     Shift+Enter: output unit", 7, 137, 216, 8},
         {IDOK, ControlKind::PushButton, "Input Unit", 65, 150, 50, 14, kDefault | kTabStop},
@@ -26,5 +26,14 @@ const DialogTemplate kFindUnitDialog{
 const std::string_view kFindTextName = "Unit name or symbol";
 const std::string_view kFindMatchesName = "Matching units";
 const std::string_view kFindLineSeparator = " \x97 ";
+const std::string_view kFindHiddenMark = " (hidden)";
+const std::string_view kFindMatchesLabel = "Matching units:";
+const std::string_view kFindNoMatch = "No unit matches";
+
+std::string HiddenCategoryNotice(std::string_view unit, std::string_view category) {
+    const std::string name(category);
+    return std::string(unit) + " belongs to " + name + ", which the category list does not show.\n\nTo use it, tick " +
+           name + " in Options > Preferences > Visible Categories.";
+}
 
 } // namespace ambrel::res

@@ -60,6 +60,7 @@ inline constexpr int IDC_HELP_TEXT = 1106;
 inline constexpr int IDC_FIND_TEXT = 1107;
 inline constexpr int IDC_FIND_MATCHES = 1108;
 inline constexpr int IDC_FIND_AS_OUTPUT = 1109;
+inline constexpr int IDC_FIND_MATCHES_LABEL = 1110; // "Matching units:", or that none match
 
 // --- Result Format page (IDD_RESULT_FORMAT) ---
 inline constexpr int IDC_AUTOFORMAT = 1036; // the radio group: AutoFormat, Scientific, Fixed, Fraction

@@ -69,20 +69,6 @@ std::string FourteenDecimals(double value) {
     return std::string(text, result.ptr);
 }
 
-void DeleteKeyIfPresent(ProfileStore& store, std::string_view section, std::string_view key) {
-    if (store.FindProfileString(section, key)) store.WriteProfileString(section, key, std::nullopt);
-}
-
-// Removes a category section's custom-unit keys, so a category added later under the same
-// name starts with no units, now and at the next start.
-void DeleteUnitKeys(ProfileStore& store, std::string_view section) {
-    DeleteKeyIfPresent(store, section, kUnitCountKey);
-    for (int k = 1; k <= kUnitKeys; ++k) {
-        DeleteKeyIfPresent(store, section, UnitKey(k));
-        DeleteKeyIfPresent(store, section, ValueKey(k));
-    }
-}
-
 bool IsBuiltInCategoryName(const Catalogue& catalogue, std::string_view name) {
     return IsCategoryNameInUse(catalogue, kBuiltInCategories, name);
 }
@@ -171,6 +157,9 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
     if (const auto key = CategoryKeyForNewName(catalogue, store)) {
         store.WriteProfileString(kSettingsSection, CategoryKey(*key), name);
     }
+    // A category removed earlier left its section as it was: its units come back now, as the
+    // next start would bring them, so the window never shows other units than the file holds.
+    LoadCustomUnits(catalogue, store, row);
     return Done(row);
 }
 
@@ -191,15 +180,14 @@ CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, st
             break;
         }
     }
-    bool keyFreed = false;
+    // The category's own section (its unit count and unit keys) stays as it is: a category
+    // added again under the same name gets its units back.
     for (int k = 1; k <= kCategoryKeys; ++k) {
         const std::string key = CategoryKey(k);
         if (store.GetProfileString(kSettingsSection, key, kFreeRowName) == name) {
             store.WriteProfileString(kSettingsSection, key, kFreeRowName);
-            keyFreed = true;
         }
     }
-    if (keyFreed || outcome.index >= 0) DeleteUnitKeys(store, name);
     return outcome;
 }
 

@@ -39,13 +39,15 @@ std::string NormaliseName(std::string_view text);
 // Reads every custom category and unit from the settings file into the tables (start-up).
 void LoadCustomData(Catalogue& catalogue, const ProfileStore& store);
 
-// index = the new row.
+// index = the new row. A section left by a removed category of the same name gives the new
+// one its units at once, as the next start would.
 CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view typedName);
 // Why the category `name` cannot be removed (BuiltInCategory), or nothing; the removal refuses
 // the same way. Asked before the user is asked to confirm.
 std::optional<CustomRefusal> CategoryRemovalRefusal(const Catalogue& catalogue, std::string_view name);
-// Removes the category `name` in one step: frees its row, and its stored key and unit keys
-// (also those of a row already free, as a hand-edited file may leave them).
+// Removes the category `name` in one step: frees its row and its stored key (also the key of
+// a row already free, as a hand-edited file may leave it). The category's own section, its
+// unit count and unit keys, is left as it is.
 CustomOutcome RemoveCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view name);
 
 // index = the new slot.

@@ -3,10 +3,12 @@
 // categories the main window lists.
 #include <functional>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "app/find_unit_dlg.h"
 #include "catalogue/catalogue.h"
+#include "platform/services.h"
 #include "res/resource_ids.h"
 #include "tests/behaviour/main_window_fixture.h"
 #include "tests/behaviour/modal_window.h"
@@ -28,15 +30,6 @@ protected:
             steps(window);
         });
         EXPECT_TRUE(opened) << "the window did not open";
-    }
-    // Every unit, custom ones included, of the categories the main window lists.
-    int UnitsOfListedCategories() const {
-        int units = 0;
-        for (const CString& name : User().Entries(IDC_CATEGORY)) {
-            const auto row = FindCategoryByName(state.catalogue, name);
-            units += row ? UnitCount(state.catalogue, *row) : 0;
-        }
-        return units;
     }
 };
 
@@ -103,27 +96,67 @@ TEST_F(FindUnitTest, FindUnitChoosesTheInputOrOutputUnitByKeysAndButtons) {
     EXPECT_EQ(User().Text(IDC_OUTPUT), "-457.87");
 }
 
-TEST_F(FindUnitTest, TheFindWindowSearchesTheListedCategories) {
+TEST_F(FindUnitTest, TheFindWindowSearchesTheListedCategoriesFirstAndTheHiddenOnesToo) {
     WriteSettings(
-        "[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=1\r\nCustomUnit_1=Pferdeapfel\r\n"
-        "CustomValue_1=1\r\n");
+        "[Settings]\r\nCustom_1=Fruit\r\n[Fruit]\r\nCustomUnits=2\r\nCustomUnit_1=Pferdeapfel\r\n"
+        "CustomValue_1=1\r\nCustomUnit_2=Gr\xF6\xDF"
+        "e\r\nCustomValue_2=2\r\n");
     Start();
-    const int listedUnits = UnitsOfListedCategories();
+    int everyUnit = 0;
+    for (int row = 0; row < kCategoryRows; ++row) everyUnit += UnitCount(state.catalogue, row);
+    std::vector<MessageBoxRequest> boxes;
+    const ScopedMessageBoxHook answer([&boxes](const MessageBoxRequest& box) {
+        boxes.push_back(box);
+        return IDOK;
+    });
     RunFind([this] { User().Press(IDC_INPUT, 'F', FCONTROL); },
-            [listedUnits](WindowDriver& find) {
-                EXPECT_EQ(std::ssize(find.Entries(IDC_FIND_MATCHES)), listedUnits)
-                    << "every unit of the listed categories, before any typing";
+            [&](WindowDriver& find) {
+                EXPECT_EQ(std::ssize(find.Entries(IDC_FIND_MATCHES)), everyUnit)
+                    << "every unit, of hidden categories too, before any typing";
                 find.Type(IDC_FIND_TEXT, "pferde");
                 EXPECT_EQ(find.Entries(IDC_FIND_MATCHES),
                           (std::vector<CString>{"Pferdeapfel \x97 Fruit", "Pferdest\xE4rke (ps) \x97 Power"}));
                 EXPECT_EQ(find.Selection(IDC_FIND_MATCHES), 0);
-                // Flow is hidden by default: its units are not offered, and Enter then does nothing.
-                find.Retype(IDC_FIND_TEXT, "cfm");
+                // A sharp s is "ss"; a letter alone is a common unit's symbol first.
+                // clang-format off
+                const std::pair<const char*, const char*> firstLines[] = {
+                    {"grosse", "Gr\xF6\xDF" "e \x97 Fruit"},
+                    {"C", "Celsius \x97 Temperature"},
+                    {"MB", "Megabytes \x97 Data (hidden)"},
+                };
+                // clang-format on
+                for (const auto& [typed, line] : firstLines) {
+                    find.Retype(IDC_FIND_TEXT, typed);
+                    const std::vector<CString> lines = find.Entries(IDC_FIND_MATCHES);
+                    EXPECT_EQ(lines.empty() ? CString() : lines.front(), line) << typed;
+                }
+                // Data is hidden: Enter and Shift+Enter say how to show it and leave the window open.
+                find.PressOnFocus(VK_RETURN);
+                find.PressOnFocus(VK_RETURN, FSHIFT);
+                EXPECT_TRUE(find.IsShown());
+                EXPECT_EQ(find.Focused(), IDC_FIND_TEXT);
+                ASSERT_EQ(boxes.size(), 2u);
+                EXPECT_EQ(boxes[0].text,
+                          "Megabytes belongs to Data, which the category list does not show.\n\nTo use it, tick "
+                          "Data in Options > Preferences > Visible Categories.");
+                EXPECT_EQ(boxes[0].caption, "Ambrel Unit Converter");
+                EXPECT_EQ(boxes[0].type, UINT(MB_OK | MB_ICONINFORMATION));
+                // Nothing matches: the list's label says so, and Enter does nothing.
+                EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "Matching units:");
+                find.Retype(IDC_FIND_TEXT, "zzz");
+                EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "No unit matches");
                 EXPECT_TRUE(find.Entries(IDC_FIND_MATCHES).empty());
+                EXPECT_EQ(find.Selection(IDC_FIND_MATCHES), -1);
+                find.PressOnFocus(VK_DOWN);
                 EXPECT_EQ(find.Selection(IDC_FIND_MATCHES), -1);
                 find.PressOnFocus(VK_RETURN);
                 find.PressOnFocus(VK_RETURN, FSHIFT);
                 EXPECT_TRUE(find.IsShown());
+                EXPECT_EQ(boxes.size(), 2u);
+                // A match again: the label names the list again.
+                find.Retype(IDC_FIND_TEXT, "kelvin");
+                EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "Matching units:");
+                EXPECT_EQ(find.Entries(IDC_FIND_MATCHES), std::vector<CString>{"Kelvin \x97 Temperature"});
                 find.PressOnFocus(VK_ESCAPE);
             });
     EXPECT_EQ(User().Text(IDC_CATEGORY), "Acceleration");

@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
+#include "app/settings_write_warning.h"
 #include "settings/profile_store.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_driver.h"
@@ -76,6 +78,9 @@ protected:
     // Starts the window as the program does, over the settings file as it stands.
     void Start() {
         profile = std::make_unique<ProfileStore>(SettingsPath());
+        if (writeWarnings) {
+            WarnOnFirstFailedWrite(*profile, *writeWarnings);
+        }
         app = std::make_unique<CConverterApp>(*profile, state);
         dialog = std::make_unique<CConverterDlg>(state);
         app->m_pMainWnd = dialog.get();
@@ -92,6 +97,9 @@ protected:
     WindowDriver User() const { return WindowDriver(*dialog); }
 
     TempFolder folder;
+    // Where the program's warning of a refused settings write goes, when a test wants it: the
+    // window's message box then comes too (answered through ScopedMessageBoxHook).
+    std::ostream* writeWarnings = nullptr;
     SharedState state;
     std::unique_ptr<ProfileStore> profile;
     std::unique_ptr<CConverterApp> app;

@@ -175,6 +175,10 @@ TEST(UnitSearch, PutsTheUnitWrittenAsTypedFirst) {
         {"um", {"Micron - Distance"}},
         {"of merc", {"Centimeters of Mercury - Pressure", "Inches of Mercury - Pressure",
                      "Millimeters of Mercury - Pressure"}},
+        // A letter typed alone is a common unit's symbol before it is Velocity's unit "C".
+        {"C", {"Celsius - Temperature", "Coulomb - Charge", "C - Velocity"}},
+        {"K", {"Kelvin - Temperature"}},
+        {"c", {"Centi - SI Prefix", "C - Velocity", "Celsius - Temperature", "Coulomb - Charge"}},
         {"zzz", {}},
     };
     // clang-format on
@@ -196,6 +200,53 @@ TEST(UnitSearch, OffersEachUnitOfTheGivenRowsOnceInAlphabeticalOrder) {
     for (const UnitHit& hit : m) {
         EXPECT_EQ(std::ranges::count(m, hit), 1);
         EXPECT_TRUE(hit.row == rows[0] || hit.row == rows[1]);
+    }
+}
+
+// Units of categories the window does not list come after the listed ones that fit as well,
+// never before a better fit.
+TEST(UnitSearch, PutsTheLaterRowsBehindTheOthersOfTheSameRank) {
+    const std::vector<int> listed = {Row("Distance"), Row("Pressure")};
+    const std::vector<int> later = {Row("Data")};
+    const UnitSearch search(Fresh(), listed, later);
+    // clang-format off
+    const SearchCase cases[] = {
+        {"MB", {"Megabytes - Data", "Megabits - Data", "Millibars - Pressure"}},
+        {"me", {"Megapascals - Pressure", "Meters - Distance", "Megabits - Data", "Megabytes - Data"}},
+    };
+    // clang-format on
+    for (const SearchCase& c : cases) EXPECT_EQ(Lines(search.Find(c.text), c.first.size()), c.first) << c.text;
+    const std::size_t every =
+        UnitCount(Fresh(), listed[0]) + UnitCount(Fresh(), listed[1]) + UnitCount(Fresh(), later[0]);
+    EXPECT_EQ(search.Find("").size(), every);
+}
+
+// A sharp s is "ss" in the search and, ignoring letter case, in a name; accents count in a name.
+TEST(UnitMatcher, ASharpSIsSpeltSs) {
+    Catalogue catalogue;
+    const int row = CustomRow(1);
+    catalogue.UnitNames[row][0] = "Sizes";
+    // clang-format off
+    constexpr std::string_view kSize = "Gr\xF6\xDF" "e";
+    // clang-format on
+    catalogue.UnitNames[row][1] = kSize;
+    catalogue.UnitNames[row][2] = "Kleine";
+    catalogue.UnitFactors[row][0] = 2;
+    const struct {
+        std::string_view typed;
+        bool byName;   // MatchUnitName finds "Größe"
+        bool bySearch; // the search lists it first
+    } cases[] = {
+        {"GR\xD6SSE", true, true}, {"gr\xF6sse ", true, true}, {kSize, true, true},
+        {"grosse", false, true},   {"gro\xDF", false, true},   {"grose", false, false},
+    };
+    const std::vector<int> rows = {row};
+    const UnitSearch search(catalogue, rows);
+    for (const auto& c : cases) {
+        EXPECT_EQ(MatchUnitName(catalogue, row, c.typed).indices, c.byName ? std::vector<int>{1} : std::vector<int>{})
+            << c.typed;
+        const std::vector<UnitHit> hits = search.Find(c.typed);
+        EXPECT_EQ(!hits.empty() && hits.front() == (UnitHit{row, 1}), c.bySearch) << c.typed;
     }
 }
 

@@ -516,6 +516,7 @@ TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
          " 1 Feet/sec\xC2\xB2 = 30.48 Centimeters/sec\xC2\xB2\n"},
         {"", {"--with-units", "Power", "Pferdest\xC3\xA4rke (ps)", "Watt", "1"},
          "1 Pferdest\xC3\xA4rke (ps) = 735.49875003093 Watt\n"},
+        {"", {"--with-units", "mi", "km", ""}, "0 Miles = 0 Kilometers\n"},
     };
     // clang-format on
     for (const FractionRunCase& c : cases) {

@@ -72,8 +72,8 @@ TEST_F(UnitCommandsTest, TheFindWindowNamesItsControlsAndPlacesThemApart) {
         auto* text = static_cast<QLineEdit*>(platform::DlgItemWidget(find, res::IDC_FIND_TEXT));
         EXPECT_EQ(text->accessibleName(), "Unit name or symbol");
         EXPECT_EQ(platform::DlgItemWidget(find, res::IDC_FIND_MATCHES)->accessibleName(), "Matching units");
-        // With no line to show, as with lines: every control stands inside the window, and no two overlap.
-        for (const char* typed : {"cfm", "pferde"}) {
+        // With nothing matching, as with lines: every control stands inside the window, and no two overlap.
+        for (const char* typed : {"zzz", "pferde"}) {
             SCOPED_TRACE(typed);
             WindowDriver(find).Retype(res::IDC_FIND_TEXT, typed);
             std::vector<QRect> placed;

@@ -1,6 +1,6 @@
-// The window shows no message when the settings file refuses its writes, but the first refused
-// write of a run leaves one line on standard error. Run without the superuser's rights, so that
-// a read-only folder is read-only.
+// The first write of a run that the settings file refuses shows one message box and leaves one
+// line on standard error; later ones neither. Run without the superuser's rights, so that a
+// read-only folder is read-only.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 
 #include "app/converter_app.h"
 #include "app/settings_write_warning.h"
+#include "platform/services.h"
 #include "settings/profile_store.h"
 #include "tests/support/unprivileged_child.h"
 
@@ -23,6 +24,8 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
         "UnitConverter: warning: settings file \"<folder>/UnitConverter.INI\" could not be "
         "written: ";
     const std::string lost = "; changes are lost until it can be written again\n";
+    const std::string box = "box: Your settings could not be saved to <folder>/UnitConverter.INI: ";
+    const std::string notKept = ".\n\nChanges made now will not be kept.\n";
     const struct {
         const char* name;
         std::function<void(const fs::path& folder)> prepare;
@@ -30,10 +33,10 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
     } cases[] = {
         {"read-only folder",
          [](const fs::path& folder) { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
-         warning + "Permission denied" + lost + "folder unchanged\n"},
+         warning + "Permission denied" + lost + box + "Permission denied" + notKept + "folder unchanged\n"},
         {"folder in the file's place",
          [](const fs::path& folder) { fs::create_directory(folder / "UnitConverter.INI"); },
-         warning + "is a folder" + lost + "folder unchanged\n"},
+         warning + "is a folder" + lost + box + "is a folder" + notKept + "folder unchanged\n"},
         {"writable folder", [](const fs::path&) {}, "folder changed\n"},
     };
     for (const auto& c : cases) {
@@ -42,6 +45,10 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
             const std::string before = test_support::FolderListing(folder);
             ProfileStore store(folder / "UnitConverter.INI");
             std::ostringstream err;
+            const platform::ScopedMessageBoxHook answer([&err](const platform::MessageBoxRequest& request) {
+                err << "box: " << request.text << "\n";
+                return platform::IDOK;
+            });
             WarnOnFirstFailedWrite(store, err);
             SharedState state;
             CConverterApp app(store, state);

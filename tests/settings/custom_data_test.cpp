@@ -410,10 +410,19 @@ TEST_F(CustomDataTest, RemovingTheOnlyUnitsOfABuiltInCategory) {
     EXPECT_EQ(UnitCount(*Reloaded(), kDistance), BuiltIn().BuiltInUnitCounts[kDistance]);
 }
 
-TEST_F(CustomDataTest, ARemovedCategoryTakesItsUnitsAlong) {
-    const int row = AddCategory("Fruit");
-    AddUnit(row, "apple", "", "");
-    AddUnit(row, "crate", "40", "Apple");
+// Removing a category changes its key in [Settings] and nothing else: its own section keeps
+// every byte. Added again under the same name, it has its units at once, as after a restart.
+TEST_F(CustomDataTest, ARemovedCategoryLeavesItsSectionAndGetsItsUnitsBackWhenAddedAgain) {
+    // clang-format off
+    const std::string stored =
+        "[Settings]\r\nCustom_1=Fruit\r\nCustom_2=Tools\r\n"
+        "[Fruit]\r\nCustomUnits=2\r\nCustomUnit_1=Apple\r\nCustomValue_1=1\r\n"
+        "CustomUnit_2=Crate\r\nCustomValue_2=40.00000000000000\r\n"
+        "[Tools]\r\nCustomUnits=1\r\nCustomUnit_1=Hammer\r\nCustomValue_1=1\r\n";
+    // clang-format on
+    WriteFile(stored);
+    LoadCustomData(cat(), store());
+    const int row = CustomRow(1);
 
     const CustomOutcome removed = RemoveCustomCategory(cat(), store(), "Fruit");
     ASSERT_TRUE(removed.ok());
@@ -421,16 +430,22 @@ TEST_F(CustomDataTest, ARemovedCategoryTakesItsUnitsAlong) {
     EXPECT_EQ(cat().UnitNames[row][0], "Custom");
     EXPECT_EQ(UnitCount(cat(), row), 0);
     EXPECT_EQ(cat().UnitNames[row][1], "");
-    EXPECT_EQ(Value("Settings", "Custom_1"), "Custom");
-    for (const char* key : {"CustomUnits", "CustomUnit_1", "CustomValue_1", "CustomUnit_2", "CustomValue_2"}) {
-        EXPECT_EQ(Value("Fruit", key), "<missing>") << key;
-    }
+    std::string expected = stored;
+    expected.replace(expected.find("Custom_1=Fruit"), 14, "Custom_1=Custom");
+    EXPECT_EQ(FileBytes(), expected);
+    EXPECT_EQ(Reloaded()->UnitNames[row][0], "Custom");
+    EXPECT_EQ(UnitCount(*Reloaded(), row), 0);
 
     EXPECT_EQ(AddCategory("fruit"), row);
-    EXPECT_EQ(UnitCount(cat(), row), 0);
-    auto restarted = Reloaded();
-    EXPECT_EQ(restarted->UnitNames[row][0], "Fruit");
-    EXPECT_EQ(UnitCount(*restarted, row), 0);
+    EXPECT_EQ(FileBytes(), stored);
+    EXPECT_EQ(CustomUnits(cat(), row), (std::vector<std::string>{"Apple", "Crate"}));
+    EXPECT_EQ(cat().UnitFactors[row][2], 40.0);
+    EXPECT_EQ(CustomUnits(*Reloaded(), row), CustomUnits(cat(), row));
+    // The units stored before count: the next one takes the third key.
+    EXPECT_EQ(AddUnit(row, "box", "10", "Apple"), 3);
+    EXPECT_EQ(Value("Fruit", "CustomUnit_3"), "Box");
+    EXPECT_EQ(Value("Fruit", "CustomUnits"), "3");
+    EXPECT_EQ(CustomUnits(*Reloaded(), row), (std::vector<std::string>{"Apple", "Crate", "Box"}));
 }
 
 TEST_F(CustomDataTest, RemovingACategoryWhoseRowIsAlreadyFree) {
@@ -444,7 +459,7 @@ TEST_F(CustomDataTest, RemovingACategoryWhoseRowIsAlreadyFree) {
     const CustomOutcome removed = RemoveCustomCategory(cat(), store(), "Tools");
     EXPECT_TRUE(removed.ok());
     EXPECT_EQ(Value("Settings", "Custom_2"), "Custom");
-    EXPECT_EQ(Value("Tools", "CustomUnit_1"), "<missing>");
+    EXPECT_EQ(Value("Tools", "CustomUnit_1"), "Hammer");
     EXPECT_EQ(Value("Settings", "Custom_1"), "Fruit");
     EXPECT_EQ(Reloaded()->UnitNames[row][0], "Custom");
 }
