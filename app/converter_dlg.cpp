@@ -69,6 +69,8 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 BOOL CConverterDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ProfileStore& store = AfxGetApp()->Profile();
+    // Every read of the start from one reading of the file.
+    const ProfileBatch start(store);
     Catalogue& catalogue = m_state.catalogue;
 
     m_banner.Attach(GetDlgItem(res::IDC_BANNER)->GetSafeHwnd());
@@ -224,8 +226,11 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
 
 void CConverterDlg::OnClose() {
     ProfileStore& store = AfxGetApp()->Profile();
-    settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
-    settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+    {
+        const ProfileBatch close(store); // the keys of the close in one replace of the file
+        settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
+        settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+    }
     CDialog::OnClose();
 }
 
