@@ -60,6 +60,7 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(res::ID_OPTIONS_COPYWITHUNITS, &CConverterDlg::OnCopyWithUnits),
         map::OnCommand(res::ID_OPTIONS_ADDFAVORITE, &CConverterDlg::OnAddFavorite),
         map::OnCommand(res::ID_FAVORITE_REMOVE, &CConverterDlg::OnRemoveFavorite),
+        map::OnCommand(res::ID_FAVORITE_REMOVE_UNAVAILABLE, &CConverterDlg::OnRemoveUnavailableFavorites),
         map::OnCommandRange(res::ID_FAVORITE_FIRST, res::ID_FAVORITE_LAST, &CConverterDlg::OnFavorite),
         map::OnMessage(WM_INITMENUPOPUP, &CConverterDlg::OnInitMenuPopup),
     };
