@@ -94,14 +94,14 @@ void CConverterDlg::OnAddFavorite() {
     const std::optional<settings::FavoritePair> shown = ShownPair();
     if (!shown) return;
     ChangeFavorites(
-        [&shown](std::vector<settings::FavoritePair>& pairs) { return settings::AddFavorite(pairs, *shown); });
+        [pair = *shown](std::vector<settings::FavoritePair>& pairs) { return settings::AddFavorite(pairs, pair); });
 }
 
 void CConverterDlg::OnRemoveFavorite() {
     const std::optional<settings::FavoritePair> shown = ShownPair();
     if (!shown) return;
     ChangeFavorites(
-        [&shown](std::vector<settings::FavoritePair>& pairs) { return settings::RemoveFavorite(pairs, *shown); });
+        [pair = *shown](std::vector<settings::FavoritePair>& pairs) { return settings::RemoveFavorite(pairs, pair); });
 }
 
 void CConverterDlg::OnRemoveUnavailableFavorites() {
@@ -111,7 +111,8 @@ void CConverterDlg::OnRemoveUnavailableFavorites() {
     for (const settings::FavoritePair& pair : m_favorites) {
         if (!UsablePair(pair)) greyed.push_back(pair);
     }
-    ChangeFavorites([&greyed](std::vector<settings::FavoritePair>& pairs) {
+    // The change owns what it uses: a store inside a batch runs it later.
+    ChangeFavorites([greyed = std::move(greyed)](std::vector<settings::FavoritePair>& pairs) {
         return std::erase_if(pairs, [&greyed](const settings::FavoritePair& pair) {
                    return std::ranges::find(greyed, pair) != greyed.end();
                }) > 0;

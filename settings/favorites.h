@@ -37,7 +37,8 @@ bool RemoveFavorite(std::vector<FavoritePair>& pairs, const FavoritePair& pair);
 // Under the file's lock, `change` on the pairs the file holds now; when it says it changed them,
 // they are stored as numbers 1 .. n and the keys of the numbers after them deleted, so the file
 // holds exactly these. A pair another running copy stored meanwhile stays unless `change` takes
-// it out. False when the file could not be written.
+// it out. Inside a ProfileBatch it runs at the batch's end, so `change` must own what it uses.
+// False when the file could not be written.
 using FavoritesChange = std::function<bool(std::vector<FavoritePair>& pairs)>;
 bool ChangeFavorites(ProfileStore& store, FavoritesChange change);
 

@@ -114,11 +114,14 @@ bool ProfileStore::WriteProfileString(std::string_view section, std::string_view
 }
 
 bool ProfileStore::ChangeKeys(Change change) {
-    if (batch_->depth > 0) {
+    try {
+        if (batch_->depth == 0) return Apply({std::move(change)});
         batch_->changes.push_back(std::move(change));
         return true;
+    } catch (...) { // only memory can run out on the way
+        Report(ProfileTrouble::Kind::NotWritten, "out of memory");
+        return false;
     }
-    return Apply({std::move(change)});
 }
 
 bool ProfileStore::Apply(const std::vector<Change>& changes) {
