@@ -2,6 +2,7 @@
 
 #include "app/converter_dlg.h"
 #include "res/resource_ids.h"
+#include "settings/profile_store.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -25,7 +26,10 @@ bool CConverterApp::OnCmdMsg(int command) {
 }
 
 void CConverterApp::OnFileExit() {
-    settings::WriteResultStyleAndVisibility(Profile(), m_state.resultStyle, m_state.catalogue);
+    {
+        const ProfileBatch exit(Profile()); // the keys of Exit in one replace of the file
+        settings::WriteResultStyleAndVisibility(Profile(), m_state.resultStyle, m_state.catalogue);
+    }
     if (m_pMainWnd) {
         m_pMainWnd->DestroyWindow();
     }

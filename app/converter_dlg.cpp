@@ -60,6 +60,7 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(res::ID_OPTIONS_COPYWITHUNITS, &CConverterDlg::OnCopyWithUnits),
         map::OnCommand(res::ID_OPTIONS_ADDFAVORITE, &CConverterDlg::OnAddFavorite),
         map::OnCommand(res::ID_FAVORITE_REMOVE, &CConverterDlg::OnRemoveFavorite),
+        map::OnCommand(res::ID_FAVORITE_REMOVE_UNAVAILABLE, &CConverterDlg::OnRemoveUnavailableFavorites),
         map::OnCommandRange(res::ID_FAVORITE_FIRST, res::ID_FAVORITE_LAST, &CConverterDlg::OnFavorite),
         map::OnMessage(WM_INITMENUPOPUP, &CConverterDlg::OnInitMenuPopup),
     };
@@ -69,6 +70,8 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 BOOL CConverterDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ProfileStore& store = AfxGetApp()->Profile();
+    // Every read of the start from one reading of the file.
+    const ProfileBatch start(store);
     Catalogue& catalogue = m_state.catalogue;
 
     m_banner.Attach(GetDlgItem(res::IDC_BANNER)->GetSafeHwnd());
@@ -224,8 +227,11 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
 
 void CConverterDlg::OnClose() {
     ProfileStore& store = AfxGetApp()->Profile();
-    settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
-    settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+    {
+        const ProfileBatch close(store); // the keys of the close in one replace of the file
+        settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
+        settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+    }
     CDialog::OnClose();
 }
 

@@ -56,11 +56,12 @@ public:
     void ShowUnit(UnitHit unit, bool asOutput);
     // Options > Copy with Units: "VALUE FROM = RESULT TO" to the clipboard (converter_dlg_with_units.cpp).
     void OnCopyWithUnits();
-    // Options > Add to Favorites, a pair of the Favorites submenu (its command), and its Remove
-    // This Pair (converter_dlg_favorites.cpp).
+    // Options > Add to Favorites, a pair of the Favorites submenu (its command), its Remove
+    // This Pair and its Remove Unavailable Pairs (converter_dlg_favorites.cpp).
     void OnAddFavorite();
     void OnFavorite(platform::UINT id);
     void OnRemoveFavorite();
+    void OnRemoveUnavailableFavorites();
 
 private:
     void OnSelchangeTo() { DoConversion(); }
@@ -79,6 +80,8 @@ private:
     // The favourite pairs: read at start; the submenu refilled before it opens and after a change.
     void InitFavorites();
     void RefreshFavoritesMenu();
+    // `change` made to the pairs the file holds now and stored; then the file's pairs are shown.
+    void ChangeFavorites(settings::FavoritesChange change);
     LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
     // The category and the two units the window shows; nothing without units.
     std::optional<settings::FavoritePair> ShownPair() const;

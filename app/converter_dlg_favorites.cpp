@@ -1,12 +1,15 @@
 // The main window's favourite pairs: Options > Add to Favorites (Ctrl+D), the Favorites
-// submenu (Ctrl+1 .. Ctrl+9) and its Remove This Pair. The pairs are stored the moment they
-// change and read at start.
+// submenu (Ctrl+1 .. Ctrl+9), its Remove This Pair and Remove Unavailable Pairs. The pairs are
+// read at start; each change is made to the pairs the file holds at that moment and stored at
+// once, so that the pairs another running copy stored stay, and the submenu then shows the
+// file's pairs.
 #include <algorithm>
 
 #include "app/converter_dlg.h"
 #include "conversion/with_units.h"
 #include "platform/menu.h"
 #include "platform/winapp.h"
+#include "settings/profile_store.h"
 #include "res/favorites_menu.h"
 #include "res/resource_ids.h"
 
@@ -44,6 +47,13 @@ void CConverterDlg::InitFavorites() {
     RefreshFavoritesMenu();
 }
 
+void CConverterDlg::ChangeFavorites(settings::FavoritesChange change) {
+    ProfileStore& store = AfxGetApp()->Profile();
+    settings::ChangeFavorites(store, std::move(change));
+    const ProfileBatch reads(store);
+    InitFavorites();
+}
+
 std::optional<settings::FavoritePair> CConverterDlg::ShownPair() const {
     const std::string from = m_labelFrom.GetWindowText();
     const std::string to = m_labelTo.GetWindowText();
@@ -67,10 +77,11 @@ void CConverterDlg::RefreshFavoritesMenu() {
                          UsablePair(m_favorites[k]).has_value()});
     }
     const std::optional<settings::FavoritePair> shown = ShownPair();
-    if (shown && std::ranges::find(m_favorites, *shown) != m_favorites.end()) {
-        items.push_back({});
-        items.push_back({std::string(res::kRemoveThisPair), res::ID_FAVORITE_REMOVE});
-    }
+    const bool removable = shown && std::ranges::find(m_favorites, *shown) != m_favorites.end();
+    const bool anyGreyed = std::ranges::any_of(items, [](const MenuItem& item) { return !item.enabled; });
+    if (removable || anyGreyed) items.push_back({});
+    if (removable) items.push_back({std::string(res::kRemoveThisPair), res::ID_FAVORITE_REMOVE});
+    if (anyGreyed) items.push_back({std::string(res::kRemoveUnavailablePairs), res::ID_FAVORITE_REMOVE_UNAVAILABLE});
     SetSubmenu(*this, res::kOptionsMenu, res::kFavoritesMenu, res::ID_OPTIONS_FAVORITES, items);
 }
 
@@ -81,18 +92,31 @@ LRESULT CConverterDlg::OnInitMenuPopup(WPARAM wParam, LPARAM) {
 
 void CConverterDlg::OnAddFavorite() {
     const std::optional<settings::FavoritePair> shown = ShownPair();
-    if (shown && settings::AddFavorite(m_favorites, *shown)) {
-        settings::WriteFavorites(AfxGetApp()->Profile(), m_favorites);
-    }
-    RefreshFavoritesMenu();
+    if (!shown) return;
+    ChangeFavorites(
+        [pair = *shown](std::vector<settings::FavoritePair>& pairs) { return settings::AddFavorite(pairs, pair); });
 }
 
 void CConverterDlg::OnRemoveFavorite() {
     const std::optional<settings::FavoritePair> shown = ShownPair();
-    if (shown && settings::RemoveFavorite(m_favorites, *shown)) {
-        settings::WriteFavorites(AfxGetApp()->Profile(), m_favorites);
+    if (!shown) return;
+    ChangeFavorites(
+        [pair = *shown](std::vector<settings::FavoritePair>& pairs) { return settings::RemoveFavorite(pairs, pair); });
+}
+
+void CConverterDlg::OnRemoveUnavailableFavorites() {
+    // The pairs the submenu shows greyed, wherever they stand in the file now; a pair another
+    // copy stored since, which this window has not shown, stays.
+    std::vector<settings::FavoritePair> greyed;
+    for (const settings::FavoritePair& pair : m_favorites) {
+        if (!UsablePair(pair)) greyed.push_back(pair);
     }
-    RefreshFavoritesMenu();
+    // The change owns what it uses: a store inside a batch runs it later.
+    ChangeFavorites([greyed = std::move(greyed)](std::vector<settings::FavoritePair>& pairs) {
+        return std::erase_if(pairs, [&greyed](const settings::FavoritePair& pair) {
+                   return std::ranges::find(greyed, pair) != greyed.end();
+               }) > 0;
+    });
 }
 
 void CConverterDlg::OnFavorite(UINT id) {

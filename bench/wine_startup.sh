@@ -12,7 +12,9 @@ sh "$here/../tests/xserver/with-x-session.sh" sh "$here/../tests/windows/with-wi
 python3 - "$windows/wine_startup_bench.json" <<'PY'
 import json, sys
 runs = {b["name"].split("/")[0]: b["real_time"] for b in json.load(open(sys.argv[1]))["benchmarks"]}
-converter, minimal = runs["BM_UnitConverterStartToWindow"], runs["BM_MinimalDialogStartToWindow"]
-print(f"start to window under Wine: UnitConverter.exe {converter:.0f} ms, minimal dialog {minimal:.0f} ms, "
-      f"ratio {converter / minimal:.2f}")
+minimal = runs["BM_MinimalDialogStartToWindow"]
+for name, what in (("BM_UnitConverterStartToWindow", "no settings file"),
+                   ("BM_UnitConverterStartToWindowOverUsedSettings", "a used settings file")):
+    print(f"start to window under Wine, {what}: UnitConverter.exe {runs[name]:.0f} ms, minimal dialog {minimal:.0f} ms, "
+          f"ratio {runs[name] / minimal:.2f}")
 PY

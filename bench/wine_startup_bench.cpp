@@ -1,65 +1,58 @@
 // The Windows program's start under Wine, from the process start to its window mapped on the X
 // server, against a minimal Win32 dialog built with the same toolchain; the ratio of the two is
-// the figure to watch. Needs an X server with a window manager, a warmed-up Wine prefix and the
-// Windows build: bench/wine_startup.sh sets all three up and runs this program.
+// the figure to watch. Once with no settings file, once over a file a user has used for a while
+// (the program copied into a folder of its own with the file beside it, as a portable copy
+// keeps it). Needs an X server with a window manager, a warmed-up Wine prefix and the Windows
+// build: bench/wine_startup.sh sets all three up and runs this program.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
+#include "bench/start_to_window.h"
+#include "tests/support/realistic_settings.h"
+#include "tests/support/temp_folder.h"
+
+namespace ambrel {
 namespace {
 
-// Whether a window of `pid` titled exactly `title` is mapped (xdotool asks the X server).
-bool WindowMapped(pid_t pid, const std::string& title) {
-    const std::string command =
-        "xdotool search --onlyvisible --pid " + std::to_string(pid) + " --name '^" + title + "$' >/dev/null 2>&1";
-    return std::system(command.c_str()) == 0;
+namespace fs = std::filesystem;
+
+bool HasWine(benchmark::State& state) {
+    if (std::getenv("AMBREL_WINE") && std::getenv("AMBREL_WINDOWS_BUILD")) return true;
+    state.SkipWithError("needs AMBREL_WINE, AMBREL_WINDOWS_BUILD and DISPLAY (bench/wine_startup.sh)");
+    return false;
 }
 
-void StartToWindow(benchmark::State& state, const char* program, const std::string& title) {
-    const char* wine = std::getenv("AMBREL_WINE");
-    const char* build = std::getenv("AMBREL_WINDOWS_BUILD");
-    if (!wine || !build || !std::getenv("DISPLAY")) {
-        state.SkipWithError("needs AMBREL_WINE, AMBREL_WINDOWS_BUILD and DISPLAY (bench/wine_startup.sh)");
-        return;
-    }
-    const std::string path = std::string(build) + "/" + program;
-    for (auto _ : state) {
-        const auto started = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execl(wine, wine, path.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        const auto deadline = started + std::chrono::seconds(60);
-        bool mapped = false;
-        while (!(mapped = WindowMapped(pid, title)) && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        const auto elapsed = std::chrono::steady_clock::now() - started;
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-        if (!mapped) {
-            state.SkipWithError("the window did not show within 60 s");
-            return;
-        }
-        state.SetIterationTime(std::chrono::duration<double>(elapsed).count());
-    }
+void UnderWine(benchmark::State& state, const fs::path& program, const std::string& title) {
+    bench::StartToWindow(state, {std::getenv("AMBREL_WINE"), program.string()}, title);
 }
 
-void BM_UnitConverterStartToWindow(benchmark::State& state) {
-    StartToWindow(state, "UnitConverter.exe", "Ambrel Unit Converter");
-}
+fs::path Built(const char* program) { return fs::path(std::getenv("AMBREL_WINDOWS_BUILD")) / program; }
+
 void BM_MinimalDialogStartToWindow(benchmark::State& state) {
-    StartToWindow(state, "minimal_dialog.exe", "Minimal dialog");
+    if (HasWine(state)) UnderWine(state, Built("minimal_dialog.exe"), "Minimal dialog");
+}
+void BM_UnitConverterStartToWindow(benchmark::State& state) {
+    if (HasWine(state)) UnderWine(state, Built("UnitConverter.exe"), "Ambrel Unit Converter");
+}
+void BM_UnitConverterStartToWindowOverUsedSettings(benchmark::State& state) {
+    if (!HasWine(state)) return;
+    const test_support::TempFolder folder;
+    fs::copy_file(Built("UnitConverter.exe"), folder / "UnitConverter.exe");
+    // Not left to settle: Wine left idle for some seconds starts every program about a second
+    // slower for a while, and under it the program opens the file to check its stamp anyway.
+    test_support::WriteBytes(folder / "UnitConverter.INI", test_support::RealisticSettings());
+    UnderWine(state, folder / "UnitConverter.exe", "Ambrel Unit Converter");
 }
 
 BENCHMARK(BM_MinimalDialogStartToWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitConverterStartToWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnitConverterStartToWindowOverUsedSettings)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace ambrel

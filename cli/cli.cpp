@@ -273,6 +273,8 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     ProfileStore store(options.settings.value_or(DefaultProfilePath(kProgramName)));
     WarnOnFirstTrouble(store, err);
     const auto catalogue = std::make_unique<Catalogue>();
+    // The companion writes nothing: every read from one reading of the file.
+    const ProfileBatch reads(store);
     LoadCustomData(*catalogue, store);
     const ResultStyle style = StyleFrom(store, options);
 

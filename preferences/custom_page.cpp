@@ -8,6 +8,7 @@
 #include "preferences/custom_texts.h"
 #include "res/custom_page.h"
 #include "res/resource_ids.h"
+#include "settings/profile_store.h"
 
 namespace ambrel {
 
@@ -23,6 +24,14 @@ void ShowRefusal(CustomRefusal refusal) {
 }
 
 ProfileStore& Settings() { return AfxGetApp()->Profile(); }
+
+// One operation on the custom data: its reads from one reading of the settings file, its
+// writes in one replace of it, done before the page goes on.
+template <typename Operation>
+CustomOutcome AsOneChange(Operation operation) {
+    const ProfileBatch change(Settings());
+    return operation(Settings());
+}
 } // namespace
 
 CCustom::CCustom(SharedState& state) : CPropertyPage(res::kCustomPage), m_state(state) {}
@@ -124,7 +133,9 @@ void CCustom::NotifyMainWindow(int row, CatalogueChange change) {
 }
 
 void CCustom::OnAddCategory() {
-    const CustomOutcome outcome = AddCustomCategory(m_state.catalogue, Settings(), m_categoryNameEdit.GetWindowText());
+    const CustomOutcome outcome = AsOneChange([this](ProfileStore& store) {
+        return AddCustomCategory(m_state.catalogue, store, m_categoryNameEdit.GetWindowText());
+    });
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);
         return;
@@ -145,7 +156,8 @@ void CCustom::OnRemoveCategory() {
     }
     if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
         if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, name)) {
-            RemoveCustomCategory(m_state.catalogue, Settings(), name);
+            AsOneChange(
+                [this, &name](ProfileStore& store) { return RemoveCustomCategory(m_state.catalogue, store, name); });
             NotifyMainWindow(*row, CatalogueChange::CategoryRemoved);
             m_categoryCombo.DeleteString(m_categoryCombo.GetCurSel());
             m_categoryCombo.SetCurSel(0);
@@ -156,9 +168,10 @@ void CCustom::OnRemoveCategory() {
 
 void CCustom::OnAddUnit() {
     const bool firstUnit = UnitCount(m_state.catalogue, m_category) == 0;
-    const CustomOutcome outcome =
-        AddCustomUnit(m_state.catalogue, Settings(), m_category, m_unitNameEdit.GetWindowText(),
-                      m_factorEdit.GetWindowText(), m_unitCombo.GetWindowText());
+    const CustomOutcome outcome = AsOneChange([this](ProfileStore& store) {
+        return AddCustomUnit(m_state.catalogue, store, m_category, m_unitNameEdit.GetWindowText(),
+                             m_factorEdit.GetWindowText(), m_unitCombo.GetWindowText());
+    });
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);
         return;
@@ -185,7 +198,8 @@ void CCustom::OnRemoveUnit() {
         name.empty()) {
         return;
     }
-    const CustomOutcome outcome = RemoveCustomUnit(m_state.catalogue, Settings(), m_category, name);
+    const CustomOutcome outcome = AsOneChange(
+        [this, &name](ProfileStore& store) { return RemoveCustomUnit(m_state.catalogue, store, m_category, name); });
     if (!outcome.ok()) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "platform/winapp.h"
 #include "res/general_page.h"
 #include "res/resource_ids.h"
+#include "settings/profile_store.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -23,6 +24,7 @@ void CGeneral::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CGeneral::OnInitDialog() {
     CPropertyPage::OnInitDialog();
+    const ProfileBatch reads(Settings());
     const settings::WindowOptions options = settings::ReadWindowOptions(Settings());
     m_alwaysOnTop = options.onTop ? 1 : 0;
     m_rememberLast = options.rememberLast ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "preferences/result_preview.h"
 #include "res/resource_ids.h"
 #include "res/results_page.h"
+#include "settings/profile_store.h"
 #include "settings/schema.h"
 
 namespace ambrel {
@@ -51,7 +52,11 @@ BOOL CResults::OnInitDialog() {
     }
     m_preview.SetFont(&m_previewFont);
 
-    m_state.resultStyle = settings::ReadStoredResultStyle(AfxGetApp()->Profile());
+    {
+        ProfileStore& store = AfxGetApp()->Profile();
+        const ProfileBatch reads(store);
+        m_state.resultStyle = settings::ReadStoredResultStyle(store);
+    }
     m_format = m_state.resultStyle.format;
     m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
     m_denominatorIndex = IndexOfDenominator(m_state.resultStyle.denominator);
@@ -100,6 +105,7 @@ void CResults::OnDenominatorChange() {
 void CResults::OnOK() {
     UpdateData(TRUE);
     ProfileStore& store = AfxGetApp()->Profile();
+    const ProfileBatch writes(store); // one replace of the file
     settings::WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
     settings::WriteDenominator(store, DenominatorOfIndex(m_denominatorIndex));
     settings::WriteFormat(store, m_format);

@@ -9,6 +9,8 @@ namespace ambrel::res {
 inline constexpr std::string_view kOptionsMenu = "&Options"; // the popup the submenu ends
 inline constexpr std::string_view kFavoritesMenu = "Favorites";
 inline constexpr std::string_view kRemoveThisPair = "Remove This Pair";
+// Shown when a pair's category or unit no longer exists or is hidden.
+inline constexpr std::string_view kRemoveUnavailablePairs = "Remove Unavailable Pairs";
 // Between the category and the units, and between the two units: "Distance: Miles -> Feet".
 inline constexpr std::string_view kAfterCategory = ": ";
 inline constexpr std::string_view kBetweenUnits = " -> ";

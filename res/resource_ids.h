@@ -35,6 +35,7 @@ inline constexpr int ID_OPTIONS_FAVORITES = 32790;     // the Favorites submenu,
 inline constexpr int ID_FAVORITE_REMOVE = 32791;       // Favorites > Remove This Pair
 inline constexpr int ID_FAVORITE_FIRST = 32792;        // Favorites 1 to 9: Ctrl+1 .. Ctrl+9
 inline constexpr int ID_FAVORITE_LAST = 32800;
+inline constexpr int ID_FAVORITE_REMOVE_UNAVAILABLE = 32801; // Favorites > Remove Unavailable Pairs
 
 // --- Controls of the main window (IDD_CONVERTER) ---
 inline constexpr int IDC_UNITS_FROM = 1006;     // list of the input units

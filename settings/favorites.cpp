@@ -13,20 +13,25 @@ std::string CategoryKeyOf(int k) { return Numbered("Category_", k); }
 std::string FromKeyOf(int k) { return Numbered("From_", k); }
 std::string ToKeyOf(int k) { return Numbered("To_", k); }
 
-} // namespace
-
-std::vector<FavoritePair> ReadFavorites(const ProfileStore& store) {
+// The pairs of the store or of one change's keys, in key order; a number whose three keys are
+// not all there (or hold an empty name) is skipped, and so is a pair kept already.
+template <typename Keys>
+std::vector<FavoritePair> PairsIn(const Keys& keys) {
     std::vector<FavoritePair> pairs;
     for (int k = 1; k <= kFavoriteSlots; ++k) {
-        const std::optional<std::string> category = store.FindProfileString(kFavoritesSection, CategoryKeyOf(k));
-        const std::optional<std::string> from = store.FindProfileString(kFavoritesSection, FromKeyOf(k));
-        const std::optional<std::string> to = store.FindProfileString(kFavoritesSection, ToKeyOf(k));
+        const std::optional<std::string> category = keys.FindProfileString(kFavoritesSection, CategoryKeyOf(k));
+        const std::optional<std::string> from = keys.FindProfileString(kFavoritesSection, FromKeyOf(k));
+        const std::optional<std::string> to = keys.FindProfileString(kFavoritesSection, ToKeyOf(k));
         if (!category || !from || !to || category->empty() || from->empty() || to->empty()) continue;
         FavoritePair pair{*category, *from, *to};
         if (std::ranges::find(pairs, pair) == pairs.end()) pairs.push_back(std::move(pair));
     }
     return pairs;
 }
+
+} // namespace
+
+std::vector<FavoritePair> ReadFavorites(const ProfileStore& store) { return PairsIn(store); }
 
 bool AddFavorite(std::vector<FavoritePair>& pairs, const FavoritePair& pair) {
     if (std::ranges::find(pairs, pair) != pairs.end()) return false;
@@ -42,24 +47,21 @@ bool RemoveFavorite(std::vector<FavoritePair>& pairs, const FavoritePair& pair) 
     return true;
 }
 
-void WriteFavorites(ProfileStore& store, const std::vector<FavoritePair>& pairs) {
-    for (int k = 1; k <= kFavoriteSlots; ++k) {
-        const bool kept = std::size_t(k) <= pairs.size();
-        const FavoritePair* pair = kept ? &pairs[std::size_t(k) - 1] : nullptr;
-        const std::string category = CategoryKeyOf(k);
-        // A number past the end is deleted only when it is there, so no write happens for nothing.
-        if (!kept && !store.FindProfileString(kFavoritesSection, category) &&
-            !store.FindProfileString(kFavoritesSection, FromKeyOf(k)) &&
-            !store.FindProfileString(kFavoritesSection, ToKeyOf(k))) {
-            continue;
+bool ChangeFavorites(ProfileStore& store, FavoritesChange change) {
+    return store.ChangeKeys([change = std::move(change)](ProfileKeys& keys) {
+        std::vector<FavoritePair> pairs = PairsIn(keys);
+        if (!change(pairs)) return;
+        for (int k = 1; k <= kFavoriteSlots; ++k) {
+            const bool kept = std::size_t(k) <= pairs.size();
+            const FavoritePair* pair = kept ? &pairs[std::size_t(k) - 1] : nullptr;
+            keys.WriteProfileString(kFavoritesSection, CategoryKeyOf(k),
+                                    kept ? std::optional<std::string_view>(pair->category) : std::nullopt);
+            keys.WriteProfileString(kFavoritesSection, FromKeyOf(k),
+                                    kept ? std::optional<std::string_view>(pair->from) : std::nullopt);
+            keys.WriteProfileString(kFavoritesSection, ToKeyOf(k),
+                                    kept ? std::optional<std::string_view>(pair->to) : std::nullopt);
         }
-        store.WriteProfileString(kFavoritesSection, category,
-                                 kept ? std::optional<std::string_view>(pair->category) : std::nullopt);
-        store.WriteProfileString(kFavoritesSection, FromKeyOf(k),
-                                 kept ? std::optional<std::string_view>(pair->from) : std::nullopt);
-        store.WriteProfileString(kFavoritesSection, ToKeyOf(k),
-                                 kept ? std::optional<std::string_view>(pair->to) : std::nullopt);
-    }
+    });
 }
 
 } // namespace ambrel::settings

@@ -3,6 +3,7 @@
 // (Windows-1252). A pair is kept even when its category or a unit no longer exists.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,12 @@ bool AddFavorite(std::vector<FavoritePair>& pairs, const FavoritePair& pair);
 // Takes `pair` out; the ones after it move up. False when it was not kept.
 bool RemoveFavorite(std::vector<FavoritePair>& pairs, const FavoritePair& pair);
 
-// Stores `pairs` as numbers 1 .. n and deletes the keys of the numbers after them, so the file
-// holds exactly these.
-void WriteFavorites(ProfileStore& store, const std::vector<FavoritePair>& pairs);
+// Under the file's lock, `change` on the pairs the file holds now; when it says it changed them,
+// they are stored as numbers 1 .. n and the keys of the numbers after them deleted, so the file
+// holds exactly these. A pair another running copy stored meanwhile stays unless `change` takes
+// it out. Inside a ProfileBatch it runs at the batch's end, so `change` must own what it uses.
+// False when the file could not be written.
+using FavoritesChange = std::function<bool(std::vector<FavoritePair>& pairs)>;
+bool ChangeFavorites(ProfileStore& store, FavoritesChange change);
 
 } // namespace ambrel::settings

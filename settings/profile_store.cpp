@@ -1,6 +1,7 @@
 #include "settings/profile_store.h"
 
 #include <string>
+#include <utility>
 
 #include "settings/profile_document.h"
 #include "settings/profile_file.h"
@@ -21,7 +22,11 @@ struct ProfileStore::Cache {
         const std::filesystem::path& file = store.path_;
         const timespec now = profile::Now();
         // A stamp too new to be trusted is not even looked at: the content decides.
-        if (loaded && !profile::MayChangeUnseen(stamp, seenAt) && profile::StampOf(file) == stamp) return document;
+        if (loaded && !profile::MayChangeUnseen(stamp, seenAt)) {
+            ++store.use_.checks;
+            if (profile::StampOf(file) == stamp) return document;
+        }
+        ++store.use_.reads;
         FileContent content = profile::ReadProfileFile(file);
         if (!loaded || content.bytes != document.bytes()) document = ProfileDocument(std::move(content.bytes));
         Remember(content.stamp, now);
@@ -39,13 +44,34 @@ struct ProfileStore::Cache {
     }
 };
 
-ProfileStore::ProfileStore(std::filesystem::path file) : path_(std::move(file)), cache_(std::make_unique<Cache>()) {}
+// The open batch: how deep it is nested, the changes it collected, and the snapshot its reads
+// share (the file as first read in it, with the changes up to `applied`).
+struct ProfileStore::Batch {
+    int depth = 0;
+    std::vector<Change> changes;
+    std::optional<ProfileKeys> snapshot;
+    std::size_t applied = 0;
+
+    const ProfileKeys& View(const ProfileStore& store) {
+        if (!snapshot) snapshot.emplace(store.cache_->Current(store).bytes());
+        for (; applied < changes.size(); ++applied) changes[applied](*snapshot);
+        return *snapshot;
+    }
+};
+
+ProfileStore::ProfileStore(std::filesystem::path file)
+    : path_(std::move(file)), cache_(std::make_unique<Cache>()), batch_(std::make_unique<Batch>()) {}
 
 ProfileStore::~ProfileStore() = default;
 
+std::optional<std::string_view> ProfileStore::Find(std::string_view section, std::string_view key) const {
+    if (batch_->depth > 0) return batch_->View(*this).Find(section, key);
+    return cache_->Current(*this).Find(section, key);
+}
+
 int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, int fallback) const {
     try {
-        std::optional<std::string_view> value = cache_->Current(*this).Find(section, key);
+        std::optional<std::string_view> value = Find(section, key);
         if (!value || value->empty()) return fallback;
         return profile::ReadLeadingInt(*value);
     } catch (...) { // out of memory on a monstrous file: as if the key were missing
@@ -61,7 +87,7 @@ std::string ProfileStore::GetProfileString(std::string_view section, std::string
 
 std::optional<std::string> ProfileStore::FindProfileString(std::string_view section, std::string_view key) const {
     try {
-        std::optional<std::string_view> value = cache_->Current(*this).Find(section, key);
+        std::optional<std::string_view> value = Find(section, key);
         if (!value) return std::nullopt;
         return std::string(*value);
     } catch (...) {
@@ -75,18 +101,46 @@ bool ProfileStore::WriteProfileInt(std::string_view section, std::string_view ke
 
 bool ProfileStore::WriteProfileString(std::string_view section, std::string_view key,
                                       std::optional<std::string_view> text) {
-    if (!profile::IsWritableSectionName(section) || !profile::IsWritableKeyName(key) ||
-        (text && !profile::IsWritableValue(*text))) {
+    if (!IsWritableKey(section, key, text)) return false;
+    try {
+        return ChangeKeys([section = std::string(section), key = std::string(key),
+                           text = text ? std::optional<std::string>(*text) : std::nullopt](ProfileKeys& keys) {
+            keys.WriteProfileString(section, key, text);
+        });
+    } catch (...) { // only memory can run out on the way
+        Report(ProfileTrouble::Kind::NotWritten, "out of memory");
         return false;
     }
+}
+
+bool ProfileStore::ChangeKeys(Change change) {
+    try {
+        if (batch_->depth == 0) return Apply({std::move(change)});
+        batch_->changes.push_back(std::move(change));
+        return true;
+    } catch (...) { // only memory can run out on the way
+        Report(ProfileTrouble::Kind::NotWritten, "out of memory");
+        return false;
+    }
+}
+
+bool ProfileStore::Apply(const std::vector<Change>& changes) {
+    const auto run = [&changes](const std::string& bytes) {
+        ProfileKeys keys(bytes);
+        for (const Change& change : changes) change(keys);
+        return keys;
+    };
     std::string failure;
     try {
-        // Deleting from a file that does not exist changes nothing: create no folder for it.
-        if (!text && !profile::StampOf(path_).exists) return true;
+        // Changes that write nothing to no file (deletions) create nothing, not even a folder for it.
+        if (!profile::StampOf(path_).exists && !run({}).written()) return true;
         const timespec now = profile::Now();
+        ++use_.updates;
         profile::UpdateResult result =
-            profile::UpdateProfileFile(path_, [&](const FileContent& content) -> std::optional<std::string> {
-                return ProfileDocument(content.bytes).WithValue(section, key, text);
+            profile::UpdateProfileFile(path_, [&run](const FileContent& content) -> std::optional<std::string> {
+                ProfileKeys after = run(content.bytes);
+                if (!after.written()) return std::nullopt;
+                return after.bytes();
             });
         if (result.content) {
             FileContent& written = *result.content;
@@ -108,6 +162,16 @@ void ProfileStore::ReportTroubleTo(std::function<void(const ProfileTrouble&)> re
 
 void ProfileStore::Report(ProfileTrouble::Kind kind, std::string reason) const {
     if (reporter_) reporter_(ProfileTrouble{kind, std::move(reason)});
+}
+
+ProfileBatch::ProfileBatch(ProfileStore& store) : store_(store) { ++store_.batch_->depth; }
+
+ProfileBatch::~ProfileBatch() {
+    ProfileStore::Batch& batch = *store_.batch_;
+    if (--batch.depth > 0) return;
+    std::vector<ProfileStore::Change> changes = std::move(batch.changes);
+    batch = ProfileStore::Batch();
+    if (!changes.empty()) store_.Apply(changes);
 }
 
 } // namespace ambrel

@@ -214,9 +214,10 @@ TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
                                               {"Time", "Days", "Hours"}});
     WriteSettings(stored);
     Start();
-    EXPECT_EQ(FavoritesShown(), (std::vector<std::string>{
-                                    "Angle (Solid): Steradians -> Spats\tCtrl+1 (off)", "Gone: A -> B\tCtrl+2 (off)",
-                                    "Distance: Leagues -> Meters\tCtrl+3 (off)", "Time: Days -> Hours\tCtrl+4"}));
+    EXPECT_EQ(FavoritesShown(),
+              (std::vector<std::string>{"Angle (Solid): Steradians -> Spats\tCtrl+1 (off)",
+                                        "Gone: A -> B\tCtrl+2 (off)", "Distance: Leagues -> Meters\tCtrl+3 (off)",
+                                        "Time: Days -> Hours\tCtrl+4", "-", "Remove Unavailable Pairs"}));
     for (UINT key : {'1', '2', '3'}) {
         PressCtrl(key);
         EXPECT_EQ(User().Text(IDC_CATEGORY), "Acceleration");
@@ -230,6 +231,57 @@ TEST_F(FavoritesTest, PairsThatCannotBeShownAreListedDisabledAndKept) {
                                                  {"Distance", "Leagues", "Meters"},
                                                  {"Time", "Days", "Hours"},
                                                  {"Mass", "Pounds", "Kilograms"}}));
+}
+
+TEST_F(FavoritesTest, RemoveUnavailablePairsTakesOutEveryGreyedPairAtOnce) {
+    WriteSettings("[Settings]\r\nFormat=1\r\n" + FavoritesText({{"Gone", "A", "B"},
+                                                                {"Time", "Days", "Hours"},
+                                                                {"Angle (Solid)", "Steradians", "Spats"},
+                                                                {"Distance", "Leagues", "Meters"},
+                                                                {"Mass", "Pounds", "Kilograms"}}));
+    Start();
+    Show("Time", "Days", "Hours");
+    EXPECT_EQ(FavoritesShown(),
+              (std::vector<std::string>{
+                  "Gone: A -> B\tCtrl+1 (off)", "Time: Days -> Hours\tCtrl+2",
+                  "Angle (Solid): Steradians -> Spats\tCtrl+3 (off)", "Distance: Leagues -> Meters\tCtrl+4 (off)",
+                  "Mass: Pounds -> Kilograms\tCtrl+5", "-", "Remove This Pair", "Remove Unavailable Pairs"}));
+    ChooseFavorite("Remove Unavailable Pairs");
+    EXPECT_EQ(ReadSettings(), "[Settings]\r\nFormat=1\r\n" +
+                                  FavoritesText({{"Time", "Days", "Hours"}, {"Mass", "Pounds", "Kilograms"}}));
+    EXPECT_EQ(FavoritesShown(),
+              (std::vector<std::string>{"Time: Days -> Hours\tCtrl+1", "Mass: Pounds -> Kilograms\tCtrl+2", "-",
+                                        "Remove This Pair"}));
+    PressCtrl('2');
+    EXPECT_EQ(User().Text(IDC_CATEGORY), "Mass");
+    Restart();
+    EXPECT_EQ(FavoritesShown(),
+              (std::vector<std::string>{"Time: Days -> Hours\tCtrl+1", "Mass: Pounds -> Kilograms\tCtrl+2"}));
+}
+
+// Another running copy of the program changes the pairs in the file while this window runs
+// (the test writes the file as that copy would).
+TEST_F(FavoritesTest, EachChangeKeepsThePairsAnotherCopyStoredMeanwhile) {
+    Start();
+    Show("Mass", "Kilograms", "Pounds");
+    PressCtrl('D');
+    WriteSettings(FavoritesText({{"Mass", "Kilograms", "Pounds"}, {"Temperature", "Celsius", "Fahrenheit"}}));
+
+    Show("Distance", "Miles", "Feet");
+    PressCtrl('D');
+    EXPECT_EQ(FavoritesSection(), FavoritesText({{"Mass", "Kilograms", "Pounds"},
+                                                 {"Temperature", "Celsius", "Fahrenheit"},
+                                                 {"Distance", "Miles", "Feet"}}));
+    EXPECT_EQ(FavoritesShown(), (std::vector<std::string>{"Mass: Kilograms -> Pounds\tCtrl+1",
+                                                          "Temperature: Celsius -> Fahrenheit\tCtrl+2",
+                                                          "Distance: Miles -> Feet\tCtrl+3", "-", "Remove This Pair"}))
+        << "the submenu shows the file's pairs after a change";
+
+    WriteSettings(FavoritesText({{"Temperature", "Celsius", "Fahrenheit"}, {"Distance", "Miles", "Feet"}}));
+    ChooseFavorite("Remove This Pair");
+    EXPECT_EQ(FavoritesSection(), FavoritesText({{"Temperature", "Celsius", "Fahrenheit"}}))
+        << "the pair the other copy removed stays removed";
+    EXPECT_EQ(FavoritesShown(), (std::vector<std::string>{"Temperature: Celsius -> Fahrenheit\tCtrl+1"}));
 }
 
 TEST_F(FavoritesTest, NamesWithAnAmpersandShowItAndBlanksAreKept) {

@@ -59,7 +59,7 @@ TEST_F(FavoritesTest, TheSubmenuWithUsableAndUnusablePairsIsPicturedInsideOption
     Start();
     QMenu* favorites = OpenFavorites();
     ASSERT_NE(favorites, nullptr);
-    ASSERT_EQ(favorites->actions().size(), 4);
+    ASSERT_EQ(favorites->actions().size(), 6) << "four pairs, a separator and Remove Unavailable Pairs";
     favorites->adjustSize();
     SavePicture(favorites->grab(), "favorites-menu");
     auto* options = qobject_cast<QMenu*>(favorites->parentWidget());

@@ -1,17 +1,26 @@
 // The favourite pairs as the file keeps them: reading odd files, adding up to nine and past
-// them, removing, and the exact keys written after each step.
+// them, removing, the exact keys written after each step, and changes of two running copies.
 #include "settings/favorites.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "profile_writer_run.h"
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
 
 namespace ambrel::settings {
+
+// Failures name a pair as the submenu shows it.
+void PrintTo(const FavoritePair& pair, std::ostream* os) {
+    *os << pair.category << ": " << pair.from << " -> " << pair.to;
+}
+
 namespace {
 
 using test_support::Numbered;
@@ -20,6 +29,14 @@ using test_support::TempFolder;
 using test_support::WriteBytes;
 
 FavoritePair Pair(int n) { return {"Distance", Numbered("From ", n), Numbered("To ", n)}; }
+
+// The file made to hold exactly `pairs`, whatever it held.
+void StoreExactly(ProfileStore& store, const std::vector<FavoritePair>& pairs) {
+    EXPECT_TRUE(ChangeFavorites(store, [&pairs](std::vector<FavoritePair>& stored) {
+        stored = pairs;
+        return true;
+    }));
+}
 
 std::string FileOf(const std::vector<FavoritePair>& pairs) {
     std::string text = pairs.empty() ? "" : "[Favorites]\r\n";
@@ -70,7 +87,7 @@ TEST_F(FavoritesTest, EachStepLeavesExactlyThePairsInTheFile) {
     std::vector<FavoritePair> pairs;
     std::vector<FavoritePair> expected;
     const auto step = [&](const char* what) {
-        WriteFavorites(written, pairs);
+        StoreExactly(written, pairs);
         EXPECT_EQ(ReadBytes(path()), "[Settings]\r\nFormat=3\r\n" + FileOf(expected)) << what;
         EXPECT_EQ(ReadFavorites(ProfileStore(path())), expected) << what;
     };
@@ -95,7 +112,7 @@ TEST_F(FavoritesTest, EachStepLeavesExactlyThePairsInTheFile) {
 
     while (!pairs.empty()) EXPECT_TRUE(RemoveFavorite(pairs, pairs.front()));
     expected.clear();
-    WriteFavorites(written, pairs);
+    StoreExactly(written, pairs);
     EXPECT_EQ(ReadBytes(path()), "[Settings]\r\nFormat=3\r\n[Favorites]\r\n");
     EXPECT_TRUE(ReadFavorites(ProfileStore(path())).empty());
 }
@@ -103,8 +120,56 @@ TEST_F(FavoritesTest, EachStepLeavesExactlyThePairsInTheFile) {
 TEST_F(FavoritesTest, WritingNoPairsToAFileWithoutThemWritesNothing) {
     StoreOf("");
     std::filesystem::remove(path());
-    WriteFavorites(*store, {});
+    StoreExactly(*store, {});
     EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+bool Add(ProfileStore& store, const FavoritePair& pair) {
+    return ChangeFavorites(store, [&pair](std::vector<FavoritePair>& pairs) { return AddFavorite(pairs, pair); });
+}
+bool Remove(ProfileStore& store, const FavoritePair& pair) {
+    return ChangeFavorites(store, [&pair](std::vector<FavoritePair>& pairs) { return RemoveFavorite(pairs, pair); });
+}
+
+// Two copies of the program on one file, one step after the other: each change is made to the
+// pairs the file holds at that moment.
+TEST_F(FavoritesTest, EachChangeKeepsThePairsAnotherCopyStored) {
+    ProfileStore& mine = StoreOf("");
+    ProfileStore other(path());
+    const auto expect = [&](std::vector<FavoritePair> pairs, const char* what) {
+        EXPECT_EQ(ReadBytes(path()), FileOf(pairs)) << what;
+    };
+    Add(mine, Pair(1));
+    Add(other, Pair(2));
+    Add(mine, Pair(3));
+    expect({Pair(1), Pair(2), Pair(3)}, "an add appends to the file's pairs");
+    Remove(other, Pair(1));
+    Remove(mine, Pair(3));
+    expect({Pair(2)}, "a removal takes out that pair only");
+    Add(mine, Pair(2));
+    expect({Pair(2)}, "a pair the other copy stored already is not added again");
+
+    for (int n = 3; n <= kFavoriteSlots + 1; ++n) Add(other, Pair(n));
+    Add(mine, Pair(11));
+    std::vector<FavoritePair> nine;
+    for (int n = 3; n <= kFavoriteSlots + 1; ++n) nine.push_back(Pair(n));
+    nine.push_back(Pair(11));
+    expect(nine, "a tenth pair replaces the oldest the file holds");
+}
+
+// Two real processes, each adding its pairs one after the other and removing the one before,
+// at the same time: each one's last pair is in the file at the end.
+TEST_F(FavoritesTest, TwoProcessesChangingTheirOwnPairsLoseNeither) {
+    constexpr int kSteps = 60;
+    StoreOf("");
+    const auto first = test_support::StartWriter(path(), {"favorites", "First", std::to_string(kSteps)});
+    const auto second = test_support::StartWriter(path(), {"favorites", "Second", std::to_string(kSteps)});
+    ASSERT_EQ(first->Wait(), 0);
+    ASSERT_EQ(second->Wait(), 0);
+    std::vector<FavoritePair> pairs = ReadFavorites(ProfileStore(path()));
+    std::ranges::sort(pairs, {}, &FavoritePair::from);
+    const std::string last = Numbered("To ", kSteps - 1);
+    EXPECT_EQ(pairs, (std::vector<FavoritePair>{{"Distance", "First", last}, {"Distance", "Second", last}}));
 }
 
 } // namespace

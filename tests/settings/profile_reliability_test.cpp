@@ -16,7 +16,7 @@
 
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
-#include "tests/support/child_process.h"
+#include "profile_writer_run.h"
 #ifndef _WIN32
 #include "tests/support/unprivileged_child.h"
 #endif
@@ -30,19 +30,7 @@ using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
 
-using test_support::ChildProcess;
-
-// Another process writing the file: tests/settings/profile_writer.cpp, started with `words`.
-std::unique_ptr<ChildProcess> StartWriter(const fs::path& file, std::vector<std::string> words) {
-    words.insert(words.begin(), file.string());
-    const char* name =
-        "profile_writer"
-#ifdef _WIN32
-        ".exe"
-#endif
-        ;
-    return std::make_unique<ChildProcess>(test_support::TestProgramFolder() / name, words);
-}
+using test_support::StartWriter;
 
 TEST(ProfileSharingTest, ReadsSeeChangesMadeBehindTheStoresBack) {
     TempFolder folder;

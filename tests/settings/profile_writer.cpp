@@ -5,6 +5,10 @@
 //   profile_writer FILE forever KEYS PADDING      keys k0 ... k<KEYS-1> in section S in turn,
 //                                                 each the write's number and PADDING letters p,
 //                                                 until it is killed
+//   profile_writer FILE favorites NAME COUNT      the favourite pair Distance: NAME -> To 0 added,
+//                                                 then each next one added and the one before
+//                                                 removed, as Ctrl+D and Remove This Pair do,
+//                                                 up to To COUNT-1
 // Exits with 0 when every write succeeded, 1 when one was lost, 2 for bad arguments.
 #ifdef _WIN32
 #include <windows.h>
@@ -18,13 +22,18 @@
 #include <thread>
 #include <vector>
 
+#include "settings/favorites.h"
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
 
 namespace {
 
 using ambrel::ProfileStore;
+using ambrel::settings::FavoritePair;
 using ambrel::test_support::Numbered;
+
+// A copy's pair number `n`: Distance, NAME -> To n.
+FavoritePair PairOf(const std::string& name, int n) { return {"Distance", name, Numbered("To ", n)}; }
 
 int Run(const std::filesystem::path& file, const std::vector<std::string>& words) {
     ProfileStore store(file);
@@ -37,6 +46,24 @@ int Run(const std::filesystem::path& file, const std::vector<std::string>& words
             // pause, the copy that holds the lock takes it again at once, and on a loaded
             // machine the other one's bounded wait for it can run out.
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return ok ? 0 : 1;
+    }
+    if (words.size() == 3 && words[0] == "favorites") {
+        bool ok = true;
+        for (int n = 0; n < std::stoi(words[2]); ++n) {
+            ok =
+                ambrel::settings::ChangeFavorites(
+                    store, [&](std::vector<FavoritePair>& pairs) { return AddFavorite(pairs, PairOf(words[1], n)); }) &&
+                ok;
+            if (n > 0) {
+                ok = ambrel::settings::ChangeFavorites(store,
+                                                       [&](std::vector<FavoritePair>& pairs) {
+                                                           return RemoveFavorite(pairs, PairOf(words[1], n - 1));
+                                                       }) &&
+                     ok;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // as the keys above
         }
         return ok ? 0 : 1;
     }
