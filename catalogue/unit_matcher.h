@@ -55,7 +55,7 @@ public:
     //   Find("foot")         -> "Feet"                       (a singular counts as the name)
     //   Find("rank")         -> "Rankine", "Franklin"        (a start before a contained text)
     //   Find("candle")       -> "Centimeter candle", "Meter candle"   (a word of the name)
-    //   Find("oil")          -> "Barrel (oil)", "Horsepower (boiler)"
+    //   Find("long")         -> "Tons(long)", "Furlongs"     (a word before a contained text)
     //   Find("pferdestarke") -> "Pferdestärke (ps)"          (accents and letter case do not count)
     //   Find("PFERDESTÄRKE") -> "Pferdestärke (ps)"
     std::vector<UnitHit> Find(std::string_view text) const;
