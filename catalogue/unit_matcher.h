@@ -51,7 +51,16 @@ class UnitSearch {
 public:
     UnitSearch(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> laterRows = {});
 
-    // Every unit the text finds, best first; an empty text finds every unit.
+    // Every unit the text finds, best first; an empty text finds every unit. Among every
+    // built-in category, the first units found are for example:
+    //   Find("km")           -> "Kilometers"
+    //   Find("gal")          -> "Gallons", "Galileo"         (the symbol as typed before "Gal")
+    //   Find("foot")         -> "Feet"                       (a singular counts as the name)
+    //   Find("rank")         -> "Rankine", "Franklin"        (a start before a contained text)
+    //   Find("candle")       -> "Centimeter candle", "Meter candle"   (a word of the name)
+    //   Find("long")         -> "Tons(long)", "Furlongs"     (a word before a contained text)
+    //   Find("pferdestarke") -> "Pferdestärke (ps)"          (accents and letter case do not count)
+    //   Find("PFERDESTÄRKE") -> "Pferdestärke (ps)"
     std::vector<UnitHit> Find(std::string_view text) const;
 
 private:
