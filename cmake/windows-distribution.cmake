@@ -45,7 +45,7 @@ add_custom_command(OUTPUT ${AMBREL_WINDOWS_SETUP}
           -DLICENSE_FILE=${ambrel_dist_files}/LICENSE.txt -DREADME_FILE=${ambrel_installed_readme}
           -DICON=${AMBREL_WINDOWS_ICON} -DOUTFILE=${AMBREL_WINDOWS_SETUP}
           ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi
-  DEPENDS ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi
+  DEPENDS ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi ${CMAKE_SOURCE_DIR}/dist/windows/installer-languages.nsh
           UnitConverter ambrel-convert ${ambrel_dist_files}/LICENSE.txt ${ambrel_installed_readme}
           ${AMBREL_WINDOWS_ICON}
   VERBATIM)
