@@ -83,10 +83,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 Ambrel"
     !insertmacro FIND_RUNNING "UnitConverter.exe"
     !insertmacro FIND_RUNNING "ambrel-convert.exe"
     ${If} $0 != ""
-      DetailPrint "$(ProgramRunning)"
       MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(ProgramRunning)" /SD IDCANCEL IDRETRY retry
       SetErrorLevel 2
-      Abort "$(ProgramRunning)"
+      Abort "$(StillRunning)"
     ${EndIf}
     Pop $1
     Pop $0
@@ -145,7 +144,7 @@ Section "Install"
   WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; Removes one file of the installation; $R8 counts the files that stay.
+; Removes one file of the installation; $R8 counts the files that stay, each named in the details.
 !macro REMOVE_FILE file
   ClearErrors
   Delete "${file}"

@@ -38,6 +38,8 @@ check_installed() { # folder
   done
   cmp -s "$window_program" "$unix_folder/UnitConverter.exe" || fail "UnitConverter.exe in $1 differs from the one built"
   cmp -s "$companion" "$unix_folder/ambrel-convert.exe" || fail "ambrel-convert.exe in $1 differs from the one built"
+  grep -aq '<dpiAware[^>]*>true</dpiAware>' "$unix_folder/uninstall.exe" ||
+    fail "the uninstaller's manifest does not declare it DPI-aware"
   ! grep -q 'This zip' "$unix_folder/README.txt" || fail "the installed README.txt calls itself the zip"
   grep -q '^uninstall\.exe ' "$unix_folder/README.txt" || fail "the installed README.txt does not name uninstall.exe"
   entries=$("$wine" reg query "$uninstall_keys" /s /reg:64 2>/dev/null | tr -d '\r' |
@@ -54,6 +56,9 @@ check_installed() { # folder
   [ "$shortcuts" = 1 ] || fail "$shortcuts Start-menu shortcuts instead of one"
   grep -aqF "$1\\UnitConverter.exe" "$shortcut" || fail "the Start-menu shortcut does not point into $1"
 }
+
+# Setup and the uninstaller declare themselves DPI-aware, so Windows does not blur them.
+grep -aq '<dpiAware[^>]*>true</dpiAware>' "$setup" || fail "Setup's manifest does not declare it DPI-aware"
 
 "$wine" "$setup" /S '/D=C:\AUC' </dev/null >/dev/null 2>&1 || fail "the silent install ended with status $?"
 check_installed 'C:\AUC'
