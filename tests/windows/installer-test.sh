@@ -2,9 +2,10 @@
 # The installer installed, run and uninstalled silently under Wine, in a warmed-up prefix
 # (tests/windows/with-wine-prefix.sh gives one):
 #   installer-test.sh SETUP.EXE UNITCONVERTER.EXE AMBREL-CONVERT.EXE VERSION
-# Installed twice, into two folders: the second installation replaces the first. Uninstalled
-# while a program of the installation runs: refused, nothing removed. Then uninstalled.
-# The folders have no blanks: under Wine the uninstaller's "_?=" breaks for folders with blanks.
+# Installed three times, into three folders: each installation replaces the one before.
+# Uninstalled while a program of the installation runs: refused, nothing removed. Then
+# uninstalled. The folder the test itself uninstalls has no blanks: "_?=" given on Wine's command
+# line breaks for folders with blanks (Wine quotes the argument).
 set -u
 setup=$1 window_program=$2 companion=$3 version=$4
 wine=${AMBREL_WINE:?} prefix=${WINEPREFIX:?}
@@ -18,7 +19,7 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 value() { "$wine" reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
-unix_path() { printf '%s/drive_c/%s' "$prefix" "${1#C:\\}"; }
+unix_path() { printf '%s/drive_c/%s' "$prefix" "$(printf '%s' "${1#C:\\}" | tr '\\' /)"; }
 # Waits up to 30 s for a condition (a shell command).
 wait_until() {
   tries=0
@@ -60,12 +61,17 @@ check_installed() { # folder
 # Setup and the uninstaller declare themselves DPI-aware, so Windows does not blur them.
 grep -aq '<dpiAware[^>]*>true</dpiAware>' "$setup" || fail "Setup's manifest does not declare it DPI-aware"
 
-"$wine" "$setup" /S '/D=C:\AUC' </dev/null >/dev/null 2>&1 || fail "the silent install ended with status $?"
-check_installed 'C:\AUC'
-# Another folder: the earlier installation goes, entry, shortcut, files and folder.
-"$wine" "$setup" /S '/D=C:\AUC2' </dev/null >/dev/null 2>&1 || fail "the second install ended with status $?"
-check_installed 'C:\AUC2'
-[ ! -e "$(unix_path 'C:\AUC')" ] || fail "the earlier installation is still there: $(ls "$(unix_path 'C:\AUC')")"
+# Into Program Files (the default folder), then into two folders of the user's choice: each
+# installation replaces the one before, entry, shortcut, files and folder. The uninstaller that
+# Setup runs in place takes folders with blanks.
+earlier=''
+for folder in 'C:\Program Files\Ambrel Unit Converter' 'C:\AUC' 'C:\AUC2'; do
+  "$wine" "$setup" /S "/D=$folder" </dev/null >/dev/null 2>&1 || fail "the silent install into $folder ended with status $?"
+  check_installed "$folder"
+  [ -z "$earlier" ] || [ ! -e "$(unix_path "$earlier")" ] ||
+    fail "the earlier installation in $earlier is still there: $(ls "$(unix_path "$earlier")")"
+  earlier=$folder
+done
 folder='C:\AUC2'
 unix_folder=$(unix_path "$folder")
 
@@ -115,5 +121,5 @@ wait_until '[ ! -e "$unix_folder" ]' || fail "the installation folder is still t
   fail "the uninstallation touched the settings file"
 rm -f "$appdata/UnitConverter.INI"
 
-[ "$failures" -eq 0 ] && echo "installed twice, run, refused while running and uninstalled silently"
+[ "$failures" -eq 0 ] && echo "installed three times, run, refused while running and uninstalled silently"
 exit "$failures"
