@@ -104,6 +104,12 @@ Function RemoveEarlierInstallation
   ${OrIfNot} ${FileExists} "$0\uninstall.exe"
     Return
   ${EndIf}
+  ; Its programs closed first, with the same request as for this folder: the uninstaller, run
+  ; silently, could only refuse.
+  Push $INSTDIR
+  StrCpy $INSTDIR $0
+  Call WaitUntilClosed
+  Pop $INSTDIR
   DetailPrint "$(RemovingEarlier)"
   ClearErrors
   ExecWait '"$0\uninstall.exe" /S _?=$0' $1
