@@ -19,6 +19,15 @@
 !insertmacro MUI_LANGUAGE "Korean"
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "TradChinese"
+!insertmacro MUI_LANGUAGE "Danish"
+!insertmacro MUI_LANGUAGE "Norwegian"
+!insertmacro MUI_LANGUAGE "Finnish"
+!insertmacro MUI_LANGUAGE "Hungarian"
+!insertmacro MUI_LANGUAGE "Greek"
+!insertmacro MUI_LANGUAGE "Romanian"
+!insertmacro MUI_LANGUAGE "Slovak"
+!insertmacro MUI_LANGUAGE "Indonesian"
+!insertmacro MUI_LANGUAGE "Catalan"
 
 ; English
 LangString UninstallWhat ${LANG_ENGLISH} "This removes Ambrel Unit Converter from your computer: its programs, its Start-menu shortcut and its entry in Apps && features. Your settings file (UnitConverter.INI in your AppData folder) is kept for a later installation."
@@ -181,3 +190,84 @@ LangString RemovingEarlier ${LANG_TRADCHINESE} "正在移除 $0 中的舊安裝"
 LangString EarlierNotRemoved ${LANG_TRADCHINESE} "無法移除 $0 中的舊安裝。請關閉 Ambrel Unit Converter，然後重新執行安裝程式。"
 LangString NotRemoved ${LANG_TRADCHINESE} "無法移除："
 LangString FilesLeft ${LANG_TRADCHINESE} "無法移除 $INSTDIR 中的部分檔案（詳細資料中已列出）。請關閉 Ambrel Unit Converter，然後重新解除安裝。"
+
+; Danish
+LangString UninstallWhat ${LANG_DANISH} "Dette fjerner programmerne i Ambrel Unit Converter, genvejen i menuen Start og posten under Apps og funktioner. Din indstillingsfil (UnitConverter.INI i mappen AppData) bevares til en senere installation."
+LangString ProgramRunning ${LANG_DANISH} "Ambrel Unit Converter ($0) kører fra $INSTDIR. Luk programmet, og vælg derefter Prøv igen."
+LangString StillRunning ${LANG_DANISH} "Intet blev ændret: $0 kører stadig."
+LangString RemovingEarlier ${LANG_DANISH} "Fjerner den tidligere installation i $0"
+LangString EarlierNotRemoved ${LANG_DANISH} "Den tidligere installation i $0 kunne ikke fjernes. Luk Ambrel Unit Converter, og kør installationen igen."
+LangString NotRemoved ${LANG_DANISH} "Kunne ikke fjerne:"
+LangString FilesLeft ${LANG_DANISH} "Nogle filer i $INSTDIR kunne ikke fjernes (de står i detaljerne). Luk Ambrel Unit Converter, og afinstaller igen."
+
+; Norwegian
+LangString UninstallWhat ${LANG_NORWEGIAN} "Dette fjerner programmene i Ambrel Unit Converter, snarveien på Start-menyen og oppføringen under Apper og funksjoner. Innstillingsfilen (UnitConverter.INI i AppData-mappen) beholdes til en senere installasjon."
+LangString ProgramRunning ${LANG_NORWEGIAN} "Ambrel Unit Converter ($0) kjører fra $INSTDIR. Lukk programmet, og velg deretter Prøv igjen."
+LangString StillRunning ${LANG_NORWEGIAN} "Ingenting ble endret: $0 kjører fortsatt."
+LangString RemovingEarlier ${LANG_NORWEGIAN} "Fjerner den tidligere installasjonen i $0"
+LangString EarlierNotRemoved ${LANG_NORWEGIAN} "Den tidligere installasjonen i $0 kunne ikke fjernes. Lukk Ambrel Unit Converter, og kjør installasjonen på nytt."
+LangString NotRemoved ${LANG_NORWEGIAN} "Kunne ikke fjerne:"
+LangString FilesLeft ${LANG_NORWEGIAN} "Noen filer i $INSTDIR kunne ikke fjernes (de står i detaljene). Lukk Ambrel Unit Converter, og avinstaller på nytt."
+
+; Finnish
+LangString UninstallWhat ${LANG_FINNISH} "Tämä poistaa Ambrel Unit Converterin ohjelmat, Käynnistä-valikon pikakuvakkeen ja merkinnän kohdasta Sovellukset ja ominaisuudet. Asetustiedosto (UnitConverter.INI AppData-kansiossa) säilytetään myöhempää asennusta varten."
+LangString ProgramRunning ${LANG_FINNISH} "Ambrel Unit Converter ($0) on käynnissä kansiosta $INSTDIR. Sulje se ja valitse sitten Yritä uudelleen."
+LangString StillRunning ${LANG_FINNISH} "Mitään ei muutettu: $0 on yhä käynnissä."
+LangString RemovingEarlier ${LANG_FINNISH} "Poistetaan aiempaa asennusta kansiosta $0"
+LangString EarlierNotRemoved ${LANG_FINNISH} "Aiempaa asennusta kansiossa $0 ei voitu poistaa. Sulje Ambrel Unit Converter ja suorita asennus uudelleen."
+LangString NotRemoved ${LANG_FINNISH} "Ei voitu poistaa:"
+LangString FilesLeft ${LANG_FINNISH} "Joitakin kansion $INSTDIR tiedostoja ei voitu poistaa (ne näkyvät tiedoissa). Sulje Ambrel Unit Converter ja poista asennus uudelleen."
+
+; Hungarian
+LangString UninstallWhat ${LANG_HUNGARIAN} "Ezzel eltávolítja az Ambrel Unit Converter programjait, Start menübeli parancsikonját és az Alkalmazások és funkciók bejegyzését. A beállításfájl (UnitConverter.INI az AppData mappában) megmarad egy későbbi telepítéshez."
+LangString ProgramRunning ${LANG_HUNGARIAN} "Az Ambrel Unit Converter ($0) fut innen: $INSTDIR. Zárja be, majd válassza az Újra lehetőséget."
+LangString StillRunning ${LANG_HUNGARIAN} "Semmi sem változott: a(z) $0 még fut."
+LangString RemovingEarlier ${LANG_HUNGARIAN} "A korábbi telepítés eltávolítása innen: $0"
+LangString EarlierNotRemoved ${LANG_HUNGARIAN} "A korábbi telepítést ($0) nem sikerült eltávolítani. Zárja be az Ambrel Unit Convertert, és futtassa újra a telepítőt."
+LangString NotRemoved ${LANG_HUNGARIAN} "Nem sikerült eltávolítani:"
+LangString FilesLeft ${LANG_HUNGARIAN} "Néhány fájlt nem sikerült eltávolítani innen: $INSTDIR (a részletekben láthatók). Zárja be az Ambrel Unit Convertert, és távolítsa el újra."
+
+; Greek
+LangString UninstallWhat ${LANG_GREEK} "Θα καταργηθούν τα προγράμματα του Ambrel Unit Converter, η συντόμευση στο μενού Έναρξη και η καταχώρηση στις Εφαρμογές και δυνατότητες. Το αρχείο ρυθμίσεων (UnitConverter.INI στο AppData) διατηρείται για μελλοντική εγκατάσταση."
+LangString ProgramRunning ${LANG_GREEK} "Το Ambrel Unit Converter ($0) εκτελείται από το $INSTDIR. Κλείστε το και επιλέξτε Επανάληψη."
+LangString StillRunning ${LANG_GREEK} "Δεν άλλαξε τίποτα: το $0 εκτελείται ακόμη."
+LangString RemovingEarlier ${LANG_GREEK} "Κατάργηση της προηγούμενης εγκατάστασης στο $0"
+LangString EarlierNotRemoved ${LANG_GREEK} "Δεν ήταν δυνατή η κατάργηση της προηγούμενης εγκατάστασης στο $0. Κλείστε το Ambrel Unit Converter και εκτελέστε ξανά την εγκατάσταση."
+LangString NotRemoved ${LANG_GREEK} "Δεν ήταν δυνατή η κατάργηση:"
+LangString FilesLeft ${LANG_GREEK} "Ορισμένα αρχεία στο $INSTDIR δεν ήταν δυνατό να καταργηθούν (αναφέρονται στις λεπτομέρειες). Κλείστε το Ambrel Unit Converter και καταργήστε ξανά την εγκατάσταση."
+
+; Romanian
+LangString UninstallWhat ${LANG_ROMANIAN} "Aceasta elimină programele Ambrel Unit Converter, comanda rapidă din meniul Start și intrarea din Aplicații și caracteristici. Fișierul de setări (UnitConverter.INI din folderul AppData) se păstrează pentru o instalare ulterioară."
+LangString ProgramRunning ${LANG_ROMANIAN} "Ambrel Unit Converter ($0) rulează din $INSTDIR. Închideți-l, apoi alegeți Reîncercare."
+LangString StillRunning ${LANG_ROMANIAN} "Nu s-a modificat nimic: $0 încă rulează."
+LangString RemovingEarlier ${LANG_ROMANIAN} "Se elimină instalarea anterioară din $0"
+LangString EarlierNotRemoved ${LANG_ROMANIAN} "Instalarea anterioară din $0 nu a putut fi eliminată. Închideți Ambrel Unit Converter și rulați din nou instalarea."
+LangString NotRemoved ${LANG_ROMANIAN} "Nu s-a putut elimina:"
+LangString FilesLeft ${LANG_ROMANIAN} "Unele fișiere din $INSTDIR nu au putut fi eliminate (sunt enumerate în detalii). Închideți Ambrel Unit Converter și dezinstalați din nou."
+
+; Slovak
+LangString UninstallWhat ${LANG_SLOVAK} "Týmto odstránite programy Ambrel Unit Converter, odkaz v ponuke Štart a položku v časti Aplikácie a funkcie. Súbor nastavení (UnitConverter.INI v priečinku AppData) sa zachová pre neskoršiu inštaláciu."
+LangString ProgramRunning ${LANG_SLOVAK} "Ambrel Unit Converter ($0) je spustený z $INSTDIR. Zatvorte ho a potom zvoľte Skúsiť znova."
+LangString StillRunning ${LANG_SLOVAK} "Nič sa nezmenilo: $0 je stále spustený."
+LangString RemovingEarlier ${LANG_SLOVAK} "Odstraňuje sa predchádzajúca inštalácia v $0"
+LangString EarlierNotRemoved ${LANG_SLOVAK} "Predchádzajúcu inštaláciu v $0 sa nepodarilo odstrániť. Zatvorte Ambrel Unit Converter a spustite inštaláciu znova."
+LangString NotRemoved ${LANG_SLOVAK} "Nepodarilo sa odstrániť:"
+LangString FilesLeft ${LANG_SLOVAK} "Niektoré súbory v $INSTDIR sa nepodarilo odstrániť (sú uvedené v podrobnostiach). Zatvorte Ambrel Unit Converter a odinštalujte znova."
+
+; Indonesian
+LangString UninstallWhat ${LANG_INDONESIAN} "Ini menghapus program Ambrel Unit Converter, pintasannya di menu Start, dan entrinya di Aplikasi && fitur. File pengaturan Anda (UnitConverter.INI di folder AppData) tetap disimpan untuk instalasi berikutnya."
+LangString ProgramRunning ${LANG_INDONESIAN} "Ambrel Unit Converter ($0) sedang berjalan dari $INSTDIR. Tutup program, lalu pilih Coba Lagi."
+LangString StillRunning ${LANG_INDONESIAN} "Tidak ada yang diubah: $0 masih berjalan."
+LangString RemovingEarlier ${LANG_INDONESIAN} "Menghapus instalasi sebelumnya di $0"
+LangString EarlierNotRemoved ${LANG_INDONESIAN} "Instalasi sebelumnya di $0 tidak dapat dihapus. Tutup Ambrel Unit Converter dan jalankan Setup lagi."
+LangString NotRemoved ${LANG_INDONESIAN} "Tidak dapat menghapus:"
+LangString FilesLeft ${LANG_INDONESIAN} "Beberapa file di $INSTDIR tidak dapat dihapus (tercantum di detail). Tutup Ambrel Unit Converter dan hapus instalasi lagi."
+
+; Catalan
+LangString UninstallWhat ${LANG_CATALAN} "Això suprimeix els programes d'Ambrel Unit Converter, la drecera del menú Inici i l'entrada a Aplicacions i característiques. El fitxer de configuració (UnitConverter.INI a la carpeta AppData) es conserva per a una instal·lació posterior."
+LangString ProgramRunning ${LANG_CATALAN} "Ambrel Unit Converter ($0) s'està executant des de $INSTDIR. Tanqueu-lo i trieu Torna-ho a provar."
+LangString StillRunning ${LANG_CATALAN} "No s'ha canviat res: $0 encara s'està executant."
+LangString RemovingEarlier ${LANG_CATALAN} "S'està suprimint la instal·lació anterior a $0"
+LangString EarlierNotRemoved ${LANG_CATALAN} "No s'ha pogut suprimir la instal·lació anterior a $0. Tanqueu Ambrel Unit Converter i torneu a executar la instal·lació."
+LangString NotRemoved ${LANG_CATALAN} "No s'ha pogut suprimir:"
+LangString FilesLeft ${LANG_CATALAN} "No s'han pogut suprimir alguns fitxers de $INSTDIR (apareixen als detalls). Tanqueu Ambrel Unit Converter i torneu a desinstal·lar."

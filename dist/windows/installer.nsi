@@ -56,7 +56,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 Ambrel"
 
 ; Without a selection dialog the installer and the uninstaller take the language of the
 ; system's interface, English where it is none of these.
-!include "${__FILEDIR__}/installer-languages.nsh"
+!include "installer-languages.nsh"
 
 ; Sets $0 to the name of the program when its file in $INSTDIR cannot be opened for writing,
 ; as a running program's file cannot.
