@@ -40,8 +40,9 @@ add_custom_command(OUTPUT ${ambrel_dist_files}/LICENSE.txt ${ambrel_installed_re
           ${ambrel_dist_files}/README-portable.txt ${CMAKE_SOURCE_DIR}/cmake/windows-text.cmake
   VERBATIM)
 
+# Warnings fail the build: among them a text missing in one of the installer's languages.
 add_custom_command(OUTPUT ${AMBREL_WINDOWS_SETUP}
-  COMMAND ${AMBREL_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DPROGRAMS=${CMAKE_BINARY_DIR}
+  COMMAND ${AMBREL_MAKENSIS} -V2 -WX -DVERSION=${PROJECT_VERSION} -DPROGRAMS=${CMAKE_BINARY_DIR}
           -DLICENSE_FILE=${ambrel_dist_files}/LICENSE.txt -DREADME_FILE=${ambrel_installed_readme}
           -DICON=${AMBREL_WINDOWS_ICON} -DOUTFILE=${AMBREL_WINDOWS_SETUP}
           ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi
