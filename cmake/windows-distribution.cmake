@@ -40,15 +40,24 @@ add_custom_command(OUTPUT ${ambrel_dist_files}/LICENSE.txt ${ambrel_installed_re
           ${ambrel_dist_files}/README-portable.txt ${CMAKE_SOURCE_DIR}/cmake/windows-text.cmake
   VERBATIM)
 
+# The picture beside the welcome and finish pages: the program icon on the banner's blue.
+set(ambrel_side_picture ${CMAKE_BINARY_DIR}/windows/installer-side.bmp)
+set(ambrel_side_sources ${CMAKE_SOURCE_DIR}/res/images/app-icon-128.png ${CMAKE_SOURCE_DIR}/res/images/banner.png)
+add_custom_command(OUTPUT ${ambrel_side_picture}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/installer-side-picture.py ${ambrel_side_picture}
+          ${ambrel_side_sources}
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/installer-side-picture.py ${ambrel_side_sources}
+  VERBATIM)
+
 # Warnings fail the build: among them a text missing in one of the installer's languages.
 add_custom_command(OUTPUT ${AMBREL_WINDOWS_SETUP}
   COMMAND ${AMBREL_MAKENSIS} -V2 -WX -DVERSION=${PROJECT_VERSION} -DPROGRAMS=${CMAKE_BINARY_DIR}
           -DLICENSE_FILE=${ambrel_dist_files}/LICENSE.txt -DREADME_FILE=${ambrel_installed_readme}
-          -DICON=${AMBREL_WINDOWS_ICON} -DOUTFILE=${AMBREL_WINDOWS_SETUP}
+          -DICON=${AMBREL_WINDOWS_ICON} -DSIDE_PICTURE=${ambrel_side_picture} -DOUTFILE=${AMBREL_WINDOWS_SETUP}
           ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi
   DEPENDS ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi ${CMAKE_SOURCE_DIR}/dist/windows/installer-languages.nsh
           UnitConverter ambrel-convert ${ambrel_dist_files}/LICENSE.txt ${ambrel_installed_readme}
-          ${AMBREL_WINDOWS_ICON}
+          ${AMBREL_WINDOWS_ICON} ${ambrel_side_picture}
   VERBATIM)
 
 # The zip holds one folder named after the release, with the programs, the licence and the README.

@@ -1,7 +1,8 @@
 ; The Windows installer of Ambrel Unit Converter (makensis from Debian's nsis package). The
-; build passes the version, the programs, the licence, the README, the icon and the output:
+; build passes the version, the programs, the licence, the README, the icon, the picture of the
+; welcome and finish pages (164 by 314) and the output:
 ;   makensis -DVERSION=5.1.0 -DPROGRAMS=DIR -DLICENSE_FILE=FILE -DREADME_FILE=FILE -DICON=FILE
-;            -DOUTFILE=FILE installer.nsi
+;            -DSIDE_PICTURE=FILE.bmp -DOUTFILE=FILE installer.nsi
 ; Per machine, into Program Files; a Start-menu shortcut; an entry in Apps & features. One
 ; installation at a time: installing into another folder first removes the one the entry names.
 ; Silent: setup.exe /S /D=C:\Folder, uninstall.exe /S; both end with a status other than 0 when
@@ -38,6 +39,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 Ambrel"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${SIDE_PICTURE}"
 !define MUI_ABORTWARNING
 !define MUI_UNABORTWARNING
 
