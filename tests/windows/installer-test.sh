@@ -5,7 +5,7 @@
 # Installed three times, into three folders: each installation replaces the one before.
 # Uninstalled while a program of the installation runs: refused, nothing removed. Then
 # uninstalled. The folder the test itself uninstalls has no blanks: "_?=" given on Wine's command
-# line breaks for folders with blanks (Wine quotes the argument).
+# line breaks for folders with blanks.
 set -u
 setup=$1 window_program=$2 companion=$3 version=$4
 wine=${AMBREL_WINE:?} prefix=${WINEPREFIX:?}
