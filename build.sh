@@ -6,7 +6,7 @@
 #                       and on a private X server: the quick loop while working
 #   ./build.sh test     install what is missing, build, run every test (also a sanitizer build,
 #                       the fuzzers and the Windows stage), then build the Debian package and
-#                       check it
+#                       check it, and install and uninstall from a build folder
 #   ./build.sh package  build the Debian package into build-package/
 #   ./build.sh windows  cross-build build-windows/UnitConverter.exe and ambrel-convert.exe, run
 #                       their tests under Wine (the windows on a private X server)
@@ -85,6 +85,8 @@ case "${1:-}" in
     # manual pages and the completion as installed.
     build_package
     sh tests/dist/check-package.sh build-package
+    # `cmake --install` after building only the two programs, and the README's uninstallation.
+    sh tests/dist/install-uninstall.sh build-install
     echo "All tests passed."
     ;;
   *)

@@ -9,33 +9,48 @@ set(AMBREL_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
 # The software centres show the screenshots of docs/ as published on the program's page.
 set(AMBREL_SCREENSHOT_BASE "${AMBREL_PRODUCT_PAGE}screenshots/")
 
+# `cmake --install` writes install_manifest.txt, which names the files only. The folders it
+# creates are recorded beside it, in install_folders.txt, the first time an installation creates
+# them, so that an uninstallation can remove exactly those (README: Install, package, uninstall).
+# Each install() rule names its folder here; the record is taken before the first file goes.
+set(ambrel_folder_record ${CMAKE_BINARY_DIR}/install-folders.cmake)
+install(CODE "include(\"${ambrel_folder_record}\")")
+function(ambrel_install_folder folder)
+  while(NOT folder STREQUAL "" AND NOT folder STREQUAL ".")
+    set_property(GLOBAL APPEND PROPERTY AMBREL_INSTALL_FOLDERS ${folder})
+    get_filename_component(folder ${folder} DIRECTORY)
+  endwhile()
+endfunction()
+
 # Manual pages and the changelog go compressed, as Debian ships them; -n keeps the bytes
-# independent of the build time.
+# independent of the build time. They are compressed when the build folder is configured, as
+# their sources are configured then too: installing needs no build step beyond the programs.
 find_program(AMBREL_GZIP gzip REQUIRED)
-set(ambrel_compressed_files)
 function(ambrel_compress source target)
-  add_custom_command(OUTPUT ${target}
-    COMMAND ${AMBREL_GZIP} -9 -n -c ${source} > ${target}
-    DEPENDS ${source} VERBATIM)
-  set(ambrel_compressed_files ${ambrel_compressed_files} ${target} PARENT_SCOPE)
+  execute_process(COMMAND ${AMBREL_GZIP} -9 -n -c ${source} OUTPUT_FILE ${target}.new COMMAND_ERROR_IS_FATAL ANY)
+  file(COPY_FILE ${target}.new ${target} ONLY_IF_DIFFERENT)
+  file(REMOVE ${target}.new)
 endfunction()
 
 function(ambrel_manual_page page)
   configure_file(${CMAKE_SOURCE_DIR}/dist/man/${page}.in ${AMBREL_DIST_DIR}/man/${page} @ONLY)
   ambrel_compress(${AMBREL_DIST_DIR}/man/${page} ${AMBREL_DIST_DIR}/man/${page}.gz)
-  set(ambrel_compressed_files ${ambrel_compressed_files} PARENT_SCOPE)
   install(FILES ${AMBREL_DIST_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  ambrel_install_folder(${CMAKE_INSTALL_MANDIR}/man1)
 endfunction()
 
 if(TARGET ambrel-convert)
   install(TARGETS ambrel-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ambrel_install_folder(${CMAKE_INSTALL_BINDIR})
   ambrel_manual_page(ambrel-convert.1)
   install(FILES ${CMAKE_SOURCE_DIR}/dist/completion/ambrel-convert.bash
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME ambrel-convert)
+  ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 endif()
 
 if(TARGET UnitConverter)
   install(TARGETS UnitConverter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  ambrel_install_folder(${CMAKE_INSTALL_BINDIR})
   ambrel_manual_page(UnitConverter.1)
   configure_file(${CMAKE_SOURCE_DIR}/dist/unit-converter.desktop.in
                  ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop @ONLY)
@@ -43,10 +58,13 @@ if(TARGET UnitConverter)
                  ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml @ONLY)
   install(FILES ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/applications)
+  ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/metainfo)
   foreach(size 16 24 32 48 64 128 256)
     install(FILES ${CMAKE_SOURCE_DIR}/res/images/app-icon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${AMBREL_APP_ID}.png)
+    ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
   endforeach()
 endif()
 
@@ -68,7 +86,27 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/changelog.in ${AMBREL_DIST_DIR}/changelo
 ambrel_compress(${AMBREL_DIST_DIR}/changelog ${AMBREL_DIST_DIR}/changelog.gz)
 install(FILES ${AMBREL_DIST_DIR}/copyright ${AMBREL_DIST_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${AMBREL_PACKAGE_NAME})
-add_custom_target(ambrel_dist_files ALL DEPENDS ${ambrel_compressed_files})
+ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/doc/${AMBREL_PACKAGE_NAME})
+
+# The record of the folders an installation into a prefix created (not a staging DESTDIR, as
+# CPack's): each folder that is not there yet, once. Read back deepest first, by `sort -r`.
+get_property(ambrel_install_folders GLOBAL PROPERTY AMBREL_INSTALL_FOLDERS)
+list(REMOVE_DUPLICATES ambrel_install_folders)
+file(WRITE ${ambrel_folder_record} "if(\"\$ENV{DESTDIR}\" STREQUAL \"\")
+  set(record \"${CMAKE_BINARY_DIR}/install_folders.txt\")
+  set(recorded \"\")
+  if(EXISTS \"\${record}\")
+    file(STRINGS \"\${record}\" recorded)
+  endif()
+  foreach(folder . ${ambrel_install_folders})
+    get_filename_component(path \"\${folder}\" ABSOLUTE BASE_DIR \"\${CMAKE_INSTALL_PREFIX}\")
+    list(FIND recorded \"\${path}\" at)
+    if(NOT IS_DIRECTORY \"\${path}\" AND at EQUAL -1)
+      file(APPEND \"\${record}\" \"\${path}\\n\")
+    endif()
+  endforeach()
+endif()
+")
 
 # The Debian package: `cpack -G DEB` in the build folder, with the prefix /usr.
 set(CPACK_GENERATOR DEB)

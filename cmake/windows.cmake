@@ -3,6 +3,9 @@
 enable_language(RC)
 # The programs at the top of the build folder: build-windows/ambrel-convert.exe.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+# The release programs go without the debug sections the static runtime brings along (about half
+# of each program); the Linux package strips its own when it is built.
+add_link_options($<$<CONFIG:Release>:-s>)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
 
 # The program icon, from the PNG pictures the Linux build installs.

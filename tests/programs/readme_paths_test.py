@@ -8,7 +8,8 @@ import sys
 from pathlib import Path
 
 # Named by the README but written by a later command than the build, which the README gives.
-WRITTEN_LATER = {"build/install_manifest.txt": "cmake --install build"}
+WRITTEN_LATER = {"build/install_manifest.txt": "cmake --install build",
+                 "build/install_folders.txt": "cmake --install build"}
 
 # build/ at the start of a word; the path runs to a blank, a quote, a bracket or a backtick.
 BUILD_PATH = re.compile(r"(?<![\w./-])build/[^\s`'\"()<>|,;]*")

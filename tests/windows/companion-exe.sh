@@ -14,6 +14,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 export LC_ALL=C.UTF-8
 
 "$objdump" -f "$windows" | grep -q 'file format pei-x86-64' || fail "not a 64-bit Windows program"
+# A release program goes without the debug sections the static runtime brings along.
+sections=$("$objdump" -h "$windows" | awk '$2 ~ /^\.debug/ { print $2 }' | tr '\n' ' ')
+[ -z "$sections" ] || fail "carries debug sections: $sections"
 "$objdump" -p "$windows" | sed -n 's/^[[:space:]]*DLL Name: //p' >"$work/dlls"
 [ -s "$work/dlls" ] || fail "no imported DLL found"
 system_dlls='^(KERNEL32|USER32|GDI32|ADVAPI32|SHELL32|ole32|OLEAUT32|COMCTL32|COMDLG32|msvcrt|api-ms-win-[a-z0-9-]+)\.dll$'
