@@ -31,9 +31,11 @@ done
 
 # Its numbers come from the program's own code, never from the runtime's functions whose
 # results differ between mingw-w64 and glibc (round() of 0.49999999999999994, the last bits of
-# pow, log10 and exp): it holds none of them, as its symbol table shows.
-"$objdump" -t "$windows" | awk '{ print $NF }' >"$work/symbols"
-grep -qx main "$work/symbols" || fail "no symbol table to look for the runtime's functions in"
+# pow, log10 and exp): it holds none of them, as the linker's map beside it shows (the program
+# itself carries no symbol table).
+map=${windows%.exe}.map
+awk 'NF == 2 && $1 ~ /^0x[0-9a-f]+$/ { print $2 }' "$map" >"$work/symbols" 2>/dev/null
+grep -qx main "$work/symbols" || fail "no linker map with the program's functions beside it ($map)"
 for function in round lround llround pow log10 exp; do
   grep -qx "$function" "$work/symbols" && fail "links $function(), whose results differ from glibc's"
 done
