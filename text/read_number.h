@@ -10,4 +10,12 @@ namespace ambrel {
 // Independent of the process's locale; no hex, no inf/nan words.
 double ReadNumber(std::string_view text);
 
+// What ReadNumber reads, and whether that number is all of the text: there is one, and nothing
+// but white space stands before or after it ("1.5 " is; "1,5", "12abc", "abc" and "" are not).
+struct NumberReading {
+    double value;
+    bool wholly;
+};
+NumberReading ReadWholeNumber(std::string_view text);
+
 } // namespace ambrel
