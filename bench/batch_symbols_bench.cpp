@@ -65,8 +65,8 @@ void BM_Batch(benchmark::State& state, bool symbols) {
     const std::string input = Lines(symbols, kLines);
     for (auto _ : state) {
         std::istringstream in(input);
-        std::ostringstream out;
-        if (ambrel::cli::RunBatch(*catalogue, {}, in, out) != 0) state.SkipWithError("a line failed");
+        std::ostringstream out, err;
+        if (ambrel::cli::RunBatch(*catalogue, {}, false, in, out, err) != 0) state.SkipWithError("a line failed");
         benchmark::DoNotOptimize(out.str().size());
     }
     state.SetItemsProcessed(state.iterations() * kLines);

@@ -25,14 +25,20 @@ std::optional<int> ReadSmallNumber(std::string_view field, int lowest, int highe
     return number;
 }
 
+// A line of nothing but blanks (a CR too) holds no conversion: it is skipped.
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
 class LineConverter {
 public:
     LineConverter(const Catalogue& catalogue, ResultStyle defaults) : converter_(catalogue), defaults_(defaults) {}
 
-    // Appends the line's result or error and a line feed; false for an error.
-    bool Convert(std::string_view line, std::string& out) {
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::array<std::string_view, 7> fields;
+    // Appends the line's result or error and a line feed, or nothing for a blank line; false
+    // for an error. `warning` is set to what standard error should hear of the line, if anything.
+    bool Convert(std::string_view line, std::string& out, std::string& warning) {
+        warning.clear();
+        if (IsBlankLine(line)) return true;
+        if (line.back() == '\r') line.remove_suffix(1);
+        std::array<std::string_view, 8> fields;
         std::size_t count = 0;
         for (;;) {
             const std::size_t tab = line.find('\t');
@@ -41,22 +47,35 @@ public:
             if (tab == std::string_view::npos) break;
             line.remove_prefix(tab + 1);
         }
-        if (count != 4 && count != 6) {
-            return Fail("expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got " +
-                            std::to_string(count),
-                        out);
+        if (count != 4 && count != 6 && count != 7) {
+            return Fail(
+                "expected 4, 6 or 7 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION[, "
+                "DENOMINATOR]]), got " +
+                    std::to_string(count),
+                out);
         }
         ResultStyle style = defaults_;
-        if (count == 6) {
-            const std::optional<int> format = ReadSmallNumber(fields[4], kAutoFormat, kFixed);
-            if (!format) return Fail("FORMAT must be 0, 1 or 2", out);
+        if (count >= 6) {
+            const std::optional<int> format = ReadSmallNumber(fields[4], kAutoFormat, kFraction);
+            if (!format) return Fail("FORMAT must be 0 (auto), 1 (scientific), 2 (fixed) or 3 (fraction)", out);
             const std::optional<int> precision = ReadSmallNumber(fields[5], 1, kOfferedPrecisions);
             if (!precision) return Fail("PRECISION must be 1 to 9", out);
-            style = {*format, *precision};
+            style.format = *format;
+            style.precision = *precision;
         }
-        if (!converter_.Convert(fields[0], fields[1], fields[2], fields[3], style, out, error_)) {
+        if (count == 7) {
+            const std::optional<int> denominator =
+                ReadSmallNumber(fields[6], kSmallestDenominator, kLargestDenominator);
+            if (!denominator || !IsOfferedDenominator(*denominator)) {
+                return Fail("DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128", out);
+            }
+            style.denominator = *denominator;
+        }
+        Converter::Found found;
+        if (!converter_.Convert(fields[0], fields[1], fields[2], fields[3], style, out, error_, found)) {
             return Fail(error_, out);
         }
+        if (!found.value.whollyANumber) warning = NotWhollyANumber(fields[3], found.value.value);
         out += '\n';
         return true;
     }
@@ -76,20 +95,35 @@ private:
 
 } // namespace
 
-int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in, std::ostream& out) {
+int RunBatch(const Catalogue& catalogue, ResultStyle defaults, bool strict, std::istream& in, std::ostream& out,
+             std::ostream& err) {
     LineConverter lines(catalogue, defaults);
     std::string input(kLongestLine + 1, '\0'); // the longest line and its line feed
     std::string output;
     output.reserve(kOutputChunk + 4096);
     std::size_t filled = 0;
     bool allConverted = true;
+    bool warned = false;
     bool skippingLongLine = false;
+    std::size_t lineNumber = 0; // of the line last taken, counting every line read
+    std::string warning;
     std::streambuf* source = in.rdbuf();
     // False once the output cannot be written: the rest would be lost, so reading stops.
     const auto handOver = [&] {
         out.write(output.data(), static_cast<std::streamsize>(output.size()));
         output.clear();
         return out.good();
+    };
+    // Converts one line; false when the output cannot be written. The results before a
+    // warning go out first, so that both streams sent to one place stay in order.
+    const auto take = [&](std::string_view line) {
+        ++lineNumber;
+        allConverted &= lines.Convert(line, output, warning);
+        if (warning.empty()) return output.size() < kOutputChunk || handOver();
+        warned = true;
+        if (!handOver() || !out.flush()) return false;
+        err << "ambrel-convert: warning: line " + std::to_string(lineNumber) + ": " + warning + "\n";
+        return true;
     };
 
     for (bool atEnd = source == nullptr; !atEnd;) {
@@ -120,14 +154,14 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in,
         }
         while (const void* lineFeed = std::memchr(input.data() + start, '\n', filled - start)) {
             const std::size_t end = static_cast<std::size_t>(static_cast<const char*>(lineFeed) - input.data());
-            allConverted &= lines.Convert(std::string_view(input.data() + start, end - start), output);
+            if (!take(std::string_view(input.data() + start, end - start))) return 1;
             start = end + 1;
-            if (output.size() >= kOutputChunk && !handOver()) return 1;
         }
         if (atEnd && start < filled) { // the last line has no line feed
-            allConverted &= lines.Convert(std::string_view(input.data() + start, filled - start), output);
+            if (!take(std::string_view(input.data() + start, filled - start))) return 1;
             start = filled;
         } else if (start == 0 && filled == input.size()) { // no line feed in a full buffer
+            ++lineNumber;
             output += "error: line longer than " + std::to_string(kLongestLine) + " bytes\n";
             allConverted = false;
             skippingLongLine = true;
@@ -138,6 +172,7 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in,
     }
     handOver();
     out.flush();
+    if (strict && warned) return 2;
     return allConverted ? 0 : 1;
 }
 

@@ -9,8 +9,12 @@
 
 namespace ambrel::cli {
 
-// Reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION] and writes, for each,
-// the result or a line starting with "error: ". Returns 0 when every line converted, else 1.
-int RunBatch(const Catalogue& catalogue, ResultStyle defaults, std::istream& in, std::ostream& out);
+// Reads lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION[<TAB>DENOMINATOR]]
+// and writes, for each, the result or a line starting with "error: "; blank lines are skipped.
+// A VALUE that is not wholly a number is converted as it reads, with a warning on `err` that
+// gives the line's number. Returns 2 for such a VALUE when `strict`; else 0 when every line
+// converted and 1 when one did not or the output could not be written.
+int RunBatch(const Catalogue& catalogue, ResultStyle defaults, bool strict, std::istream& in, std::ostream& out,
+             std::ostream& err);
 
 } // namespace ambrel::cli

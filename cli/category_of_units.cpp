@@ -6,13 +6,11 @@
 #include <vector>
 
 #include "catalogue/unit_matcher.h"
+#include "cli/candidates.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {
-
-// An unknown unit's error names at most this many of the search's best candidates.
-constexpr std::size_t kMostCandidates = 8;
 
 std::string Quoted(std::string_view utf8) {
     std::string text = "\"";
@@ -46,13 +44,12 @@ std::string UnknownUnit(const Catalogue& catalogue, const std::vector<int>& rows
     const std::vector<UnitHit> hits =
         name && !name->empty() ? UnitSearch(catalogue, rows).Find(*name) : std::vector<UnitHit>();
     if (hits.empty()) return text + " in any category";
-    text += "; candidates: ";
-    for (std::size_t i = 0; i < hits.size() && i < kMostCandidates; ++i) {
-        if (i > 0) text += ", ";
-        text += Quoted(Windows1252ToUtf8(catalogue.UnitNames[hits[i].row][hits[i].slot])) + " (" +
-                Windows1252ToUtf8(catalogue.UnitNames[hits[i].row][0]) + ")";
+    std::vector<std::string> shown;
+    for (const UnitHit& hit : hits) {
+        shown.push_back(Quoted(Windows1252ToUtf8(catalogue.UnitNames[hit.row][hit.slot])) + " (" +
+                        Windows1252ToUtf8(catalogue.UnitNames[hit.row][0]) + ")");
     }
-    return text;
+    return text + "; candidates: " + CandidateList(shown);
 }
 
 } // namespace

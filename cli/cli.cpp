@@ -31,12 +31,12 @@ constexpr std::string_view kProgramName = "UnitConverter";
 
 constexpr std::string_view kUsage =
     "Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] [--precision 1-9] "
-    "[--denominator D] [--with-units] CATEGORY FROM TO VALUE\n"
+    "[--denominator D] [--with-units] [--strict] CATEGORY FROM TO VALUE\n"
     "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
-    "FROM TO VALUE\n"
+    "[--strict] FROM TO VALUE\n"
     "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
     "       ambrel-convert [--settings FILE] --search TEXT\n"
-    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] --batch\n"
+    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] --batch\n"
     "       ambrel-convert --help | --version\n";
 
 std::string HelpText() {
@@ -49,14 +49,17 @@ std::string HelpText() {
            "\n"
            "VALUE is read as the window reads its input box: a decimal (1.75), a number with an\n"
            "exponent (1.2e-5), a fraction (7/8) or a mixed number (2+3/4). A negative VALUE such as\n"
-           "-5 is written as it is; only arguments starting with \"--\" are options.\n"
+           "-5 is written as it is; only arguments starting with \"--\" are options. A VALUE that is\n"
+           "not wholly a number (abc, 1,5, 1..2, 7/0) is converted as the window would convert it\n"
+           "(abc as 0, 1,5 and 1..2 as 1, 7/0 as 0), with a warning on standard error.\n"
            "\n"
            "Names are read and printed as UTF-8. A name is matched exactly first; otherwise the one\n"
            "name that equals it ignoring letter case and surrounding blanks is taken\n"
            "(\"centimeters/sec\xC2\xB2\" finds \"Centimeters/sec\xC2\xB2 \"). A unit may also be written as\n"
            "its symbol, letter case included (km, mi, \xC2\xB5m or um, kg, lb, L, mL, \xC2\xB0""C or C, kWh,\n"
            "MB; mm is not Mm), or as its name in the singular, in any case (mile, foot, inch,\n"
-           "pound). An unknown or ambiguous name is an error that names the candidates.\n"
+           "pound). An unknown or ambiguous name is an error that names the candidates, the ten\n"
+           "best and how many more.\n"
            "\n"
            "Examples:\n"
            "  ambrel-convert mi km 3                    3 miles in kilometers\n"
@@ -81,6 +84,8 @@ std::string HelpText() {
            "                   settings file says otherwise).\n"
            "  --with-units     print VALUE FROM = RESULT TO, as the window's Copy with Units\n"
            "                   copies it: 2+3/4 Inches = 6.985 Centimeters.\n"
+           "  --strict         a VALUE that is not wholly a number makes the exit status 2; the\n"
+           "                   result and the warning are printed all the same.\n"
            "  --list           print the categories in table order, one a line.\n"
            "  --list CATEGORY  print the category's units in table order, one a line: the name,\n"
            "                   a tab and the factor (how many base units one unit is worth), as\n"
@@ -90,24 +95,28 @@ std::string HelpText() {
            "                   with a word that starts with it, then those whose name contains\n"
            "                   it, ignoring letter case and accents: the unit, a tab and its\n"
            "                   category, one a line.\n"
-           "  --batch          read lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]\n"
-           "                   from standard input (FORMAT 0 auto, 1 scientific, 2 fixed;\n"
-           "                   PRECISION 1 to 9) and print one line for each, in order: the\n"
-           "                   result, or \"error: \" and the reason. Units may be symbols or\n"
-           "                   singular names here too.\n"
+           "  --batch          read lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION\n"
+           "                   [<TAB>DENOMINATOR]] from standard input (FORMAT 0 auto, 1 scientific,\n"
+           "                   2 fixed, 3 fraction; PRECISION 1 to 9; DENOMINATOR as --denominator)\n"
+           "                   and print one line for each, in order: the result, or \"error: \" and\n"
+           "                   the reason. Blank lines are skipped. Units may be symbols or singular\n"
+           "                   names here too. A warning about a VALUE names its line's number.\n"
            "  --help           print this help.\n"
            "  --version        print the version.\n"
            "  --               end of the options: every argument after it is a name or the VALUE.\n"
            "\n"
            "Exit status: 0 done; 1 some batch line failed, or the output could not be written\n"
-           "(a batch then stops reading); 2 bad usage, an unknown or ambiguous name, or units\n"
-           "that no one category holds, or several do.\n";
+           "(a batch then stops reading); 2 bad usage, an unknown or ambiguous name, units\n"
+           "that no one category holds, or several do, or with --strict a VALUE that is not\n"
+           "wholly a number.\n";
     // clang-format on
 }
 
 constexpr int kDone = 0;
 constexpr int kBadUsage = 2;
 constexpr int kOutputFailed = 1;
+// With --strict: the VALUE was not wholly a number.
+constexpr int kNotWhollyANumber = 2;
 
 struct Options {
     std::optional<std::filesystem::path> settings;
@@ -115,6 +124,7 @@ struct Options {
     std::optional<int> precision;
     std::optional<int> denominator;
     bool withUnits = false;
+    bool strict = false;
     bool list = false;
     bool batch = false;
     bool help = false;
@@ -145,6 +155,11 @@ std::optional<int> PrecisionNamed(std::string_view text) {
     return std::nullopt;
 }
 
+// The start of every message about the count of a conversion's arguments.
+std::string ConversionCount(std::size_t count) {
+    return "expected CATEGORY FROM TO VALUE or FROM TO VALUE (4 or 3 arguments), got " + std::to_string(count);
+}
+
 // Fills `options`, or returns what is wrong with the command line.
 std::optional<std::string> ParseArguments(int argc, const char* const* argv, Options& options) {
     bool optionsEnded = false;
@@ -170,6 +185,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             if (!options.denominator) return "--denominator takes 2, 4, 8, 16, 32, 64 or 128";
         } else if (argument == "--with-units") {
             options.withUnits = true;
+        } else if (argument == "--strict") {
+            options.strict = true;
         } else if (argument == "--search") {
             options.search = argv[++i];
         } else if (argument == "--list") {
@@ -190,13 +207,23 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
     }
     if (options.help || options.version) return std::nullopt;
     if (options.list && options.batch) return "--list and --batch do not go together";
-    if (options.list && options.names.size() > 1) return "--list takes at most one CATEGORY";
-    if (options.batch && !options.names.empty()) return "--batch reads its conversions from standard input";
+    const std::string count = std::to_string(options.names.size());
+    if (options.list && options.names.size() > 1) {
+        return "--list takes at most one CATEGORY (0 or 1 argument), got " + count;
+    }
+    if (options.batch && !options.names.empty()) {
+        return "--batch takes no arguments (it reads its conversions from standard input), got " + count;
+    }
     if (options.search && (options.list || options.batch)) return "--search goes with neither --list nor --batch";
-    if (options.search && !options.names.empty()) return "--search takes one TEXT";
+    if (options.search && !options.names.empty()) {
+        return "--search takes one TEXT (1 argument), got " + std::to_string(options.names.size() + 1);
+    }
     const bool converts = !options.list && !options.batch && !options.search;
     if (options.withUnits && !converts) return "--with-units goes only with a conversion";
-    if (converts && options.names.size() != 3 && options.names.size() != 4) return "expected [CATEGORY] FROM TO VALUE";
+    if (options.strict && !converts && !options.batch) return "--strict goes only with a conversion or --batch";
+    if (converts && options.names.size() != 3 && options.names.size() != 4) {
+        return ConversionCount(options.names.size());
+    }
     return std::nullopt;
 }
 
@@ -255,11 +282,31 @@ int Fail(std::ostream& err, std::string_view message) {
     return kBadUsage;
 }
 
+int BadUsage(std::ostream& err, std::string_view problem) {
+    err << "ambrel-convert: " << problem << '\n' << kUsage;
+    return kBadUsage;
+}
+
+// When the names do not fit the form their count chose, but would fit the other one: three
+// that begin with a category ("Distance mi km", the VALUE left out), or four that begin with
+// two units of a category ("mi km 3 extra"). Then the count, not a name, is what is wrong.
+std::optional<std::string> CountThatMisleads(const Catalogue& catalogue, const std::vector<std::string_view>& names) {
+    std::string first = "\"";
+    first.append(ShownInMessage(names[0])).append("\"");
+    if (names.size() == 3 && LookUpCategory(catalogue, names[0]).found()) {
+        return ConversionCount(3) + ", and " + first + " is a category, not a unit: CATEGORY FROM TO VALUE takes 4";
+    }
+    if (names.size() == 4 && !LookUpCategory(catalogue, names[0]).found() &&
+        LookUpCategoryOfUnits(catalogue, names[0], names[1]).found()) {
+        return ConversionCount(4) + ", and " + first + " is a unit, not a category: FROM TO VALUE takes 3";
+    }
+    return std::nullopt;
+}
+
 int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err) {
     Options options;
     if (const std::optional<std::string> problem = ParseArguments(argc, argv, options)) {
-        err << "ambrel-convert: " << *problem << '\n' << kUsage;
-        return kBadUsage;
+        return BadUsage(err, *problem);
     }
     if (options.help) {
         out << HelpText();
@@ -278,7 +325,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     LoadCustomData(*catalogue, store);
     const ResultStyle style = StyleFrom(store, options);
 
-    if (options.batch) return RunBatch(*catalogue, style, in, out);
+    if (options.batch) return RunBatch(*catalogue, style, options.strict, in, out, err);
     if (options.search) {
         PrintSearch(*catalogue, *options.search, out);
         return kDone;
@@ -296,27 +343,39 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
 
     // FROM TO VALUE: the category is the one that holds both units, named as its table has it.
     std::string category;
+    if (options.names.size() == 4) {
+        if (const std::optional<std::string> problem = CountThatMisleads(*catalogue, options.names)) {
+            return BadUsage(err, *problem);
+        }
+    }
     if (options.names.size() == 3) {
         const NameLookup found = LookUpCategoryOfUnits(*catalogue, options.names[0], options.names[1]);
-        if (!found.found()) return Fail(err, found.error);
+        if (!found.found()) {
+            const std::optional<std::string> problem = CountThatMisleads(*catalogue, options.names);
+            return problem ? BadUsage(err, *problem) : Fail(err, found.error);
+        }
         category = Windows1252ToUtf8(catalogue->UnitNames[found.index][0]);
         options.names.insert(options.names.begin(), category);
     }
     Converter converter(*catalogue);
     std::string result;
     std::string error;
-    Converter::Pair pair;
+    Converter::Found found;
     if (!converter.Convert(options.names[0], options.names[1], options.names[2], options.names[3], style, result, error,
-                           &pair)) {
+                           found)) {
         return Fail(err, error);
     }
     if (options.withUnits) {
-        const auto& names = catalogue->UnitNames[pair.row];
-        result = ValueWithUnits(options.names[3], Windows1252ToUtf8(names[pair.from]), result,
-                                Windows1252ToUtf8(names[pair.to]));
+        const auto& names = catalogue->UnitNames[found.row];
+        result = ValueWithUnits(options.names[3], Windows1252ToUtf8(names[found.from]), result,
+                                Windows1252ToUtf8(names[found.to]));
     }
     out << result << '\n';
-    return kDone;
+    if (found.value.whollyANumber) return kDone;
+    // After the result, so that both streams sent to one place read in order.
+    if (!out.flush()) return kOutputFailed;
+    err << "ambrel-convert: warning: " + NotWhollyANumber(options.names[3], found.value.value) + "\n";
+    return options.strict ? kNotWhollyANumber : kDone;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "cli/converter.h"
 
-#include "conversion/parse_value.h"
 #include "conversion/rules.h"
+#include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {
@@ -19,7 +19,7 @@ const NameLookup& Converter::Cached(LookupCache& cache, std::string_view name, L
 }
 
 bool Converter::Convert(std::string_view category, std::string_view from, std::string_view to, std::string_view value,
-                        ResultStyle style, std::string& out, std::string& error, Pair* pair) {
+                        ResultStyle style, std::string& out, std::string& error, Found& found) {
     const NameLookup& categoryFound =
         Cached(categories_, category, [&] { return LookUpCategory(catalogue_, category); });
     if (!categoryFound.found()) {
@@ -32,23 +32,29 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
     int slots[2];
     const std::string_view names[2] = {from, to};
     for (int i = 0; i < 2; ++i) {
-        const NameLookup& found = Cached(units, names[i], [&] { return LookUpUnit(catalogue_, row, names[i]); });
-        if (!found.found()) {
-            error = found.error;
+        const NameLookup& unit = Cached(units, names[i], [&] { return LookUpUnit(catalogue_, row, names[i]); });
+        if (!unit.found()) {
+            error = unit.error;
             return false;
         }
-        slots[i] = found.index;
+        slots[i] = unit.index;
     }
 
-    const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, ParseValue(value));
+    const TypedValue typed = ReadTypedValue(value);
+    const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, typed.value);
     const std::optional<std::string> text = FormatResult(result, style);
     if (!text) {
         error = "no such result format: " + std::to_string(style.format);
         return false;
     }
     out += *text;
-    if (pair) *pair = {row, slots[0], slots[1]};
+    found = {row, slots[0], slots[1], typed};
     return true;
+}
+
+std::string NotWhollyANumber(std::string_view text, double value) {
+    return "the value \"" + ShownInMessage(text) + "\" is not wholly a number; it reads as " +
+           FormatResult(value, kAutoFormat, kDefaultPrecision).value_or("");
 }
 
 } // namespace ambrel::cli

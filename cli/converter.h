@@ -11,6 +11,7 @@
 #include "catalogue/catalogue.h"
 #include "cli/name_lookup.h"
 #include "conversion/format_result.h"
+#include "conversion/parse_value.h"
 
 namespace ambrel::cli {
 
@@ -18,17 +19,19 @@ class Converter {
 public:
     explicit Converter(const Catalogue& catalogue) : catalogue_(catalogue) {}
 
-    // The category row and the two unit slots a conversion found.
-    struct Pair {
+    // What a conversion found: the category row, the two unit slots, and the value as the
+    // typed text reads.
+    struct Found {
         int row = 0;
         int from = 0;
         int to = 0;
+        TypedValue value{0.0, true};
     };
 
-    // Appends the formatted result to `out`; or returns false and sets `error` (UTF-8). `pair`,
-    // when given, receives what the names found.
+    // Appends the formatted result to `out` and fills `found`; or returns false and sets
+    // `error` (UTF-8).
     bool Convert(std::string_view category, std::string_view from, std::string_view to, std::string_view value,
-                 ResultStyle style, std::string& out, std::string& error, Pair* pair = nullptr);
+                 ResultStyle style, std::string& out, std::string& error, Found& found);
 
 private:
     struct TextHash {
@@ -44,5 +47,9 @@ private:
     LookupCache categories_;
     std::array<LookupCache, kCategoryRows> units_;
 };
+
+// The warning for a typed text that was not wholly a number (UTF-8): the text, and the value it
+// reads as, which the result converts.
+std::string NotWhollyANumber(std::string_view text, double value);
 
 } // namespace ambrel::cli

@@ -3,39 +3,31 @@
 #include <optional>
 #include <vector>
 
-#include "catalogue/custom_letter_case.h"
+#include "catalogue/search_folding.h"
 #include "catalogue/typed_name.h"
 #include "catalogue/unit_matcher.h"
+#include "cli/candidates.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
 namespace {
 
-std::string Folded(std::string_view text) {
-    std::string folded(TrimTypedName(text));
-    for (char& c : folded) c = ToLowerLetter(c);
-    return folded;
-}
-
-void AppendQuoted(std::string& text, std::string_view utf8) {
-    text += '"';
+std::string Quoted(std::string_view utf8) {
+    std::string text = "\"";
     text += utf8;
     text += '"';
+    return text;
 }
 
 std::string Describe(std::string_view problem, std::string_view what, std::string_view utf8Name,
                      std::string_view context, const std::vector<std::string_view>& candidates) {
     std::string text;
-    text.append(problem).append(" ").append(what).append(" ");
-    AppendQuoted(text, ShownInMessage(utf8Name));
+    text.append(problem).append(" ").append(what).append(" ").append(Quoted(ShownInMessage(utf8Name)));
     text += context;
     if (candidates.empty()) return text.append(" (there are none)");
-    text += "; candidates: ";
-    for (std::size_t i = 0; i < candidates.size(); ++i) {
-        if (i > 0) text += ", ";
-        AppendQuoted(text, Windows1252ToUtf8(candidates[i]));
-    }
-    return text;
+    std::vector<std::string> shown;
+    for (const std::string_view candidate : candidates) shown.push_back(Quoted(Windows1252ToUtf8(candidate)));
+    return text.append("; candidates: ").append(CandidateList(shown));
 }
 
 std::string_view NameOf(const std::vector<NamedEntry>& entries, int index) {
@@ -45,27 +37,49 @@ std::string_view NameOf(const std::vector<NamedEntry>& entries, int index) {
     return {};
 }
 
-// The matcher's answer as a lookup: the one entry found, or an error naming the candidates:
-// the ambiguous ones, else those whose name holds the text ignoring letter case, else all.
-// `what` names the kind of entry ("category", "unit") and `context` follows the name in errors.
-NameLookup Resolve(const std::vector<NamedEntry>& entries, const std::optional<std::string>& name,
-                   const NameMatch& match, std::string_view utf8Name, std::string_view what, std::string_view context) {
-    if (match.found()) return {match.indices.front(), {}};
+// The error for a name that the matcher found no one entry for, naming the candidates: the
+// ambiguous ones; else the indices a search for the name found, best first; else every entry,
+// the closest to the name first (in table order for a name that is empty or that no entry
+// could have). `what` names the kind of entry ("category", "unit") and `context` follows the
+// name in errors.
+NameLookup NotFound(const std::vector<NamedEntry>& entries, const std::optional<std::string>& name,
+                    const NameMatch& match, const std::vector<int>& searchFound, std::string_view utf8Name,
+                    std::string_view what, std::string_view context) {
     std::vector<std::string_view> candidates;
     if (match.indices.size() > 1) {
         for (const int index : match.indices) candidates.push_back(NameOf(entries, index));
         return {-1, Describe("ambiguous", what, utf8Name, context, candidates)};
     }
-    const std::string wanted = name ? Folded(*name) : std::string();
-    if (!wanted.empty()) {
-        for (const NamedEntry& entry : entries) {
-            if (Folded(entry.name).find(wanted) != std::string::npos) candidates.push_back(entry.name);
-        }
-    }
+    for (const int index : searchFound) candidates.push_back(NameOf(entries, index));
     if (candidates.empty()) {
         for (const NamedEntry& entry : entries) candidates.push_back(entry.name);
+        if (name && !TrimTypedName(*name).empty()) {
+            const std::vector<std::string_view> names = candidates;
+            candidates.clear();
+            for (const std::size_t position : ClosestFirst(names, *name)) candidates.push_back(names[position]);
+        }
     }
     return {-1, Describe("unknown", what, utf8Name, context, candidates)};
+}
+
+// The categories whose name holds the typed text, ignoring letter case and accents, in table order.
+std::vector<int> CategoriesContaining(const std::vector<NamedEntry>& entries, const std::optional<std::string>& name) {
+    std::vector<int> found;
+    const std::string wanted = name ? FoldForSearch(TrimTypedName(*name)) : std::string();
+    if (wanted.empty()) return found;
+    for (const NamedEntry& entry : entries) {
+        if (FoldForSearch(entry.name).find(wanted) != std::string::npos) found.push_back(entry.index);
+    }
+    return found;
+}
+
+// The units of the row that the ranked search finds for the typed text, best first.
+std::vector<int> UnitsFound(const Catalogue& catalogue, int row, const std::optional<std::string>& name) {
+    std::vector<int> found;
+    if (!name || TrimTypedName(*name).empty()) return found;
+    const int rows[] = {row};
+    for (const UnitHit& hit : UnitSearch(catalogue, rows).Find(*name)) found.push_back(hit.slot);
+    return found;
 }
 
 } // namespace
@@ -87,7 +101,8 @@ NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name)
     for (const int row : CategoriesInUse(catalogue)) entries.push_back({row, catalogue.UnitNames[row][0]});
     const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
     const NameMatch match = name ? MatchName(entries, *name) : NameMatch();
-    return Resolve(entries, name, match, utf8Name, "category", "");
+    if (match.found()) return {match.indices.front(), {}};
+    return NotFound(entries, name, match, CategoriesContaining(entries, name), utf8Name, "category", "");
 }
 
 NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8Name) {
@@ -97,9 +112,9 @@ NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8
     }
     const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
     const NameMatch match = name ? MatchUnitName(catalogue, row, *name) : NameMatch();
-    std::string context = " in category ";
-    AppendQuoted(context, Windows1252ToUtf8(catalogue.UnitNames[row][0]));
-    return Resolve(entries, name, match, utf8Name, "unit", context);
+    if (match.found()) return {match.indices.front(), {}};
+    const std::string context = " in category " + Quoted(Windows1252ToUtf8(catalogue.UnitNames[row][0]));
+    return NotFound(entries, name, match, UnitsFound(catalogue, row, name), utf8Name, "unit", context);
 }
 
 } // namespace ambrel::cli

@@ -33,7 +33,9 @@ bool IsTooLarge(std::string_view mantissa, long long exponent) {
 
 } // namespace
 
-double ReadNumber(std::string_view text) {
+double ReadNumber(std::string_view text) { return ReadWholeNumber(text).value; }
+
+NumberReading ReadWholeNumber(std::string_view text) {
     const std::size_t size = text.size();
     std::size_t i = 0;
     while (i < size && IsBlank(text[i])) ++i;
@@ -52,7 +54,7 @@ double ReadNumber(std::string_view text) {
         ++i;
         while (i < size && IsDigit(text[i])) ++i, ++digits;
     }
-    if (digits == 0) return 0.0;
+    if (digits == 0) return {0.0, false};
     const std::size_t mantissaEnd = i;
 
     // Exponent: taken only when at least one digit follows the letter and its sign.
@@ -82,7 +84,9 @@ double ReadNumber(std::string_view text) {
         value = IsTooLarge(text.substr(start, mantissaEnd - start), exponent) ? std::numeric_limits<double>::infinity()
                                                                               : 0.0;
     }
-    return negative ? -value : value;
+    std::size_t rest = end;
+    while (rest < size && IsBlank(text[rest])) ++rest;
+    return {negative ? -value : value, rest == size};
 }
 
 } // namespace ambrel

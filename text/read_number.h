@@ -29,4 +29,12 @@ namespace ambrel {
 //   ReadNumber("nan")    -> 0
 double ReadNumber(std::string_view text);
 
+// What ReadNumber reads, and whether that number is all of the text: there is one, and nothing
+// but white space stands before or after it ("1.5 " is; "1,5", "12abc", "abc" and "" are not).
+struct NumberReading {
+    double value;
+    bool wholly;
+};
+NumberReading ReadWholeNumber(std::string_view text);
+
 } // namespace ambrel

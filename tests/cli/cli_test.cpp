@@ -78,7 +78,6 @@ TEST_F(CliTest, ConvertsAsTheOutputBoxShows) {
         {{"Distance", "Kilometers", "Meters", "-3/4"}, "-750\n"},
         {{"Time", "Days", "Hours", "1"}, "24.000000005256\n"},
         {{"Temperature", "Celsius", "Fahrenheit", "100"}, "212\n"},
-        {{"Temperature", "Kelvin", "Fahrenheit", ""}, "-459.67\n"},
         {{"Temperature", "Rankine", "Rankine", "0"}, "-5.6843418860808e-014\n"},
         {{"Thermal Conductance (buildings)", "U-value (metric)", "R-value (imperial)", "1"}, "5.6782633308702\n"},
         {{"--format", "scientific", "Distance", "Kilometers", "Meters", "1"}, "1.00000e+003\n"},
@@ -110,8 +109,6 @@ TEST_F(CliTest, OptionsGoAnywhereAndNegativeValuesAreValues) {
         {{"Distance", "--format", "fixed", "Kilometers", "Meters", "2"}, "2000.00000\n"},
         {{"--", "Distance", "Kilometers", "Meters", "-5"}, "-5000\n"},
         {{"--format", "scientific", "Distance", "Kilometers", "--", "Meters", "-5"}, "-5.00000e+003\n"},
-        // After "--" even a text that looks like an option is the VALUE (one that reads as no number).
-        {{"Distance", "Kilometers", "Meters", "--", "--5"}, "0\n"},
         {{"--list", "--", "Temperature"}, "Celsius\nFahrenheit\nKelvin\nRankine\nReaumur\n"},
     };
     for (const auto& c : cases) {
@@ -119,6 +116,116 @@ TEST_F(CliTest, OptionsGoAnywhereAndNegativeValuesAreValues) {
         EXPECT_EQ(run.status, 0) << c.arguments.back() << run.err;
         EXPECT_EQ(run.out, c.out) << c.arguments.back();
         EXPECT_EQ(run.err, "");
+    }
+    // After "--" even a text that looks like an option is the VALUE, one that reads as no number.
+    EXPECT_EQ(
+        Described(Cli({"Distance", "Kilometers", "Meters", "--", "--5"})),
+        Described({0, "0\n", "ambrel-convert: warning: the value \"--5\" is not wholly a number; it reads as 0\n"}));
+}
+
+struct WarningCase {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;
+    std::string read; // what the warning says the value reads as; empty for no warning
+};
+
+TEST_F(CliTest, AValueNotWhollyANumberIsConvertedAsItReadsWithAWarning) {
+    // clang-format off
+    const WarningCase cases[] = {
+        {{"mi", "km", "abc"}, 0, "0\n", "0"},
+        {{"mi", "km", "1,5"}, 0, "1.609344\n", "1"},
+        {{"mi", "km", "1..2"}, 0, "1.609344\n", "1"},
+        {{"Distance", "Kilometers", "Meters", "12abc"}, 0, "12000\n", "12"},
+        {{"Distance", "Kilometers", "Meters", "7/0"}, 0, "0\n", "0"},
+        {{"Distance", "Kilometers", "Meters", "1+2+3"}, 0, "3000\n", "3"},
+        {{"Temperature", "Kelvin", "Fahrenheit", ""}, 0, "-459.67\n", "0"},
+        {{"--format", "fixed", "Distance", "Kilometers", "Meters", "2.5e"}, 0, "2500.00000\n", "2.5"},
+        // --strict: the same result and warning, and the exit status says so.
+        {{"--strict", "mi", "km", "1,5"}, 2, "1.609344\n", "1"},
+        {{"mi", "km", "--strict", "abc"}, 2, "0\n", "0"},
+        {{"--strict", "--with-units", "mi", "km", "7/0"}, 2, "7/0 Miles = 0 Kilometers\n", "0"},
+        // Wholly numbers, blanks around them included, give no warning, also with --strict.
+        {{"--strict", "mi", "km", "2+3/4"}, 0, "4.425696\n", ""},
+        {{"--strict", "Distance", "Kilometers", "Meters", " 2 + 3 / 4 "}, 0, "2750\n", ""},
+        {{"--strict", "Distance", "Kilometers", "Meters", "-1.5e+3"}, 0, "-1500000\n", ""},
+        {{"--strict", "Distance", "Kilometers", "Meters", "7/"}, 0, "7000\n", ""},
+    };
+    // clang-format on
+    for (const WarningCase& c : cases) {
+        const std::string warning = c.read.empty() ? ""
+                                                   : "ambrel-convert: warning: the value \"" + c.arguments.back() +
+                                                         "\" is not wholly a number; it reads as " + c.read + "\n";
+        EXPECT_EQ(Described(Cli(c.arguments)), Described({c.status, c.out, warning})) << c.arguments.back();
+    }
+    // The value is shown as error messages show names: control characters by number.
+    EXPECT_EQ(Cli({"mi", "km", "1\x1B[2J"}).err,
+              "ambrel-convert: warning: the value \"1\\x1B[2J\" is not wholly a number; it reads as 1\n");
+}
+
+TEST_F(CliTest, AWrongCountOfArgumentsSaysWhatEachFormTakes) {
+    const std::string conversion = "expected CATEGORY FROM TO VALUE or FROM TO VALUE (4 or 3 arguments), got ";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string problem;
+    } cases[] = {
+        {{}, conversion + "0"},
+        {{"mi", "km"}, conversion + "2"},
+        {{"Distance", "Miles", "Meters", "1", "2"}, conversion + "5"},
+        // Names that would fit the other form: the count is what is wrong.
+        {{"Distance", "mi", "km"},
+         conversion + "3, and \"Distance\" is a category, not a unit: CATEGORY FROM TO VALUE takes 4"},
+        {{"mi", "km", "3", "extra"}, conversion + "4, and \"mi\" is a unit, not a category: FROM TO VALUE takes 3"},
+        {{"--list", "Distance", "Mass"}, "--list takes at most one CATEGORY (0 or 1 argument), got 2"},
+        {{"--search", "m", "Distance"}, "--search takes one TEXT (1 argument), got 2"},
+        {{"--batch", "Distance", "mi"},
+         "--batch takes no arguments (it reads its conversions from standard input), got 2"},
+        {{"--strict", "--list"}, "--strict goes only with a conversion or --batch"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.problem;
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.starts_with("ambrel-convert: " + c.problem + "\nUsage: ambrel-convert ")) << run.err;
+    }
+    // Names that fit neither form keep their own errors.
+    EXPECT_TRUE(Cli({"Nowhere", "mi", "km"}).err.starts_with("ambrel-convert: error: unknown unit \"Nowhere\""));
+    EXPECT_TRUE(
+        Cli({"Nowhere", "mi", "km", "1"}).err.starts_with("ambrel-convert: error: unknown category \"Nowhere\""));
+}
+
+// The candidates an error names for an unknown name: at most ten, best first, and how many more.
+TEST_F(CliTest, AnUnknownNameNamesTheTenBestCandidates) {
+    const std::size_t categories = Lines(Cli({"--list"}).out).size();
+    const std::size_t powerUnits = Lines(Cli({"--list", "Power"}).out).size();
+    const std::size_t watts = Lines(Cli({"--search", "wat"}).out).size();
+    ASSERT_GT(powerUnits, 10u);
+    ASSERT_GT(watts, 10u);
+    const struct {
+        std::vector<std::string> arguments;
+        std::string candidatesStart; // the first candidates, best first
+        std::size_t more;            // how many the error leaves out
+    } cases[] = {
+        {{"Distanse", "Miles", "Meters", "1"}, "\"Distance\", ", categories - 10},
+        {{"Distance", "Miles", "Metres", "1"}, "\"Meters\", ", Lines(Cli({"--list", "Distance"}).out).size() - 10},
+        {{"Power", "zzzz", "Watt", "1"}, "\"", powerUnits - 10},
+        {{"Power", "kilowat", "Watt", "1"}, "\"Kilowatt\"", 0},
+        {{"wat", "km", "1"}, "\"Watt\" (Power), \"Watt hour\" (Energy), ", watts - 10},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        const std::size_t list = run.err.find("; candidates: ");
+        ASSERT_NE(list, std::string::npos) << run.err;
+        const std::string candidates = run.err.substr(list + 14);
+        EXPECT_TRUE(candidates.starts_with(c.candidatesStart)) << run.err;
+        const std::string more = " and " + std::to_string(c.more) + " more\n";
+        if (c.more == 0) {
+            EXPECT_EQ(candidates.find(" more"), std::string::npos) << run.err;
+        } else {
+            EXPECT_TRUE(candidates.ends_with(more)) << run.err;
+            EXPECT_EQ(std::ranges::count(candidates, ','), 9) << run.err; // ten candidates
+        }
     }
 }
 
@@ -131,10 +238,11 @@ TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
         std::vector<std::string> arguments;
         std::vector<std::string> inError;
     } cases[] = {
-        {{"Distanse", "Miles", "Meters", "1"}, {"unknown category \"Distanse\"", "\"Distance\"", "\"Volume (Dry)\""}},
+        {{"Distanse", "Miles", "Meters", "1"}, {"unknown category \"Distanse\"; candidates: \"Distance\", "}},
         {{"Distance", "iles", "Meters", "1"},
          {"unknown unit \"iles\" in category \"Distance\"; candidates: \"Miles\", \"Nautical miles\""}},
-        {{"Distance", "Miles", "Metres", "1"}, {"unknown unit \"Metres\"", "\"Angstrom\"", "\"Yards\""}},
+        {{"Distance", "Miles", "Metres", "1"},
+         {"unknown unit \"Metres\" in category \"Distance\"; candidates: \"Meters\", "}},
         // Windows-1252 cannot hold the check mark, nor is the last text UTF-8: neither matches.
         {{"Distance", "Miles\xE2\x9C\x93", "Meters", "1"}, {"unknown unit \"Miles\xE2\x9C\x93\""}},
         // Bytes that are no UTF-8, and control characters, are shown by number: the message stays UTF-8.
@@ -195,9 +303,10 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         const Outcome run = RunWith(arguments);
         EXPECT_EQ(run.status, 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] "
-                               "[--precision 1-9] [--denominator D] [--with-units] CATEGORY FROM TO VALUE\n"),
-                  std::string::npos);
+        EXPECT_NE(
+            run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] "
+                         "[--precision 1-9] [--denominator D] [--with-units] [--strict] CATEGORY FROM TO VALUE\n"),
+            std::string::npos);
     }
 }
 
@@ -211,7 +320,12 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
                              "--precision",
                              "--list CATEGORY",
                              "--batch",
-                             "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION]",
+                             "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION",
+                             "[<TAB>DENOMINATOR]]",
+                             "3 fraction",
+                             "Blank lines are skipped",
+                             "--strict",
+                             "not wholly a number",
                              "error: ",
                              "UnitConverter.INI",
                              "Exit status",
@@ -276,27 +390,30 @@ TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
         "Distance\tMiles\tKilometers\t1\n"
         "Temperature\tCelsius\tFahrenheit\t100\t2\t2\n"
         "not a conversion\n"
-        "Distance\tMiles\tParsecs\t1\t3\t5\n"
+        "Distance\tMiles\tParsecs\t1\t4\t5\n"
         "Distance\tMiles\tKilometers\t1\t1\t0\r\n"
         "Distance\tMiles\tKilometers\t1\t1\n"
-        "\n"
         "Distance\tMiles\tYards\t1\t1\t9\t\n"
+        "Distance\tMiles\tYards\t1\t1\t9\t16\t\n"
         "Distance\tMiles\tLeagues\t1\n"
         "Acceleration\tcentimeters/sec\xC2\xB2\tGalileo\t2+3/4\t0\t1\r\n"
         "mass\tgrams\tkilograms\t1500";
     const Outcome run = Cli({"--batch"}, input);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "");
+    const std::string fields =
+        "error: expected 4, 6 or 7 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION[, "
+        "DENOMINATOR]]), got ";
     const std::vector<std::string> expected = {
         "1.609344",
         "212.00",
-        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 1",
-        "error: FORMAT must be 0, 1 or 2",
+        fields + "1",
+        "error: FORMAT must be 0 (auto), 1 (scientific), 2 (fixed) or 3 (fraction)",
         "error: PRECISION must be 1 to 9",
-        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 5",
-        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 1",
-        "error: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION]), got 7",
-        "error: unknown unit \"Leagues\" in category \"Distance\"; candidates: \"Angstrom\"",
+        fields + "5",
+        "error: DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128",
+        fields + "8",
+        "error: unknown unit \"Leagues\" in category \"Distance\"; candidates: ",
         "2.75",
         "1.5",
     };
@@ -305,6 +422,58 @@ TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_TRUE(lines[i].starts_with(expected[i])) << i << ": " << lines[i];
     }
+}
+
+TEST_F(CliTest, BatchSkipsBlankLinesAndWarnsOfValuesByTheirLineNumber) {
+    const std::string input =
+        "\n"
+        "Distance\tMiles\tKilometers\t1\n"
+        "   \n"
+        "\r\n"
+        " \t \r\n"
+        "Distance\tMiles\tKilometers\t1,5\n"
+        "Distance\tMiles\tKilometers\t2\n" +
+        std::string(2 << 20, 'x') + "\n" +
+        "Distance\tMiles\tKilometers\tabc\r\n"
+        "Distance\tMiles\tKilometers\t1..2\t5\t1\n"
+        "Distance\tMiles\tKilometers\t7/0\t2\t1";
+    const std::string out =
+        "1.609344\n1.609344\n3.218688\nerror: line longer than 1048576 bytes\n0\n"
+        "error: FORMAT must be 0 (auto), 1 (scientific), 2 (fixed) or 3 (fraction)\n0.0\n";
+    const std::string warnings =
+        "ambrel-convert: warning: line 6: the value \"1,5\" is not wholly a number; it reads as 1\n"
+        "ambrel-convert: warning: line 9: the value \"abc\" is not wholly a number; it reads as 0\n"
+        "ambrel-convert: warning: line 11: the value \"7/0\" is not wholly a number; it reads as 0\n";
+    EXPECT_EQ(Described(Cli({"--batch"}, input)), Described({1, out, warnings}));
+    EXPECT_EQ(Described(Cli({"--strict", "--batch"}, input)), Described({2, out, warnings}));
+    // Only blank lines: nothing to do, and nothing failed.
+    EXPECT_EQ(Described(Cli({"--strict", "--batch"}, "\n \n\t\r\n")), Described({0, "", ""}));
+    EXPECT_EQ(Described(Cli({"--strict", "--batch"}, "Distance\tMiles\tKilometers\t1e1\n")),
+              Described({0, "16.09344\n", ""}));
+}
+
+TEST_F(CliTest, BatchLinesTakeEveryFormatOfTheWindowWithTheDenominator) {
+    WriteSettings("[Settings]\r\nDenominator=8\r\n");
+    const std::string lines =
+        "Distance\tCentimeters\tInches\t14\t3\t1\n"
+        "Distance\tCentimeters\tInches\t14\t3\t1\t64\n"
+        "Distance\tCentimeters\tInches\t14\t2\t3\t64\n"
+        "Distance\tCentimeters\tInches\t14\t1\t2\n"
+        "Distance\tCentimeters\tInches\t14\t0\t9\t2\n"
+        "Distance\tCentimeters\tInches\t14\n"
+        "Distance\tCentimeters\tInches\t14\t3\t1\t12\n"
+        "Distance\tCentimeters\tInches\t14\t3\t1\t\n";
+    // A line's FORMAT 3 takes the denominator of the command line or the file, unless the line
+    // gives its own; the defaults of lines without FORMAT stay.
+    const std::string errors =
+        "error: DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128\nerror: DENOMINATOR must be 2, 4, 8, 16, 32, 64 or "
+        "128\n";
+    EXPECT_EQ(Described(Cli({"--batch"}, lines)),
+              Described({1, "~5+1/2\n~5+33/64\n5.512\n5.51e+000\n5.511811023622\n5.511811023622\n" + errors, ""}));
+    EXPECT_EQ(Described(Cli({"--format", "fraction", "--denominator", "4", "--batch"}, lines)),
+              Described({1, "~5+1/2\n~5+33/64\n5.512\n5.51e+000\n5.511811023622\n~5+1/2\n" + errors, ""}));
+    EXPECT_EQ(Cli({"--batch"}, "Distance\tCentimeters\tInches\t13\t3\t1\t16\n").out, "~5+1/8\n");
+    EXPECT_EQ(Cli({"--batch"}, "Distance\tCentimeters\tInches\t13\t3\t1\t128\n").out, "~5+15/128\n");
 }
 
 TEST_F(CliTest, BatchTakesTheOptionsAsDefaultsForEveryLine) {
@@ -435,8 +604,8 @@ TEST_F(CliTest, BatchAnswersEachLineBeforeWaitingForTheNext) {
         "",
         "1.609344\n",
         "1.609344\n2000\n",
-        "1.609344\n2000\nerror: expected 4 or 6 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, "
-        "PRECISION]), got 1\n",
+        "1.609344\n2000\nerror: expected 4, 6 or 7 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, "
+        "PRECISION[, DENOMINATOR]]), got 1\n",
     };
     EXPECT_EQ(source.seenWhileWaiting, expected);
 }

@@ -90,8 +90,8 @@ TEST_F(UnitFormsTest, BatchLinesTakeSymbolsAndSingularForms) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out,
               "4.828032\n100\n0.45359237\nerror: unknown unit \"MI\" in category \"Distance\"; "
-              "candidates: \"Astronomical Unit (AU)\", \"Fermi\", \"Micron\", \"Miles\", \"Millimeters\", "
-              "\"Nautical miles\"\n");
+              "candidates: \"Miles\", \"Micron\", \"Millimeters\", \"Nautical miles\", \"Astronomical Unit (AU)\", "
+              "\"Fermi\"\n");
 }
 
 TEST_F(UnitFormsTest, SearchPrintsTheRankedMatchesWithTheirCategories) {
@@ -117,8 +117,8 @@ TEST_F(UnitFormsTest, TheManualPageNamesEveryOptionOfTheHelp) {
     std::ifstream file(std::string(AMBREL_SOURCE_DIR) + "/dist/man/ambrel-convert.1.in");
     const std::string manual(std::istreambuf_iterator<char>(file), {});
     ASSERT_FALSE(manual.empty());
-    for (const char* option : {"settings", "format", "precision", "denominator", "with-units", "list", "search",
-                               "batch", "help", "version"}) {
+    for (const char* option : {"settings", "format", "precision", "denominator", "with-units", "strict", "list",
+                               "search", "batch", "help", "version"}) {
         const std::string written = std::string("Fl -") + option;
         EXPECT_NE(manual.find(written), std::string::npos) << option;
         EXPECT_NE(Cli({"--help"}).out.find(std::string("--") + option), std::string::npos) << option;

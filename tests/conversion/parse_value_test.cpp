@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -66,6 +67,55 @@ INSTANTIATE_TEST_SUITE_P(
         // A minus inside a numerator with an exponent letter stays.
         ParseCase{"2e1-1/4", 5}, ParseCase{"3 -1/4", 0}, ParseCase{"5/-2", -2.5},
         ParseCase{"2+-3/4", 1.25}, ParseCase{"abc/4", 0}));
+// clang-format on
+
+struct WhollyCase {
+    std::string text;
+    bool whollyANumber;
+};
+
+void PrintTo(const WhollyCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
+
+class TypedValueTest : public ::testing::TestWithParam<WhollyCase> {};
+
+TEST_P(TypedValueTest, SaysWhetherAllOfTheTextTookPart) {
+    const WhollyCase& c = GetParam();
+    const TypedValue typed = ReadTypedValue(c.text);
+    EXPECT_EQ(typed.whollyANumber, c.whollyANumber) << "text: \"" << c.text << "\"";
+    // The same number as the input box converts, bit for bit.
+    const double parsed = ParseValue(c.text);
+    EXPECT_TRUE(std::memcmp(&typed.value, &parsed, sizeof parsed) == 0) << "text: \"" << c.text << "\"";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, TypedValueTest,
+    ::testing::Values(
+        // Every form the box's tooltip names, blanks around the numbers, and the pieces that
+        // the steps fill in when they are empty.
+        WhollyCase{"1.75", true}, WhollyCase{"1.2e-5", true}, WhollyCase{"1.2E+5", true},
+        WhollyCase{"7/8", true}, WhollyCase{"2+3/4", true}, WhollyCase{"-3/4", true},
+        WhollyCase{"-2+3/4", true}, WhollyCase{"+5", true}, WhollyCase{"+3/4", true},
+        WhollyCase{" 2+ 3/ 4", true}, WhollyCase{" 2 + 3 / 4 ", true}, WhollyCase{"1.5\t", true},
+        WhollyCase{"7/", true}, WhollyCase{"2+", true}, WhollyCase{"2+3/", true}, WhollyCase{"2+3", true},
+        WhollyCase{"+1e5", true}, WhollyCase{"2+1e+5", true}, WhollyCase{"1e5+1e+5", true},
+        WhollyCase{"1e-3/4", true}, WhollyCase{"5/-2", true}, WhollyCase{"2+-3/4", true},
+        WhollyCase{"1.", true}, WhollyCase{".5", true},
+        // Zero denominators other than the text "0" divide: the text is still all number.
+        WhollyCase{"7/0.0", true}, WhollyCase{"0/00", true}, WhollyCase{"7/ 0", true},
+        // No number at all.
+        WhollyCase{"", false}, WhollyCase{" ", false}, WhollyCase{".", false}, WhollyCase{"e", false},
+        WhollyCase{"-", false}, WhollyCase{"abc", false}, WhollyCase{"+", false}, WhollyCase{"e+5", false},
+        // Characters the reader ignores.
+        WhollyCase{"12abc", false}, WhollyCase{"1,5", false}, WhollyCase{"1..2", false},
+        WhollyCase{"5e", false}, WhollyCase{"1 2", false}, WhollyCase{"1/2/4", false},
+        WhollyCase{"1+2+3", false}, WhollyCase{"-3-1/4", false}, WhollyCase{"2e1-1/4", false},
+        WhollyCase{"2+3/4x", false}, WhollyCase{"x2+3/4", false}, WhollyCase{"2+3x/4", false},
+        WhollyCase{"7/ ", false}, WhollyCase{"2+ ", false}, WhollyCase{std::string("4\0" "2", 3), false},
+        // A fraction the steps drop, wholly or for 0.
+        WhollyCase{"/8", false}, WhollyCase{"7/0", false}, WhollyCase{"3-1/4", false},
+        WhollyCase{"3 -1/4", false}, WhollyCase{"abc/4", false}, WhollyCase{"2+/4", false},
+        WhollyCase{"2+3/0", false}, WhollyCase{"3/4+2", false}));
 // clang-format on
 
 TEST(ParseValueLongInput, HandlesVeryLongTexts) {

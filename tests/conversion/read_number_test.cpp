@@ -67,6 +67,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"0.000000000001e320", 1e308}, ReadCase{"1e0000000000000000000000005", 1e5}));
 // clang-format on
 
+struct WholeCase {
+    std::string text;
+    bool wholly;
+};
+
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.text); }
+
+class ReadWholeNumberTest : public ::testing::TestWithParam<WholeCase> {};
+
+TEST_P(ReadWholeNumberTest, SaysWhetherTheNumberIsAllOfTheText) {
+    const WholeCase& c = GetParam();
+    EXPECT_EQ(ReadWholeNumber(c.text).wholly, c.wholly) << "text: \"" << c.text << "\"";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadWholeNumberTest,
+    ::testing::Values(
+        WholeCase{"1.75", true}, WholeCase{" \t1.75 \r\n", true}, WholeCase{"-.5", true}, WholeCase{"1.", true},
+        WholeCase{"+7", true}, WholeCase{"1.2e-5", true}, WholeCase{"1e400", true},
+        WholeCase{"", false}, WholeCase{" ", false}, WholeCase{".", false}, WholeCase{"-", false},
+        WholeCase{"e5", false}, WholeCase{"abc", false}, WholeCase{"1,5", false}, WholeCase{"1.2.3", false},
+        WholeCase{"5e", false}, WholeCase{"5e+", false}, WholeCase{"4 2", false}, WholeCase{"12abc", false},
+        WholeCase{"1\xA0", false}, WholeCase{"0x1A", false}));
+// clang-format on
+
 TEST(ReadNumberLongInput, ReadsVeryLongDigitStrings) {
     // A million digits: the reader must neither give up nor lose the rounding.
     EXPECT_EQ(ReadNumber(RepeatedText("0.", 1'000'000, '3')), 1.0 / 3.0);

@@ -35,6 +35,8 @@ CASES = [
     ("ambrel-convert --den\t", "ambrel-convert --denominator "),
     ("ambrel-convert --denominator 6\t", "ambrel-convert --denominator 64 "),
     ("ambrel-convert --with\t", "ambrel-convert --with-units "),
+    ("ambrel-convert --str\t", "ambrel-convert --strict "),
+    ("ambrel-convert --strict mi Nautic\t", "ambrel-convert --strict mi Nautical\\ miles "),
     ("ambrel-convert --denominator 8 --with-units distance naut\t", r"ambrel-convert --denominator 8 --with-units distance Nautical\ miles "),
     # Custom names from the settings file, with characters the shell would otherwise expand.
     ("ambrel-convert Rock\t", r"ambrel-convert Rock\'n\ \$oll "),

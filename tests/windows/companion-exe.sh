@@ -68,11 +68,20 @@ same 0 --format fraction --with-units 'Acceleration' 'Feet/sec²' 'centimeters/s
 same 0 --with-units mi km 2+3/4
 same 0 --list
 same 0 --version
+# Values that are not wholly numbers: the warning on standard error, and --strict's status.
+same 0 mi km 1,5
+same 0 --with-units Distance Kilometers Meters 7/0
+same 2 --strict mi km abc
 same 2 Distance Ωmiles km 1
 same 2 --format roman mi km 1
 same 2 --denominator 12 mi km 1
 same 2 --with-units --list
 same 2
+# Counts of arguments that mislead, and the ten best candidates of an unknown name.
+same 2 Distance mi km
+same 2 mi km 3 extra
+same 2 Power zzzz Watt 1
+same 2 Distanse mi km 1
 
 # A settings file in a folder whose name no ANSI code page holds.
 mkdir "$work/Jürgen Ω"

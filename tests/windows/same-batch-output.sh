@@ -69,9 +69,9 @@ lines=$(wc -l <"$work/lines")
 same_output() {
   settings=$1 input=$2
   shift 2
-  "$linux" --settings "$settings" "$@" --batch <"$input" >"$work/linux.out"
+  "$linux" --settings "$settings" "$@" --batch <"$input" >"$work/linux.out" 2>"$work/linux.err"
   linux_status=$?
-  "$wine" "$windows" --settings "Z:$settings" "$@" --batch <"$input" >"$work/windows.out"
+  "$wine" "$windows" --settings "Z:$settings" "$@" --batch <"$input" >"$work/windows.out" 2>"$work/windows.err"
   windows_status=$?
   [ "$linux_status" -eq "$windows_status" ] || { echo "exit status $linux_status on Linux, $windows_status on Windows"; exit 1; }
   # Every Windows line ends in CRLF, and then the bytes are Linux's.
@@ -82,6 +82,11 @@ same_output() {
   if ! cmp -s "$work/linux.out" "$work/windows.lf"; then
     echo "the outputs differ with $(basename "$settings") $*:"; diff "$work/linux.out" "$work/windows.lf" | head -20; exit 1
   fi
+  # The warnings about values, with their line numbers, too.
+  tr -d '\r' <"$work/windows.err" >"$work/windows.err.lf"
+  if ! cmp -s "$work/linux.err" "$work/windows.err.lf"; then
+    echo "standard error differs with $(basename "$settings") $*:"; diff "$work/linux.err" "$work/windows.err.lf" | head -20; exit 1
+  fi
 }
 same_output "$work/settings.INI" "$work/lines"
 # The same custom data with fractions in eighths stored.
@@ -90,7 +95,9 @@ sed 's/^Format=2\r$/Format=3\r/; s/^Precision=4\r$/Precision=4\r\nDenominator=8\
 grep -q '^Denominator=8' "$work/fractions.INI" || { echo "no fractions in the second settings file"; exit 1; }
 same_output "$work/fractions.INI" "$work/lines"
 grep -Eq '^~?-?[0-9+]*/[248]$' "$work/linux.out" || { echo "no fraction among the results"; exit 1; }
-echo "$lines lines, $(wc -l <"$work/linux.out") results, the same on both systems, with fixed and fractions stored"
+grep -q 'warning: line [0-9]*: the value "abc" is not wholly a number' "$work/linux.err" ||
+  { echo "no warning about a value on standard error"; exit 1; }
+echo "$lines lines, $(wc -l <"$work/linux.out") results, $(wc -l <"$work/linux.err") warnings, the same on both systems, with fixed and fractions stored"
 
 # The edge values: every line names its format and precision.
 "$python" -B "$(dirname "$0")/edge_batch_lines.py" styled >"$work/edges" || exit 1

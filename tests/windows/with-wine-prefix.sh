@@ -9,7 +9,8 @@ set -eu
 [ $# -ge 2 ] || { echo "usage: $0 PREFIX-FOLDER COMMAND [ARGUMENT...]" >&2; exit 2; }
 WINEPREFIX=$(mkdir -p "$1" && cd "$1" && pwd)
 shift
-wine=$(command -v wine || echo /usr/lib/wine/wine64)
+# Wine with a fixed address space layout, for this script and for the command (AMBREL_WINE).
+wine=$(cd "$(dirname "$0")" && pwd)/wine-fixed-layout.sh
 server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" AMBREL_WINE="$wine"
 
