@@ -4,8 +4,9 @@
 # `#include "catalogue/catalogue.h"` is found by the targets that link the catalogue, and by no
 # other: a core file that includes a window's header, or Qt's, does not compile. The windows
 # (app/, preferences/, info/, res/, shared/) see the platform layer's backend-neutral headers
-# only: Qt is a private dependency of the backend (platform/qt/), whose own folder is left out of
-# the platform's root, so a window that includes Qt or the backend does not compile either.
+# only: Qt is a private dependency of the Qt backend, and the backends' own folders (platform/qt/,
+# platform/win32/) are left out of the platform's root, so a window that includes Qt or a
+# backend does not compile either.
 
 # Sets `out` to the include root of `folder` (a folder of the source tree). With EXCEPT, the
 # root holds the folder's entries but the subfolders named after it: a link each, refreshed

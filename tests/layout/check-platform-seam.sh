@@ -2,7 +2,7 @@
 # Checks the seam between the windows and the platform layer's backends: the platform layer's
 # own headers and sources (platform/, not its backends) and the windows (app/, preferences/,
 # info/, res/, shared/) name no Qt type, call no Qt function and include neither Qt nor a
-# backend's header. The entry file app/main.cpp alone starts the toolkit. The build refuses
+# backend's header. The Linux entry file app/main.cpp alone starts Qt. The build refuses
 # such an include already (the windows' include path holds no Qt); this also catches a Qt
 # name that a header would only declare.
 # usage: check-platform-seam.sh SOURCE_DIR
