@@ -658,6 +658,7 @@ struct FractionRunCase {
     const char* settings; // the file's [Settings] lines
     std::vector<std::string> arguments;
     std::string out;
+    std::string err = {};
 };
 
 TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
@@ -685,13 +686,15 @@ TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
          " 1 Feet/sec\xC2\xB2 = 30.48 Centimeters/sec\xC2\xB2\n"},
         {"", {"--with-units", "Power", "Pferdest\xC3\xA4rke (ps)", "Watt", "1"},
          "1 Pferdest\xC3\xA4rke (ps) = 735.49875003093 Watt\n"},
-        {"", {"--with-units", "mi", "km", ""}, "0 Miles = 0 Kilometers\n"},
+        // An empty value is written as the 0 it converts as, and said to be no number.
+        {"", {"--with-units", "mi", "km", ""}, "0 Miles = 0 Kilometers\n",
+         "ambrel-convert: warning: the value \"\" is not wholly a number; it reads as 0\n"},
     };
     // clang-format on
     for (const FractionRunCase& c : cases) {
         WriteSettings(std::string("[Settings]\r\n") + c.settings);
         const Outcome run = Cli(c.arguments);
-        EXPECT_EQ(Described(run), Described({0, c.out, ""})) << c.settings << c.arguments.back();
+        EXPECT_EQ(Described(run), Described({0, c.out, c.err})) << c.settings << c.arguments.back();
     }
     // A batch takes the fraction and its denominator from the command line; a line that gives
     // its own FORMAT and PRECISION keeps them.
