@@ -1,0 +1,76 @@
+#include "cli/format_words.h"
+
+#include <vector>
+
+#include "conversion/result_formats.h"
+
+namespace ambrel::cli {
+namespace {
+
+// "a", "a or b", "a, b or c".
+std::string ListedWithOr(const std::vector<std::string>& items) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
+        out += items[i];
+    }
+    return out;
+}
+
+std::vector<const ResultFormat*> BatchRows() {
+    std::vector<const ResultFormat*> rows;
+    for (const ResultFormat& row : kResultFormats) {
+        if (TakenByBatchLine(row)) rows.push_back(&row);
+    }
+    return rows;
+}
+
+} // namespace
+
+std::optional<int> FormatNamed(std::string_view word) {
+    for (const ResultFormat& row : kResultFormats) {
+        if (row.name == word) return row.kind;
+    }
+    return std::nullopt;
+}
+
+std::string FormatWordsJoined(std::string_view separator) {
+    std::string out;
+    for (const ResultFormat& row : kResultFormats) {
+        if (!out.empty()) out += separator;
+        out += row.name;
+    }
+    return out;
+}
+
+std::string FormatWordsListed(bool withNotes) {
+    std::vector<std::string> words;
+    for (const ResultFormat& row : kResultFormats) {
+        std::string word(row.name);
+        if (withNotes && !row.note.empty()) word += " (" + std::string(row.note) + ")";
+        words.push_back(std::move(word));
+    }
+    return ListedWithOr(words);
+}
+
+bool BatchLineTakes(int format) {
+    const ResultFormat* row = FindResultFormat(format);
+    return row != nullptr && ambrel::TakenByBatchLine(*row);
+}
+
+std::string BatchFormatNumbers() {
+    std::vector<std::string> numbers;
+    for (const ResultFormat* row : BatchRows()) numbers.push_back(std::to_string(row->kind));
+    return ListedWithOr(numbers);
+}
+
+std::string BatchFormatsNamed() {
+    std::string out;
+    for (const ResultFormat* row : BatchRows()) {
+        if (!out.empty()) out += ", ";
+        out += std::to_string(row->kind) + " " + std::string(row->name);
+    }
+    return out;
+}
+
+} // namespace ambrel::cli
