@@ -1,5 +1,5 @@
-// The Result Format page: AutoFormat, Scientific, Fixed or Fraction, the decimals 1 to 9, the
-// denominator 2 to 128, and a preview line that follows every change. The choice is written to
+// The Result Format page: a button for each result format (kResultFormats, in its order), the
+// decimals 1 to 9, the denominator 2 to 128, and a preview line that follows every change. The choice is written to
 // the settings file when the sheet is confirmed; the Preferences command then puts it into effect.
 #pragma once
 
