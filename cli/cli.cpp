@@ -104,7 +104,7 @@ std::string HelpText() {
            "                   The file is only read; a missing file means no custom data. One that\n"
            "                   cannot be read, or only in part, gets a warning on standard error.\n" +
            OptionHelp("--format F", FormatWordsListed(true) + ".") +
-           "  --precision N    digits after the point for scientific and fixed, 1 to 9.\n"
+           OptionHelp("--precision N", "digits after the point for " + FormatWordsTakingDecimals() + ", 1 to 9.") +
            "  --denominator D  the D of fractions: 2, 4, 8, 16, 32, 64 or 128 (16 unless the\n"
            "                   settings file says otherwise).\n"
            "  --with-units     print VALUE FROM = RESULT TO, as the window's Copy with Units\n"

@@ -7,11 +7,17 @@
 namespace ambrel::cli {
 namespace {
 
-// "a", "a or b", "a, b or c".
-std::string ListedWithOr(const std::vector<std::string>& items) {
+// "a", "a or b", "a, b or c" (`last` "and": "a, b and c").
+std::string Listed(const std::vector<std::string>& items, std::string_view last = "or") {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) out += i + 1 == items.size() ? " or " : ", ";
+        if (i > 0 && i + 1 == items.size()) {
+            out += ' ';
+            out += last;
+            out += ' ';
+        } else if (i > 0) {
+            out += ", ";
+        }
         out += items[i];
     }
     return out;
@@ -50,7 +56,15 @@ std::string FormatWordsListed(bool withNotes) {
         if (withNotes && !row.note.empty()) word += " (" + std::string(row.note) + ")";
         words.push_back(std::move(word));
     }
-    return ListedWithOr(words);
+    return Listed(words);
+}
+
+std::string FormatWordsTakingDecimals() {
+    std::vector<std::string> words;
+    for (const ResultFormat& row : kResultFormats) {
+        if (row.takesDecimals) words.emplace_back(row.name);
+    }
+    return Listed(words, "and");
 }
 
 bool BatchLineTakes(int format) {
@@ -61,7 +75,7 @@ bool BatchLineTakes(int format) {
 std::string BatchFormatNumbers() {
     std::vector<std::string> numbers;
     for (const ResultFormat* row : BatchRows()) numbers.push_back(std::to_string(row->kind));
-    return ListedWithOr(numbers);
+    return Listed(numbers);
 }
 
 std::string BatchFormatsNamed() {

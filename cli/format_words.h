@@ -16,6 +16,9 @@ std::string FormatWordsJoined(std::string_view separator);
 // brackets where it has one: "auto (14 significant digits), scientific, ...".
 std::string FormatWordsListed(bool withNotes);
 
+// The words of the formats that take decimals: "scientific and fixed".
+std::string FormatWordsTakingDecimals();
+
 // Whether a batch line's FORMAT field may give the format numbered `format`.
 bool BatchLineTakes(int format);
 // The numbers a batch line's FORMAT takes, "0, 1 or 2", and with their words, "0 auto, 1 scientific, 2 fixed".

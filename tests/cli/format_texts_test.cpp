@@ -32,6 +32,22 @@ std::vector<std::string> TableWords() {
     return words;
 }
 
+// "a", "a and b", "a, b and c" with `last` "and".
+std::string Listed(const std::vector<std::string>& items, const std::string& last) {
+    std::string out;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0 && i + 1 == items.size()) {
+            out += ' ';
+            out += last;
+            out += ' ';
+        } else if (i > 0) {
+            out += ", ";
+        }
+        out += items[i];
+    }
+    return out;
+}
+
 // The lines of the list item that starts with `opening`, up to the next item or the list's end.
 std::vector<std::string> Item(const std::vector<std::string>& lines, const std::string& opening) {
     std::vector<std::string> item;
@@ -76,16 +92,21 @@ TEST(FormatTexts, TheCompanionsManualNamesTheTablesWords) {
     }
     EXPECT_EQ(named, TableWords());
 
+    // The formats that take decimals: "scientific and fixed".
+    std::vector<std::string> withDecimals;
+    for (const ResultFormat& row : kResultFormats) {
+        if (row.takesDecimals) withDecimals.emplace_back(row.name);
+    }
+    const std::vector<std::string> precision = Item(lines, ".It Fl -precision Ar n");
+    ASSERT_EQ(precision.size(), 2u);
+    EXPECT_EQ(precision[1], "Digits after the point for " + Listed(withDecimals, "and") + ", 1 to 9.");
+
     // A batch line's FORMAT: "0 (auto), 1 (scientific) or 2 (fixed)".
     std::vector<std::string> numbered;
     for (const ResultFormat& row : kResultFormats) {
         if (TakenByBatchLine(row)) numbered.push_back(std::to_string(row.kind) + " (" + std::string(row.name) + ")");
     }
-    std::string batch = "FORMAT is ";
-    for (std::size_t i = 0; i < numbered.size(); ++i) {
-        if (i > 0) batch += i + 1 == numbered.size() ? " or " : ", ";
-        batch += numbered[i];
-    }
+    const std::string batch = "FORMAT is " + Listed(numbered, "or");
     std::string manual;
     for (const std::string& line : lines) manual += line + " ";
     EXPECT_NE(manual.find(batch), std::string::npos) << batch;
