@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/format_words.h"
+
 namespace ambrel::cli {
 namespace {
 
@@ -15,13 +17,11 @@ constexpr std::size_t kLongestLine = 1 << 20;
 // Results are written in pieces of about this size.
 constexpr std::size_t kOutputChunk = 1 << 20;
 
-// A small whole number that must fill the whole field.
-std::optional<int> ReadSmallNumber(std::string_view field, int lowest, int highest) {
+// A whole number that must fill the whole field.
+std::optional<int> ReadWholeNumber(std::string_view field) {
     int number = 0;
     const auto [end, problem] = std::from_chars(field.data(), field.data() + field.size(), number);
-    if (problem != std::errc() || end != field.data() + field.size() || number < lowest || number > highest) {
-        return std::nullopt;
-    }
+    if (problem != std::errc() || end != field.data() + field.size()) return std::nullopt;
     return number;
 }
 
@@ -56,16 +56,15 @@ public:
         }
         ResultStyle style = defaults_;
         if (count >= 6) {
-            const std::optional<int> format = ReadSmallNumber(fields[4], kAutoFormat, kFraction);
-            if (!format) return Fail("FORMAT must be 0 (auto), 1 (scientific), 2 (fixed) or 3 (fraction)", out);
-            const std::optional<int> precision = ReadSmallNumber(fields[5], 1, kOfferedPrecisions);
-            if (!precision) return Fail("PRECISION must be 1 to 9", out);
+            const std::optional<int> format = ReadWholeNumber(fields[4]);
+            if (!format || !BatchLineTakes(*format)) return Fail("FORMAT must be " + BatchFormatsNumbered(), out);
+            const std::optional<int> precision = ReadWholeNumber(fields[5]);
+            if (!precision || !IsOfferedPrecision(*precision)) return Fail("PRECISION must be 1 to 9", out);
             style.format = *format;
             style.precision = *precision;
         }
         if (count == 7) {
-            const std::optional<int> denominator =
-                ReadSmallNumber(fields[6], kSmallestDenominator, kLargestDenominator);
+            const std::optional<int> denominator = ReadWholeNumber(fields[6]);
             if (!denominator || !IsOfferedDenominator(*denominator)) {
                 return Fail("DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128", out);
             }

@@ -13,6 +13,7 @@
 #include "cli/batch.h"
 #include "cli/category_of_units.h"
 #include "cli/converter.h"
+#include "cli/format_words.h"
 #include "cli/name_lookup.h"
 #include "cli/search_listing.h"
 #include "conversion/with_units.h"
@@ -29,19 +30,50 @@ namespace {
 // The settings file of the converter program, whose executable is named so.
 constexpr std::string_view kProgramName = "UnitConverter";
 
-constexpr std::string_view kUsage =
-    "Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] [--precision 1-9] "
-    "[--denominator D] [--with-units] [--strict] CATEGORY FROM TO VALUE\n"
-    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
-    "[--strict] FROM TO VALUE\n"
-    "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
-    "       ambrel-convert [--settings FILE] --search TEXT\n"
-    "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] --batch\n"
-    "       ambrel-convert --help | --version\n";
+std::string Usage() {
+    return "Usage: ambrel-convert [--settings FILE] [--format " + FormatWordsJoined("|") +
+           "] [--precision 1-9] "
+           "[--denominator D] [--with-units] [--strict] CATEGORY FROM TO VALUE\n"
+           "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
+           "[--strict] FROM TO VALUE\n"
+           "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
+           "       ambrel-convert [--settings FILE] --search TEXT\n"
+           "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] "
+           "--batch\n"
+           "       ambrel-convert --help | --version\n";
+}
+
+// The help's lines are at most this long where the help breaks them itself.
+constexpr std::size_t kHelpWidth = 85;
+constexpr std::size_t kOptionIndent = 19;
+
+// "  --format F       " and the text, broken at its blanks into lines of the help's width, each
+// under the one before; without an option, more lines of the option before.
+std::string OptionHelp(std::string_view option, std::string_view text) {
+    std::string out = option.empty() ? std::string() : "  " + std::string(option);
+    out.resize(kOptionIndent, ' ');
+    std::size_t lineStart = 0;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string_view word = text.substr(at, end - at);
+        if (out.size() > lineStart + kOptionIndent) {
+            if (out.size() - lineStart + 1 + word.size() > kHelpWidth) {
+                out += '\n';
+                lineStart = out.size();
+                out.append(kOptionIndent, ' ');
+            } else {
+                out += ' ';
+            }
+        }
+        out += word;
+        at = end + 1;
+    }
+    return out + '\n';
+}
 
 std::string HelpText() {
     // clang-format off
-    return std::string(kUsage) +
+    return Usage() +
            "\n"
            "Converts VALUE from the unit FROM to the unit TO of CATEGORY and prints the result\n"
            "exactly as the converter window's output box shows it. Without CATEGORY, the one\n"
@@ -74,12 +106,9 @@ std::string HelpText() {
            "                   from FILE instead of the converter's own settings file,\n"
            "                   " + Utf8OfPath(DefaultProfilePath(kProgramName)) + "\n"
            "                   The file is only read; a missing file means no custom data. One that\n"
-           "                   cannot be read, or only in part, gets a warning on standard error.\n"
-           "  --format F       auto (14 significant digits), scientific, fixed or fraction (the\n"
-           "                   nearest multiple of 1/D as VALUE is written, such as 5+11/16, with\n"
-           "                   a leading ~ when rounded; negative values as -11/4; values no such\n"
-           "                   fraction can show, as auto).\n"
-           "  --precision N    digits after the point for scientific and fixed, 1 to 9.\n"
+           "                   cannot be read, or only in part, gets a warning on standard error.\n" +
+           OptionHelp("--format F", FormatWordsListed(true) + ".") +
+           OptionHelp("--precision N", "digits after the point for " + FormatWordsTakingDecimals() + ", 1 to 9.") +
            "  --denominator D  the D of fractions: 2, 4, 8, 16, 32, 64 or 128 (16 unless the\n"
            "                   settings file says otherwise).\n"
            "  --with-units     print VALUE FROM = RESULT TO, as the window's Copy with Units\n"
@@ -94,13 +123,13 @@ std::string HelpText() {
            "  --search TEXT    print the units whose name or symbol starts with TEXT, then those\n"
            "                   with a word that starts with it, then those whose name contains\n"
            "                   it, ignoring letter case and accents: the unit, a tab and its\n"
-           "                   category, one a line.\n"
-           "  --batch          read lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION\n"
-           "                   [<TAB>DENOMINATOR]] from standard input (FORMAT 0 auto, 1 scientific,\n"
-           "                   2 fixed, 3 fraction; PRECISION 1 to 9; DENOMINATOR as --denominator)\n"
-           "                   and print one line for each, in order: the result, or \"error: \" and\n"
-           "                   the reason. Blank lines are skipped. Units may be symbols or singular\n"
-           "                   names here too. A warning about a VALUE names its line's number.\n"
+           "                   category, one a line.\n" +
+           "  --batch          read lines CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION\n" +
+           OptionHelp("", "[<TAB>DENOMINATOR]] from standard input (FORMAT " + BatchFormatsNamed() +
+                              "; PRECISION 1 to 9; DENOMINATOR as --denominator) and print one line for each, in "
+                              "order: the result, or \"error: \" and the reason. Blank lines are skipped. Units may "
+                              "be symbols or singular names here too. A warning about a VALUE names its line's "
+                              "number.") +
            "  --help           print this help.\n"
            "  --version        print the version.\n"
            "  --               end of the options: every argument after it is a name or the VALUE.\n"
@@ -132,14 +161,6 @@ struct Options {
     std::optional<std::string_view> search;
     std::vector<std::string_view> names; // the arguments that are no options
 };
-
-std::optional<int> FormatNamed(std::string_view name) {
-    if (name == "auto") return kAutoFormat;
-    if (name == "scientific") return kScientific;
-    if (name == "fixed") return kFixed;
-    if (name == "fraction") return kFraction;
-    return std::nullopt;
-}
 
 std::optional<int> DenominatorNamed(std::string_view text) {
     int denominator = 0;
@@ -176,7 +197,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.settings = PathFromUtf8(argv[++i]);
         } else if (argument == "--format") {
             options.format = FormatNamed(argv[++i]);
-            if (!options.format) return "--format takes auto, scientific, fixed or fraction";
+            if (!options.format) return "--format takes " + FormatWordsListed(false);
         } else if (argument == "--precision") {
             options.precision = PrecisionNamed(argv[++i]);
             if (!options.precision) return "--precision takes a number from 1 to 9";
@@ -283,7 +304,7 @@ int Fail(std::ostream& err, std::string_view message) {
 }
 
 int BadUsage(std::ostream& err, std::string_view problem) {
-    err << "ambrel-convert: " << problem << '\n' << kUsage;
+    err << "ambrel-convert: " << problem << '\n' << Usage();
     return kBadUsage;
 }
 

@@ -102,14 +102,17 @@ std::optional<std::string> FormatResult(double value, int format, int precision,
     }
     if (!std::isfinite(value)) return FormatNonFinite(value);
     const DecimalDigits decimal = SeventeenDigits(value);
-    switch (format) {
-    case kAutoFormat:
-        return FormatAuto(decimal);
+    // Every kind has its case, so that the compiler names a format added without its writer.
+    switch (static_cast<ResultFormatKind>(format)) {
     case kScientific:
         return FormatScientific(decimal, EffectivePrecision(precision));
-    default: // kFixed
+    case kFixed:
         return FormatFixed(decimal, EffectivePrecision(precision));
+    case kAutoFormat:
+    case kFraction: // no fraction stands for the value
+        break;
     }
+    return FormatAuto(decimal);
 }
 
 } // namespace ambrel

@@ -12,10 +12,9 @@ inline constexpr double PreviewSample = 123.4567897689834;
 inline constexpr int kPreviewFontPoints = 10;
 inline constexpr int kPreviewFontWeight = 700;
 
-// The sample as the output box would show it with `format` (0 AutoFormat, 1 Scientific,
-// 2 Fixed, 3 Fraction), `precision` decimals and fractions of 1/`denominator`; empty for any
-// other format. A negative precision counts as none given (6 decimals); decimals are bounded
-// as in the output box.
+// The sample as the output box would show it with `format` (a kind of kResultFormats),
+// `precision` decimals and fractions of 1/`denominator`; empty for a number no format has. A negative precision counts
+// as none given (6 decimals); decimals are bounded as in the output box.
 std::string PreviewText(int format, int precision, int denominator = kDefaultDenominator);
 
 // Character height in pixels, negated as font heights are when they mean the character

@@ -1,7 +1,9 @@
 #include "preferences/results_page.h"
 
+#include <algorithm>
 #include <climits>
 
+#include "conversion/result_formats.h"
 #include "platform/ddx.h"
 #include "platform/winapp.h"
 #include "preferences/denominator_list.h"
@@ -19,6 +21,17 @@ namespace {
 // Precision from a list index, and back, without overflow for hand-edited extremes.
 int PrecisionOfIndex(int index) { return index == INT_MAX ? INT_MAX : index + 1; }
 int IndexOfPrecision(int precision) { return precision == INT_MIN ? INT_MIN : precision - 1; }
+
+// Whether `id` is a button of the radio group that starts at `firstId`: the group runs up to
+// the next control that starts one.
+bool InRadioGroup(const DialogTemplate& dialog, int firstId, int id) {
+    const auto first = std::ranges::find(dialog.controls, firstId, &ControlTemplate::id);
+    for (auto control = first; control != dialog.controls.end(); ++control) {
+        if (control != first && (control->style & kGroup) != 0) break;
+        if (control->kind == ControlKind::RadioButton && control->id == id) return true;
+    }
+    return false;
+}
 } // namespace
 
 CResults::CResults(SharedState& state) : CPropertyPage(res::kResultsPage), m_state(state) {}
@@ -27,7 +40,10 @@ void CResults::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, res::IDC_PREVIEW, m_preview);
     DDX_Control(pDX, res::IDC_PRECISION, m_precisionList);
     DDX_CBIndex(pDX, res::IDC_PRECISION, m_precisionIndex);
-    DDX_Radio(pDX, res::IDC_AUTOFORMAT, m_format);
+    // The buttons stand in the order of kResultFormats; the member holds the format's number.
+    int position = PositionOfResultFormat(m_format);
+    DDX_Radio(pDX, res::IDC_AUTOFORMAT, position);
+    if (pDX->m_bSaveAndValidate) m_format = ResultFormatAt(position);
     DDX_Control(pDX, res::IDC_DENOMINATOR, m_denominators);
     DDX_CBIndex(pDX, res::IDC_DENOMINATOR, m_denominatorIndex);
 }
@@ -61,10 +77,12 @@ BOOL CResults::OnInitDialog() {
     m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
     m_denominatorIndex = IndexOfDenominator(m_state.resultStyle.denominator);
 
-    if (m_format == kAutoFormat || m_format == kFraction) {
+    // A format the page does not offer leaves the decimals as the template has them.
+    const ResultFormat* shown = FindResultFormat(m_format);
+    if (shown != nullptr && !shown->takesDecimals) {
         m_precisionList.EnableWindow(FALSE);
     }
-    m_denominators.EnableWindow(m_format == kFraction);
+    m_denominators.EnableWindow(shown != nullptr && shown->takesDenominator);
     m_preview.SetWindowText(
         PreviewText(m_format, PrecisionOfIndex(m_precisionIndex), DenominatorOfIndex(m_denominatorIndex)));
     UpdateData(FALSE);
@@ -73,33 +91,40 @@ BOOL CResults::OnInitDialog() {
 
 bool CResults::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     static const MessageMap<CResults> messageMap = {
-        map::OnNotifyRange(BN_CLICKED, res::IDC_AUTOFORMAT, res::IDC_FRACTION, &CResults::OnFormatButton),
         map::OnNotify(CBN_SELCHANGE, res::IDC_PRECISION, &CResults::OnPrecisionChange),
         map::OnNotify(CBN_SELCHANGE, res::IDC_DENOMINATOR, &CResults::OnDenominatorChange),
     };
+    // The format buttons are found in the template, so that their numbers need not follow on.
+    if (message.message == WM_COMMAND && message.code == BN_CLICKED &&
+        InRadioGroup(GetTemplate(), res::IDC_AUTOFORMAT, message.id)) {
+        OnFormatButton();
+        result = 0;
+        return true;
+    }
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
 
-void CResults::OnFormatButton(UINT id) {
+void CResults::OnFormatButton() { ShowFormat(ResultFormatAt(GetCheckedRadioPosition(res::IDC_AUTOFORMAT))); }
+
+void CResults::ShowFormat(int format) {
     const int precision = m_precisionList.GetCurSel() + 1; // no selection: 0
     const int denominator = DenominatorOfIndex(m_denominators.GetCurSel());
-    const int format = static_cast<int>(id) - res::IDC_AUTOFORMAT;
-    // Each list is enabled for the formats it serves; another id leaves both as they are.
-    if (IsResultFormat(format)) {
-        m_precisionList.EnableWindow(format == kScientific || format == kFixed);
-        m_denominators.EnableWindow(format == kFraction);
+    // Each list is enabled for the formats it serves; no format leaves both as they are.
+    if (const ResultFormat* shown = FindResultFormat(format)) {
+        m_precisionList.EnableWindow(shown->takesDecimals);
+        m_denominators.EnableWindow(shown->takesDenominator);
     }
     m_preview.SetWindowText(PreviewText(format, precision, denominator));
 }
 
 void CResults::OnPrecisionChange() {
     UpdateData(TRUE);
-    OnFormatButton(static_cast<UINT>(res::IDC_AUTOFORMAT + m_format));
+    ShowFormat(m_format);
 }
 
 void CResults::OnDenominatorChange() {
     UpdateData(TRUE);
-    OnFormatButton(static_cast<UINT>(res::IDC_AUTOFORMAT + m_format));
+    ShowFormat(m_format);
 }
 
 void CResults::OnOK() {

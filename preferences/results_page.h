@@ -1,5 +1,5 @@
-// The Result Format page: AutoFormat, Scientific, Fixed or Fraction, the decimals 1 to 9, the
-// denominator 2 to 128, and a preview line that follows every change. The choice is written to
+// The Result Format page: a button for each result format (kResultFormats, in its order), the
+// decimals 1 to 9, the denominator 2 to 128, and a preview line that follows every change. The choice is written to
 // the settings file when the sheet is confirmed; the Preferences command then puts it into effect.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     platform::CStatic m_preview;         // IDC_PREVIEW
     platform::CComboBox m_precisionList; // IDC_PRECISION, entries "1" to "9"
     int m_precisionIndex = -1;           // selected entry, -1 for none; the precision is this + 1
-    int m_format = -1;                   // checked button IDC_AUTOFORMAT..IDC_FRACTION as 0..3, -1 for none
+    int m_format = -1;                   // the checked button's format (its kind), -1 for none
     platform::CComboBox m_denominators;  // IDC_DENOMINATOR, entries "2" to "128"
     int m_denominatorIndex = -1;         // selected entry, -1 for none (counts as 16)
 
@@ -27,12 +27,14 @@ public:
     void OnOK() override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
 
-    void OnFormatButton(platform::UINT id);
+    void OnFormatButton();
     void OnPrecisionChange();
     void OnDenominatorChange();
 
 private:
     void CreatePreviewFont();
+    // The preview of `format`, and the lists it takes enabled; no format: an empty preview.
+    void ShowFormat(int format);
 
     SharedState& m_state;
 };

@@ -45,7 +45,7 @@ std::string ValueKey(int k);
 // Format and precision as stored, in range or not (the Result Format page shows them so); a
 // missing or empty key gives the default. A denominator that is not offered reads as 16.
 ResultStyle ReadStoredResultStyle(const ProfileStore& store);
-// The stored format and precision where they are in range (a format of 0 to 3, a precision of
+// The stored format and precision where they are in range (a format of kResultFormats, a precision of
 // 1 to 9); the ones of `current` where they are not. The denominator as ReadStoredResultStyle.
 ResultStyle ReadUsableResultStyle(const ProfileStore& store, ResultStyle current);
 void WriteFormat(ProfileStore& store, int format);

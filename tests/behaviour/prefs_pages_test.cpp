@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "conversion/result_formats.h"
 #include "preferences/result_preview.h"
+#include "res/results_page.h"
 #include "res/resource_ids.h"
 #include "tests/behaviour/prefs_fixture.h"
 
@@ -92,6 +94,45 @@ TEST_F(PrefsTest, ThePreviewFollowsEveryChoice) {
     page.Click(IDC_AUTOFORMAT);
     EXPECT_EQ(page.Text(IDC_PREVIEW), "123.45678976898");
     EXPECT_FALSE(page.IsEnabled(IDC_PRECISION));
+}
+
+// The buttons of the radio group that starts at `firstId`, in template order.
+std::vector<int> RadioGroup(const DialogTemplate& dialog, int firstId) {
+    std::vector<int> ids;
+    bool inGroup = false;
+    for (const ControlTemplate& control : dialog.controls) {
+        if (control.id == firstId) {
+            inGroup = true;
+        } else if (inGroup && (control.style & kGroup) != 0) {
+            break;
+        }
+        if (inGroup && control.kind == ControlKind::RadioButton) ids.push_back(control.id);
+    }
+    return ids;
+}
+
+// Each button of the page is its row of the format table, in order: its label, the preview and
+// the lists it takes, and the number OK stores and leaves for the Preferences command.
+TEST_F(PrefsTest, EachFormatButtonIsItsRowOfTheFormatTable) {
+    const std::vector<int> buttons = RadioGroup(kResultsPage, IDC_AUTOFORMAT);
+    ASSERT_EQ(buttons.size(), kResultFormats.size());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const ResultFormat& row = kResultFormats[i];
+        Write("Settings", "Precision", "3");
+        Write("Settings", "Denominator", "4");
+        // Stored as another format, so that the click has something to change.
+        Write("Settings", "Format", std::to_string(kResultFormats[(i + 1) % kResultFormats.size()].kind));
+        CPropSheet& sheet = OpenSheetOn(1);
+        WindowDriver page(sheet.m_results);
+        EXPECT_EQ(page.Text(buttons[i]), row.label);
+        page.Click(buttons[i]);
+        EXPECT_EQ(page.Text(IDC_PREVIEW), PreviewText(row.kind, 3, 4)) << row.label;
+        EXPECT_EQ(page.IsEnabled(IDC_PRECISION), row.takesDecimals) << row.label;
+        EXPECT_EQ(page.IsEnabled(IDC_DENOMINATOR), row.takesDenominator) << row.label;
+        WindowDriver(sheet).Click(IDOK);
+        EXPECT_EQ(Stored("Settings", "Format"), std::to_string(row.kind)) << row.label;
+        EXPECT_EQ(sheet.m_results.m_format, row.kind) << row.label; // what the Preferences command takes
+    }
 }
 
 TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
