@@ -52,7 +52,7 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
             });
             WarnOnFirstFailedWrite(store, err);
             const SharedState state{};
-            // What File > Exit writes, twice: each time one batch of 37 keys.
+            // What File > Exit writes, twice: 37 writes in one batch each time.
             for (int exit = 0; exit < 2; ++exit) {
                 const ProfileBatch batch(store);
                 settings::WriteResultStyleAndVisibility(store, state.resultStyle, state.catalogue);
