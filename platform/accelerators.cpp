@@ -4,19 +4,26 @@
 
 namespace ambrel::platform {
 
-BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, MSG* msg) {
-    if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) {
-        return FALSE;
+std::optional<int> AcceleratorCommand(const AcceleratorTable& table, const MSG& msg) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) {
+        return std::nullopt;
     }
     for (const AcceleratorEntry& entry : table.entries) {
-        if (entry.key != msg->wParam || entry.modifiers != msg->modifiers) {
-            continue;
+        if (entry.key == msg.wParam && entry.modifiers == msg.modifiers) {
+            return entry.command;
         }
-        msg->ranCommand = true;
-        window.SendMessage(WM_COMMAND, WPARAM(entry.command));
-        return TRUE;
     }
-    return FALSE;
+    return std::nullopt;
+}
+
+BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, MSG* msg) {
+    const std::optional<int> command = AcceleratorCommand(table, *msg);
+    if (!command) {
+        return FALSE;
+    }
+    msg->ranCommand = true;
+    window.SendMessage(WM_COMMAND, WPARAM(*command));
+    return TRUE;
 }
 
 } // namespace ambrel::platform
