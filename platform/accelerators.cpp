@@ -5,18 +5,13 @@
 namespace ambrel::platform {
 
 BOOL TranslateAccelerator(CWnd& window, const AcceleratorTable& table, MSG* msg) {
-    if (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN) {
+    const std::optional<int> command = AcceleratorCommand(table, *msg);
+    if (!command) {
         return FALSE;
     }
-    for (const AcceleratorEntry& entry : table.entries) {
-        if (entry.key != msg->wParam || entry.modifiers != msg->modifiers) {
-            continue;
-        }
-        msg->ranCommand = true;
-        window.SendMessage(WM_COMMAND, WPARAM(entry.command));
-        return TRUE;
-    }
-    return FALSE;
+    msg->ranCommand = true;
+    window.SendMessage(WM_COMMAND, WPARAM(*command));
+    return TRUE;
 }
 
 } // namespace ambrel::platform

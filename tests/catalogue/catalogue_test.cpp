@@ -67,7 +67,7 @@ constexpr CategoryCase kCategoryCases[] = {
 };
 static_assert(std::size(kCategoryCases) == kBuiltInCategories);
 
-TEST(BuiltInCatalogue, EveryCategoryHasItsNameVisibilityAndUnitCount) {
+TEST(BuiltInCatalogueTest, EveryCategoryHasItsNameVisibilityAndUnitCount) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kBuiltInCategories; ++row) {
         const CategoryCase& expected = kCategoryCases[row];
@@ -80,7 +80,7 @@ TEST(BuiltInCatalogue, EveryCategoryHasItsNameVisibilityAndUnitCount) {
     }
 }
 
-TEST(BuiltInCatalogue, Holds539UnitsAnd21ShownCategories) {
+TEST(BuiltInCatalogueTest, Holds539UnitsAnd21ShownCategories) {
     const Catalogue& catalogue = Fresh();
     int units = 0;
     for (int row = 0; row < kBuiltInCategories; ++row) units += UnitCount(catalogue, row);
@@ -89,7 +89,7 @@ TEST(BuiltInCatalogue, Holds539UnitsAnd21ShownCategories) {
     EXPECT_EQ(std::accumulate(catalogue.CategoryVisible.begin(), catalogue.CategoryVisible.end(), 0), 21);
 }
 
-TEST(BuiltInCatalogue, UnitsFillExactlySlotsOneToCount) {
+TEST(BuiltInCatalogueTest, UnitsFillExactlySlotsOneToCount) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kCategoryRows; ++row) {
         SCOPED_TRACE(row);
@@ -103,7 +103,7 @@ TEST(BuiltInCatalogue, UnitsFillExactlySlotsOneToCount) {
     }
 }
 
-TEST(BuiltInCatalogue, CustomRowsStartFree) {
+TEST(BuiltInCatalogueTest, CustomRowsStartFree) {
     const Catalogue& catalogue = Fresh();
     for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {
         EXPECT_EQ(catalogue.UnitNames[row][0], "Custom") << row;
@@ -113,7 +113,7 @@ TEST(BuiltInCatalogue, CustomRowsStartFree) {
     }
 }
 
-TEST(BuiltInCatalogue, UnitNamesAreDistinctWithinEachRow) {
+TEST(BuiltInCatalogueTest, UnitNamesAreDistinctWithinEachRow) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kBuiltInCategories; ++row)
         for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot)
@@ -159,13 +159,13 @@ constexpr NameCase kNameCases[] = {
     {34, 6, "Quarts"},
 };
 
-TEST(BuiltInCatalogue, TrickyNamesHaveTheirExactBytes) {
+TEST(BuiltInCatalogueTest, TrickyNamesHaveTheirExactBytes) {
     const Catalogue& catalogue = Fresh();
     for (const NameCase& c : kNameCases)
         EXPECT_EQ(catalogue.UnitNames[c.row][c.slot], c.name) << "row " << c.row << " slot " << c.slot;
 }
 
-TEST(BuiltInCatalogue, OnlyFourNonAsciiBytesAndOneTrailingBlankOccur) {
+TEST(BuiltInCatalogueTest, OnlyFourNonAsciiBytesAndOneTrailingBlankOccur) {
     const Catalogue& catalogue = Fresh();
     int blankEdged = 0;
     for (int row = 0; row < kBuiltInCategories; ++row)
@@ -227,14 +227,14 @@ constexpr FactorCase kFactorCases[] = {
     {34, 6, 0.0095238981},
 };
 
-TEST(BuiltInCatalogue, SpotFactorsAreTheNearestDoublesOfTheirDecimals) {
+TEST(BuiltInCatalogueTest, SpotFactorsAreTheNearestDoublesOfTheirDecimals) {
     const Catalogue& catalogue = Fresh();
     for (const FactorCase& c : kFactorCases)
         EXPECT_EQ(catalogue.UnitFactors[c.row][c.slot], c.factor)
             << catalogue.UnitNames[c.row][0] << " / " << catalogue.UnitNames[c.row][c.slot];
 }
 
-TEST(BuiltInCatalogue, DataFactorsArePowersOfTwo) {
+TEST(BuiltInCatalogueTest, DataFactorsArePowersOfTwo) {
     constexpr int kExponents[] = {0, 3, 10, 13, 20, 23, 30, 33, 40, 43, 50, 53, 60, 63, 2, 73};
     const Catalogue& catalogue = Fresh();
     const int data = 11;
@@ -288,7 +288,7 @@ const std::vector<BaseCase> kBaseCases = {
     {34, {"Barrel (US)"}},
 };
 
-TEST(BuiltInCatalogue, BaseUnitsAreExactlyTheUnitsWithFactorOne) {
+TEST(BuiltInCatalogueTest, BaseUnitsAreExactlyTheUnitsWithFactorOne) {
     const Catalogue& catalogue = Fresh();
     ASSERT_EQ(kBaseCases.size(), static_cast<std::size_t>(kBuiltInCategories));
     for (const BaseCase& c : kBaseCases) {
@@ -299,7 +299,7 @@ TEST(BuiltInCatalogue, BaseUnitsAreExactlyTheUnitsWithFactorOne) {
     }
 }
 
-TEST(BuiltInCatalogue, FormulaCategoriesHoldNoFactors) {
+TEST(BuiltInCatalogueTest, FormulaCategoriesHoldNoFactors) {
     const Catalogue& catalogue = Fresh();
     for (const int row : {kTemperatureRow, kThermalConductanceRow}) {
         ASSERT_GT(UnitCount(catalogue, row), 0);
@@ -310,7 +310,7 @@ TEST(BuiltInCatalogue, FormulaCategoriesHoldNoFactors) {
     EXPECT_EQ(catalogue.UnitNames[kThermalConductanceRow][0], "Thermal Conductance (buildings)");
 }
 
-TEST(BuiltInCatalogue, FactorCategoriesHoldOnlyPositiveFiniteFactors) {
+TEST(BuiltInCatalogueTest, FactorCategoriesHoldOnlyPositiveFiniteFactors) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kBuiltInCategories; ++row) {
         if (row == kTemperatureRow || row == kThermalConductanceRow) continue;
@@ -335,7 +335,7 @@ std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
 
 constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
 
-TEST(BuiltInCatalogue, NamesMatchTheirChecksum) {
+TEST(BuiltInCatalogueTest, NamesMatchTheirChecksum) {
     // Category name, then its unit names, each followed by a zero byte, row by row.
     const Catalogue& catalogue = Fresh();
     std::uint64_t hash = kFnvOffset;
@@ -345,7 +345,7 @@ TEST(BuiltInCatalogue, NamesMatchTheirChecksum) {
     EXPECT_EQ(hash, 0xF4022D8196B3BF6AULL);
 }
 
-TEST(BuiltInCatalogue, FactorsMatchTheirChecksum) {
+TEST(BuiltInCatalogueTest, FactorsMatchTheirChecksum) {
     // The eight bytes of each factor, least significant first, slot by slot, row by row.
     const Catalogue& catalogue = Fresh();
     std::uint64_t hash = kFnvOffset;
@@ -365,7 +365,7 @@ struct UnitCountCase {
     int count;
 };
 
-TEST(UnitCount, IsTheWholePartOfSlotZeroKeptInsideTheRow) {
+TEST(UnitCountTest, IsTheWholePartOfSlotZeroKeptInsideTheRow) {
     constexpr UnitCountCase kCases[] = {
         {0.0, 0},
         {10.0, 10},
@@ -388,7 +388,7 @@ TEST(UnitCount, IsTheWholePartOfSlotZeroKeptInsideTheRow) {
     }
 }
 
-TEST(UnitCount, RowsOutsideTheTableCountZero) {
+TEST(UnitCountTest, RowsOutsideTheTableCountZero) {
     for (const int row : {-1, kCategoryRows, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
         EXPECT_EQ(UnitCount(Fresh(), row), 0) << row;
 }
@@ -398,7 +398,7 @@ struct CategoryLookupCase {
     std::optional<int> row;
 };
 
-TEST(FindCategoryByName, MatchesWholeNamesExactlyAndTheLastRowWins) {
+TEST(FindCategoryByNameTest, MatchesWholeNamesExactlyAndTheLastRowWins) {
     // clang-format off
     const CategoryLookupCase kCases[] = {
         {"Acceleration", 0},
@@ -419,7 +419,7 @@ TEST(FindCategoryByName, MatchesWholeNamesExactlyAndTheLastRowWins) {
         EXPECT_EQ(FindCategoryByName(Fresh(), c.name), c.row) << c.name;
 }
 
-TEST(FindCategoryByName, AlsoSearchesCustomRowsAndPrefersTheLastMatch)
+TEST(FindCategoryByNameTest, AlsoSearchesCustomRowsAndPrefersTheLastMatch)
 {
     Catalogue catalogue;
     catalogue.UnitNames[36][0] = "Speed";
@@ -437,7 +437,7 @@ struct UnitLookupCase {
 };
 // clang-format on
 
-TEST(FindUnitByName, MatchesWholeNamesExactlyWithinTheRow) {
+TEST(FindUnitByNameTest, MatchesWholeNamesExactlyWithinTheRow) {
     // clang-format off
     const UnitLookupCase kCases[] = {
         {0, "Centimeters/sec\xB2 ", 1},
@@ -465,7 +465,7 @@ TEST(FindUnitByName, MatchesWholeNamesExactlyWithinTheRow) {
         EXPECT_EQ(FindUnitByName(Fresh(), c.row, c.name), c.slot) << "row " << c.row << ": " << c.name;
 }
 
-TEST(FindUnitByName, LooksOnlyAtSlotsUpToTheCountAndTheLastMatchWins) {
+TEST(FindUnitByNameTest, LooksOnlyAtSlotsUpToTheCountAndTheLastMatchWins) {
     Catalogue catalogue;
     catalogue.UnitNames[0][11] = "Galileo"; // beyond the count: not a unit
     EXPECT_EQ(FindUnitByName(catalogue, 0, "Galileo"), 4);
@@ -479,7 +479,7 @@ TEST(FindUnitByName, LooksOnlyAtSlotsUpToTheCountAndTheLastMatchWins) {
     EXPECT_EQ(FindUnitByName(catalogue, 37, "Pace"), 1);
 }
 
-TEST(FindUnitByName, ADamagedCountNeverReadsPastTheRow) {
+TEST(FindUnitByNameTest, ADamagedCountNeverReadsPastTheRow) {
     Catalogue catalogue;
     catalogue.UnitNames[38][kSlotsPerRow - 1] = "Last";
     catalogue.UnitFactors[38][0] = 1e9;
@@ -487,7 +487,7 @@ TEST(FindUnitByName, ADamagedCountNeverReadsPastTheRow) {
     EXPECT_EQ(FindUnitByName(catalogue, 38, "Nowhere"), std::nullopt);
 }
 
-TEST(RuleOfCategory, OnlyTheTwoFormulaCategoriesConvertByFormula) {
+TEST(RuleOfCategoryTest, OnlyTheTwoFormulaCategoriesConvertByFormula) {
     const Catalogue& catalogue = Fresh();
     for (int row = 0; row < kCategoryRows; ++row) {
         const ConversionRule expected = row == kTemperatureRow          ? ConversionRule::Temperature
@@ -500,7 +500,7 @@ TEST(RuleOfCategory, OnlyTheTwoFormulaCategoriesConvertByFormula) {
         EXPECT_EQ(RuleOfCategory(name), ConversionRule::Factors) << name;
 }
 
-TEST(RowOrFirst, ARowOutsideTheTableIsRowZero) {
+TEST(RowOrFirstTest, ARowOutsideTheTableIsRowZero) {
     // clang-format off
     const std::pair<int, int> kCases[] = {
         {0, 0}, {17, 17}, {kCategoryRows - 1, kCategoryRows - 1}, {kCategoryRows, 0}, {-1, 0},
@@ -510,7 +510,7 @@ TEST(RowOrFirst, ARowOutsideTheTableIsRowZero) {
     for (const auto& [row, expected] : kCases) EXPECT_EQ(RowOrFirst(row), expected) << row;
 }
 
-TEST(BuiltInChecks, NameOnlyTheBuiltInContentExactly) {
+TEST(BuiltInChecksTest, NameOnlyTheBuiltInContentExactly) {
     Catalogue catalogue;
     catalogue.UnitNames[36][0] = "Speed";
     catalogue.UnitNames[36][1] = "Pace";

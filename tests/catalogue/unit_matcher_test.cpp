@@ -101,7 +101,7 @@ constexpr LookupCase kLookupCases[] = {
 };
 // clang-format on
 
-TEST(UnitMatcher, FindsAUnitByNameSymbolOrSingular) {
+TEST(UnitMatcherTest, FindsAUnitByNameSymbolOrSingular) {
     for (const LookupCase& c : kLookupCases) {
         const int row = Row(c.category);
         const NameMatch match = MatchUnitName(Fresh(), row, c.typed);
@@ -109,7 +109,7 @@ TEST(UnitMatcher, FindsAUnitByNameSymbolOrSingular) {
     }
 }
 
-TEST(UnitMatcher, ANameIgnoringCaseComesBeforeASymbolAndSeveralAreAmbiguous) {
+TEST(UnitMatcherTest, ANameIgnoringCaseComesBeforeASymbolAndSeveralAreAmbiguous) {
     Catalogue catalogue;
     const int row = Row("Distance");
     const auto add = [&](const char* name) {
@@ -148,7 +148,7 @@ std::ptrdiff_t Position(const std::vector<std::string>& lines, std::string_view 
     return std::ranges::find(lines, line) - lines.begin();
 }
 
-TEST(UnitSearch, RanksPrefixesThenWordsThenContainedText) {
+TEST(UnitSearchTest, RanksPrefixesThenWordsThenContainedText) {
     const UnitSearch search(Fresh(), AllBuiltInRows());
     const std::vector<std::string> met = Lines(search.Find("met"));
     const auto at = [&](std::string_view line) { return Position(met, line); };
@@ -163,7 +163,7 @@ struct SearchCase {
     std::vector<std::string> first; // the best hits, in order
 };
 
-TEST(UnitSearch, PutsTheUnitWrittenAsTypedFirst) {
+TEST(UnitSearchTest, PutsTheUnitWrittenAsTypedFirst) {
     const UnitSearch search(Fresh(), AllBuiltInRows());
     // clang-format off
     const SearchCase cases[] = {
@@ -187,7 +187,7 @@ TEST(UnitSearch, PutsTheUnitWrittenAsTypedFirst) {
     }
 }
 
-TEST(UnitSearch, OffersEachUnitOfTheGivenRowsOnceInAlphabeticalOrder) {
+TEST(UnitSearchTest, OffersEachUnitOfTheGivenRowsOnceInAlphabeticalOrder) {
     const std::vector<int> rows = {Row("Distance"), Row("Velocity")};
     const UnitSearch search(Fresh(), rows);
     const std::vector<UnitHit> all = search.Find("");
@@ -205,7 +205,7 @@ TEST(UnitSearch, OffersEachUnitOfTheGivenRowsOnceInAlphabeticalOrder) {
 
 // Units of categories the window does not list come after the listed ones that fit as well,
 // never before a better fit.
-TEST(UnitSearch, PutsTheLaterRowsBehindTheOthersOfTheSameRank) {
+TEST(UnitSearchTest, PutsTheLaterRowsBehindTheOthersOfTheSameRank) {
     const std::vector<int> listed = {Row("Distance"), Row("Pressure")};
     const std::vector<int> later = {Row("Data")};
     const UnitSearch search(Fresh(), listed, later);
@@ -222,7 +222,7 @@ TEST(UnitSearch, PutsTheLaterRowsBehindTheOthersOfTheSameRank) {
 }
 
 // A sharp s is "ss" in the search and, ignoring letter case, in a name; accents count in a name.
-TEST(UnitMatcher, ASharpSIsSpeltSs) {
+TEST(UnitMatcherTest, ASharpSIsSpeltSs) {
     Catalogue catalogue;
     const int row = CustomRow(1);
     catalogue.UnitNames[row][0] = "Sizes";
@@ -250,7 +250,7 @@ TEST(UnitMatcher, ASharpSIsSpeltSs) {
     }
 }
 
-TEST(UnitSearch, FoldsLetterCaseAccentsAndSuperscripts) {
+TEST(UnitSearchTest, FoldsLetterCaseAccentsAndSuperscripts) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"Pferdest\xE4rke (ps)", "pferdestarke (ps)"},
         {"Meter\xB3/sec", "meter3/sec"},

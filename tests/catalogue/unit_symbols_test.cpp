@@ -24,7 +24,7 @@ std::string Shown(int row, const UnitAlias& alias) {
 
 // Which unit each entry names is checked when the tables compile; here, that it is a built-in
 // unit of its row and that a person can type it.
-TEST(UnitSymbols, EveryEntryNamesABuiltInUnitOfItsCategory) {
+TEST(UnitSymbolsTest, EveryEntryNamesABuiltInUnitOfItsCategory) {
     for (int row = 0; row < kBuiltInCategories; ++row) {
         for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
             ASSERT_TRUE(alias.slot >= 1 && alias.slot <= Built().BuiltInUnitCounts[row]) << row << ": " << alias.text;
@@ -39,7 +39,7 @@ TEST(UnitSymbols, EveryEntryNamesABuiltInUnitOfItsCategory) {
 
 // Symbols compare as written, singular forms ignoring letter case; so do pairs with one of each,
 // since a text that fits one as written and the other ignoring case would find two units.
-TEST(UnitSymbols, NoTextMeansTwoUnitsOfOneCategory) {
+TEST(UnitSymbolsTest, NoTextMeansTwoUnitsOfOneCategory) {
     for (int row = 0; row < kBuiltInCategories; ++row) {
         for (const UnitAlias& a : BuiltInUnitAliases(row)) {
             for (const UnitAlias& b : BuiltInUnitAliases(row)) {
@@ -53,7 +53,7 @@ TEST(UnitSymbols, NoTextMeansTwoUnitsOfOneCategory) {
 }
 
 // Names are matched first (ignoring letter case), so an entry equal to a unit's name would never be used.
-TEST(UnitSymbols, NoEntryIsHiddenByAUnitName) {
+TEST(UnitSymbolsTest, NoEntryIsHiddenByAUnitName) {
     for (int row = 0; row < kBuiltInCategories; ++row) {
         for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
             for (int slot = 1; slot <= UnitCount(Built(), row); ++slot) {

@@ -60,7 +60,7 @@ std::vector<std::string> Item(const std::vector<std::string>& lines, const std::
     return item;
 }
 
-TEST(FormatTexts, TheCompletionOffersTheTablesWords) {
+TEST(FormatTextsTest, TheCompletionOffersTheTablesWords) {
     const std::vector<std::string> lines = Lines("dist/completion/ambrel-convert.bash");
     std::vector<std::string> offered;
     for (std::size_t i = 0; i + 1 < lines.size() && offered.empty(); ++i) {
@@ -74,7 +74,7 @@ TEST(FormatTexts, TheCompletionOffersTheTablesWords) {
     EXPECT_EQ(offered, TableWords());
 }
 
-TEST(FormatTexts, TheCompanionsManualNamesTheTablesWords) {
+TEST(FormatTextsTest, TheCompanionsManualNamesTheTablesWords) {
     const std::vector<std::string> lines = Lines("dist/man/ambrel-convert.1.in");
     ASSERT_FALSE(lines.empty());
 
@@ -112,7 +112,7 @@ TEST(FormatTexts, TheCompanionsManualNamesTheTablesWords) {
     EXPECT_NE(manual.find(batch), std::string::npos) << batch;
 }
 
-TEST(FormatTexts, TheWindowsManualNamesThePagesLabelsInOrder) {
+TEST(FormatTextsTest, TheWindowsManualNamesThePagesLabelsInOrder) {
     const std::vector<std::string> item = Item(Lines("dist/man/UnitConverter.1.in"), ".It Result Format");
     std::string text;
     for (const std::string& line : item) text += line + " ";

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         PrecisionCase{kNaN, kScientific, -1, "NaN"}));
 // clang-format on
 
-TEST(FormatResultFixed, WritesEveryIntegerDigitOfAHugeValue) {
+TEST(FormatResultFixedTest, WritesEveryIntegerDigitOfAHugeValue) {
     // The double nearest 1e300 has the 17-digit string 1.0000000000000001e300.
     const std::string integer = RepeatedText(RepeatedText("1", 15, '0', "1"), 284, '0');
     EXPECT_EQ(FormatResult(1e300, kFixed, 5), integer + ".00000");
@@ -153,14 +153,14 @@ TEST(FormatResultFixed, WritesEveryIntegerDigitOfAHugeValue) {
     EXPECT_EQ(FormatResult(1e300, kScientific, 16), "1.0000000000000001e+300");
 }
 
-TEST(FormatResultFormat, OtherFormatsWriteNothing) {
+TEST(FormatResultFormatTest, OtherFormatsWriteNothing) {
     for (int format : {-1, 4, 100, -2147483647 - 1, 2147483647}) {
         EXPECT_EQ(FormatResult(1.5, format, 5), std::nullopt) << format;
         EXPECT_EQ(FormatResult(kNaN, format, 5), std::nullopt) << format;
     }
 }
 
-TEST(FormatResultLocale, WritesAPointWhateverTheLocale) {
+TEST(FormatResultLocaleTest, WritesAPointWhateverTheLocale) {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     bool found = false;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {

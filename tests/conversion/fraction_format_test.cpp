@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Half a step between two multiples of 1/D goes to the one farther from zero, and a value one
 // unit in the last place off goes to the nearer one, whatever the sign, size and denominator.
-TEST(FractionHalfStep, GoesAwayFromZeroAndItsNeighboursToTheNearerMultiple) {
+TEST(FractionHalfStepTest, GoesAwayFromZeroAndItsNeighboursToTheNearerMultiple) {
     for (int denominator = kSmallestDenominator; denominator <= kLargestDenominator; denominator *= 2) {
         for (double steps : {0.0, 1.0, 2.0, 11.0, 127.0, 1000.0, 17592186044416.0 /* 2^44 */}) {
             for (double sign : {1.0, -1.0}) {
@@ -138,19 +138,19 @@ TEST(FractionHalfStep, GoesAwayFromZeroAndItsNeighboursToTheNearerMultiple) {
     }
 }
 
-TEST(FractionDenominator, OnlyPowersOfTwoFrom2To128AreOffered) {
+TEST(FractionDenominatorTest, OnlyPowersOfTwoFrom2To128AreOffered) {
     for (int d : {2, 4, 8, 16, 32, 64, 128}) EXPECT_TRUE(IsOfferedDenominator(d)) << d;
     for (int d : {-16, 0, 1, 3, 10, 12, 256, 2147483647}) EXPECT_FALSE(IsOfferedDenominator(d)) << d;
 }
 
-TEST(FractionDenominator, OneNotOfferedCountsAsSixteen) {
+TEST(FractionDenominatorTest, OneNotOfferedCountsAsSixteen) {
     for (int d : {-16, 0, 1, 3, 256}) {
         EXPECT_EQ(FormatResult(0.3, kFraction, 5, d), "~5/16") << d;
         EXPECT_EQ(FormatResult(0.3, ResultStyle{kFraction, 5, d}), "~5/16") << d;
     }
 }
 
-TEST(FractionDenominator, TheStyleCarriesIt) {
+TEST(FractionDenominatorTest, TheStyleCarriesIt) {
     EXPECT_EQ(FormatResult(0.3, ResultStyle{kFraction, 5, 4}), "~1/4");
     EXPECT_EQ(FormatResult(0.3, ResultStyle{kFixed, 2, 4}), "0.30");
 }

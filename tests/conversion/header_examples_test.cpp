@@ -349,12 +349,12 @@ std::vector<ExampleLine> ExampleLines(std::string_view text) {
     return lines;
 }
 
-TEST(HeaderExamples, EveryHeaderShowsSome) {
+TEST(HeaderExamplesTest, EveryHeaderShowsSome) {
     ASSERT_GT(std::size(kHeaders), 0u);
     for (const HeaderText& header : kHeaders) EXPECT_FALSE(ExampleLines(header.text).empty()) << header.path;
 }
 
-TEST(HeaderExamples, EachHoldsForTheFunctionItNames) {
+TEST(HeaderExamplesTest, EachHoldsForTheFunctionItNames) {
     for (const HeaderText& header : kHeaders) {
         for (const ExampleLine& line : ExampleLines(header.text)) {
             const Judgement judgement = Judge(line.text);
@@ -367,7 +367,7 @@ TEST(HeaderExamples, EachHoldsForTheFunctionItNames) {
 }
 
 // The checker itself: an example that is false, or that it cannot read, is never passed.
-TEST(HeaderExamples, FalseOrUnreadableExamplesAreCaught) {
+TEST(HeaderExamplesTest, FalseOrUnreadableExamplesAreCaught) {
     struct Case {
         std::string_view line;
         Verdict verdict;

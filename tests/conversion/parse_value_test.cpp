@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         WhollyCase{"2+3/0", false}, WhollyCase{"3/4+2", false}));
 // clang-format on
 
-TEST(ParseValueLongInput, HandlesVeryLongTexts) {
+TEST(ParseValueLongInputTest, HandlesVeryLongTexts) {
     EXPECT_EQ(ParseValue(RepeatedText("0.", 200'000, '9')), 1.0);
     EXPECT_EQ(ParseValue(RepeatedText("1/", 200'000, '9')), 0.0);
     EXPECT_EQ(ParseValue(RepeatedText("", 200'000, '9', "+1/2")), kInf);
@@ -127,7 +127,7 @@ TEST(ParseValueLongInput, HandlesVeryLongTexts) {
     EXPECT_EQ(ParseValue(RepeatedText("1", 100'000, '/')), kInf); // "//..." reads as 0
 }
 
-TEST(ParseValueAnyText, AcceptsEveryByte) {
+TEST(ParseValueAnyTextTest, AcceptsEveryByte) {
     // Control characters and bytes above 127 never break the parse.
     std::string all;
     for (int c = 0; c < 256; ++c) all += static_cast<char>(c);

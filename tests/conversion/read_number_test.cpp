@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         WholeCase{"1\xA0", false}, WholeCase{"0x1A", false}));
 // clang-format on
 
-TEST(ReadNumberLongInput, ReadsVeryLongDigitStrings) {
+TEST(ReadNumberLongInputTest, ReadsVeryLongDigitStrings) {
     // A million digits: the reader must neither give up nor lose the rounding.
     EXPECT_EQ(ReadNumber(RepeatedText("0.", 1'000'000, '3')), 1.0 / 3.0);
     EXPECT_EQ(ReadNumber(RepeatedText("", 1'000'000, '0', "7.5")), 7.5);
@@ -103,7 +103,7 @@ TEST(ReadNumberLongInput, ReadsVeryLongDigitStrings) {
     EXPECT_EQ(ReadNumber(RepeatedText("", 100'000, ' ', "-2.5")), -2.5);
 }
 
-TEST(ReadNumberLongInput, RoundsAHalfwayCaseDecidedFarDown) {
+TEST(ReadNumberLongInputTest, RoundsAHalfwayCaseDecidedFarDown) {
     // 2^53 + 1 lies exactly between two doubles; a 1 thousands of digits later decides upward.
     const std::string halfway = RepeatedText("9007199254740993.", 5000, '0');
     EXPECT_EQ(ReadNumber(halfway), 9007199254740992.0);
@@ -121,7 +121,7 @@ private:
     std::string saved_;
 };
 
-TEST(ReadNumberLocale, IgnoresACommaDecimalLocale) {
+TEST(ReadNumberLocaleTest, IgnoresACommaDecimalLocale) {
     NumericLocale locale;
     bool found = false;
     for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8"}) {

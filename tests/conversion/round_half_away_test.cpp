@@ -100,7 +100,7 @@ double NearestByDistance(double value) {
     return value < 0 ? below : above;
 }
 
-TEST(RoundHalfAway, EveryHalfAndItsNeighboursGoToTheNearerWholeNumber) {
+TEST(RoundHalfAwayByDistanceTest, EveryHalfAndItsNeighboursGoToTheNearerWholeNumber) {
     // Halves of both signs, and one unit in the last place either side, over a range of sizes
     // (at 2^51 the neighbours are whole numbers themselves).
     for (double base : {0.0, 1000.0, 1048576.0, 1099511627776.0, kTwoTo52 / 2}) {

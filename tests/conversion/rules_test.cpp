@@ -191,7 +191,7 @@ TEST_F(HandFilledRowTest, PositionsOutsideTheRowCountAsTheFirstUnit) {
     EXPECT_EQ(ConvertValue(catalogue, kRow, kSlotsPerRow - 2, 1, 100), 12500);
 }
 
-TEST(ConvertValueRow, ARowOutsideTheTablesCountsAsTheFirst) {
+TEST(ConvertValueRowTest, ARowOutsideTheTablesCountsAsTheFirst) {
     const Catalogue catalogue;
     EXPECT_EQ(ConvertValue(catalogue, kCategoryRows, 0, 1, 3), ConvertValue(catalogue, 0, 0, 1, 3));
     EXPECT_EQ(ConvertValue(catalogue, -1, 1, 0, 3), ConvertValue(catalogue, 0, 1, 0, 3));

@@ -112,7 +112,7 @@ protected:
     std::unique_ptr<Catalogue> catalogue_;
 };
 
-TEST(CustomNames, FreeMarker) {
+TEST(CustomNamesTest, FreeMarker) {
     const struct {
         std::string text;
         bool free;
@@ -120,7 +120,7 @@ TEST(CustomNames, FreeMarker) {
     for (const auto& c : cases) EXPECT_EQ(IsFreeName(c.text), c.free) << c.text;
 }
 
-TEST(CustomNames, NormaliseLowersEveryLetterAndRaisesTheFirst) {
+TEST(CustomNamesTest, NormaliseLowersEveryLetterAndRaisesTheFirst) {
     // clang-format off
     const struct {
         std::string typed, stored;

@@ -143,7 +143,7 @@ TEST_F(SchemaTest, VisibilityReadsTheBuiltInSectionsAndKeepsWhatIsMissing) {
     EXPECT_EQ(catalogue.CategoryVisible[3], Catalogue().CategoryVisible[3]);
 }
 
-TEST(SchemaKeys, CustomDataKeysAreNumberedFromOne) {
+TEST(SchemaKeysTest, CustomDataKeysAreNumberedFromOne) {
     EXPECT_EQ(CategoryKey(1), "Custom_1");
     EXPECT_EQ(CategoryKey(kCategoryKeys), "Custom_5");
     EXPECT_EQ(UnitKey(kUnitKeys), "CustomUnit_10");

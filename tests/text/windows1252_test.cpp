@@ -8,14 +8,14 @@
 namespace ambrel {
 namespace {
 
-TEST(Windows1252, EveryByteRoundTripsThroughUtf8) {
+TEST(Windows1252Test, EveryByteRoundTripsThroughUtf8) {
     for (int b = 0; b < 256; ++b) {
         const std::string byte(1, static_cast<char>(b));
         EXPECT_EQ(Utf8ToWindows1252(Windows1252ToUtf8(byte)), byte) << b;
     }
 }
 
-TEST(Windows1252, CharactersOfTheUpperHalf) {
+TEST(Windows1252Test, CharactersOfTheUpperHalf) {
     // clang-format off
     const struct {
         std::string utf8, bytes;
@@ -36,7 +36,7 @@ TEST(Windows1252, CharactersOfTheUpperHalf) {
     }
 }
 
-TEST(Windows1252, TextItCannotHoldIsNoName) {
+TEST(Windows1252Test, TextItCannotHoldIsNoName) {
     for (const std::string utf8 : {
              "\xE2\x9C\x93",     // check mark: no Windows-1252 byte
              "\xC2\x80",         // U+0080: byte 0x80 is the euro sign
@@ -54,7 +54,7 @@ TEST(Windows1252, TextItCannotHoldIsNoName) {
     }
 }
 
-TEST(Windows1252, MessagesShowBadBytesAndControlCharactersByNumber) {
+TEST(Windows1252Test, MessagesShowBadBytesAndControlCharactersByNumber) {
     const struct {
         std::string text, shown;
     } cases[] = {

@@ -69,7 +69,7 @@ protected:
     RecordingDialog dialog;
 };
 
-TEST(Win32Text, EveryCodePageByteCrossesToUtf16AndBack) {
+TEST(Win32TextTest, EveryCodePageByteCrossesToUtf16AndBack) {
     std::string bytes;
     for (int byte = 1; byte < 256; ++byte) {
         bytes.push_back(static_cast<char>(byte));
@@ -220,7 +220,7 @@ bool Greyed(::HMENU menu, int position) {
     return (GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION) & MF_GRAYED) != 0;
 }
 
-TEST(SubmenuOnWin32, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
+TEST(SubmenuOnWin32Test, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
     MenuDialog dialog;
     ASSERT_TRUE(dialog.Create());
     const auto window = reinterpret_cast<::HWND>(dialog.GetSafeHwnd());
@@ -265,7 +265,7 @@ TEST(SubmenuOnWin32, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
     EXPECT_EQ(GetMenuItemCount(GetMenu(window)), 1);
 }
 
-TEST(ClipboardOnWin32, TheTextIsUnicodeWithTheCodePagesCharacters) {
+TEST(ClipboardOnWin32Test, TheTextIsUnicodeWithTheCodePagesCharacters) {
     SetClipboardText("5 \x80 = 4.2 \xC4rger");
     ASSERT_TRUE(OpenClipboard(nullptr));
     const auto data = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT));
@@ -319,7 +319,7 @@ const DialogTemplate kSecondPage{
     80,      "MS Sans Serif", 8,
     nullptr, false,           {{IDC_EDIT, ControlKind::Edit, "", 5, 5, 90, 14, kBorder | kTabStop}}};
 
-TEST(PropertySheetOnWin32, PagesAreBuiltWhenFirstBroughtUpAndOkRunsTheBuiltOnes) {
+TEST(PropertySheetOnWin32Test, PagesAreBuiltWhenFirstBroughtUpAndOkRunsTheBuiltOnes) {
     CountingPage first(kFirstPage), second(kSecondPage), third(kSecondPage);
     CPropertySheet sheet("Sheet");
     sheet.m_psh.dwFlags |= PSH_NOAPPLYNOW;
@@ -350,7 +350,7 @@ TEST(PropertySheetOnWin32, PagesAreBuiltWhenFirstBroughtUpAndOkRunsTheBuiltOnes)
 
 // From a control of a page, through the modal loops' key filter: the page hands the page keys
 // to its sheet before the control could keep them. Ctrl+PgUp turns back, Ctrl+PgDn on.
-TEST(PropertySheetOnWin32, PageKeysTurnThePagesFromAPagesControl) {
+TEST(PropertySheetOnWin32Test, PageKeysTurnThePagesFromAPagesControl) {
     CountingPage first(kFirstPage), second(kSecondPage);
     CPropertySheet sheet("Sheet");
     sheet.AddPage(&first);
@@ -378,7 +378,7 @@ TEST(PropertySheetOnWin32, PageKeysTurnThePagesFromAPagesControl) {
     sheet.DestroyWindow();
 }
 
-TEST(PropertySheetOnWin32, PageKeysTurnThePagesBothWaysAndWrapRound) {
+TEST(PropertySheetOnWin32Test, PageKeysTurnThePagesBothWaysAndWrapRound) {
     CountingPage first(kFirstPage), second(kSecondPage), third(kSecondPage);
     CPropertySheet sheet("Sheet");
     for (CPropertyPage* page : {&first, &second, &third}) {

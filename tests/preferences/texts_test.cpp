@@ -17,7 +17,7 @@ struct PreviewCase {
     const char* shown;
 };
 
-TEST(PreviewText, ShowsTheSampleAsTheOutputBoxWould) {
+TEST(PreviewTextTest, ShowsTheSampleAsTheOutputBoxWould) {
     // clang-format off
     const PreviewCase cases[] = {
         {0, 5, "123.45678976898"},  {0, 9, "123.45678976898"}, {2, 3, "123.457"},
@@ -35,18 +35,18 @@ TEST(PreviewText, ShowsTheSampleAsTheOutputBoxWould) {
     EXPECT_EQ(PreviewText(2, 3, 2), "123.457");
 }
 
-TEST(PreviewText, HugePrecisionIsBounded) {
+TEST(PreviewTextTest, HugePrecisionIsBounded) {
     const std::string text = PreviewText(2, 2147483647);
     EXPECT_EQ(text.size(), std::string("123.").size() + kMaxPrecision);
     EXPECT_EQ(text.substr(0, 10), "123.456789");
 }
 
-TEST(PreviewFontHeight, TruncatesTheTenPointHeight) {
+TEST(PreviewFontHeightTest, TruncatesTheTenPointHeight) {
     const std::pair<int, int> cases[] = {{96, -13}, {120, -16}, {72, -10}, {144, -20}, {0, 0}};
     for (const auto& [dpi, height] : cases) EXPECT_EQ(PreviewFontHeight(dpi), height) << dpi;
 }
 
-TEST(FactorBoxFilter, TakesOnlyNumberCharactersAndBackspace) {
+TEST(FactorBoxFilterTest, TakesOnlyNumberCharactersAndBackspace) {
     for (char32_t c : std::u32string_view(U"+-0123456789Ee.\b")) {
         EXPECT_TRUE(IsFactorBoxCharacter(c)) << static_cast<int>(c);
     }
@@ -56,7 +56,7 @@ TEST(FactorBoxFilter, TakesOnlyNumberCharactersAndBackspace) {
     EXPECT_FALSE(IsFactorBoxCharacter(0));
 }
 
-TEST(CustomPageTexts, RefusalsAndQuestionsReadExactly) {
+TEST(CustomPageTextsTest, RefusalsAndQuestionsReadExactly) {
     const std::tuple<CustomRefusal, const char*, const char*> refusals[] = {
         {CustomRefusal::NameExists, "This category name already exists.", "Ambrel Unit Converter"},
         {CustomRefusal::CategoryNameInvalid, "Please Enter a valid name for the Category", "Ambrel Unit Converter"},
@@ -79,7 +79,7 @@ TEST(CustomPageTexts, RefusalsAndQuestionsReadExactly) {
     EXPECT_EQ(RemoveUnitQuestion("Hand"), "\tHand\n\nAre you sure you want to remove the selected unit?");
 }
 
-TEST(CategoriesTakingUnits, LeavesOutTheFormulaCategoriesAndFreeRows) {
+TEST(CategoriesTakingUnitsTest, LeavesOutTheFormulaCategoriesAndFreeRows) {
     Catalogue catalogue;
     catalogue.CategoryVisible[3] = 0; // hidden categories are offered all the same
     catalogue.UnitNames[36][0] = "Ab";

@@ -25,7 +25,7 @@ struct CommandLineCase {
     bool platformChosen = false;
 };
 
-TEST(CommandLine, AnswersHelpAndVersionPassesToolkitOptionsAndRefusesTheRest) {
+TEST(CommandLineTest, AnswersHelpAndVersionPassesToolkitOptionsAndRefusesTheRest) {
     // clang-format off
     const CommandLineCase cases[] = {
         {{}, StartRequest::OpenWindow, ""},
@@ -69,7 +69,7 @@ struct PlatformCase {
     std::string_view preferred;
 };
 
-TEST(CommandLine, PrefersTheX11ProtocolOnWaylandUnlessTheUserChose) {
+TEST(CommandLineTest, PrefersTheX11ProtocolOnWaylandUnlessTheUserChose) {
     const PlatformCase cases[] = {
         {"WaylandWithXWayland", false, {nullptr, "wayland-0", nullptr, ":0"}, "xcb"},
         {"WaylandSessionWithXWayland", false, {nullptr, nullptr, "wayland", ":0"}, "xcb"},
@@ -86,7 +86,7 @@ TEST(CommandLine, PrefersTheX11ProtocolOnWaylandUnlessTheUserChose) {
     }
 }
 
-TEST(CommandLine, HelpNamesTheOptionsAndTheSettingsFile) {
+TEST(CommandLineTest, HelpNamesTheOptionsAndTheSettingsFile) {
     const std::string help = HelpText("/tmp/cfg/UnitConverter.INI");
     EXPECT_TRUE(help.starts_with(UsageText()));
     for (const char* part :
@@ -97,7 +97,7 @@ TEST(CommandLine, HelpNamesTheOptionsAndTheSettingsFile) {
 }
 
 // The About window's text is fixed in its template; the build's version must keep to it.
-TEST(CommandLine, AboutTextAgreesWithTheVersion) {
+TEST(CommandLineTest, AboutTextAgreesWithTheVersion) {
     const std::string majorMinor = std::to_string(kVersionMajor) + "." + std::to_string(kVersionMinor);
     EXPECT_TRUE(kVersion.starts_with(majorMinor + "."));
     const auto& controls = res::kAboutDialog.controls;

@@ -8,10 +8,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/converter_app.h"
 #include "app/settings_write_warning.h"
 #include "platform/services.h"
 #include "settings/profile_store.h"
+#include "settings/schema.h"
+#include "shared/shared_state.h"
 #include "tests/support/unprivileged_child.h"
 
 namespace ambrel {
@@ -50,11 +51,12 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
                 return platform::IDOK;
             });
             WarnOnFirstFailedWrite(store, err);
-            SharedState state;
-            CConverterApp app(store, state);
-            // File > Exit twice: 37 writes each.
-            app.OnFileExit();
-            app.OnFileExit();
+            const SharedState state{};
+            // What File > Exit writes, twice: 37 writes in one batch each time.
+            for (int exit = 0; exit < 2; ++exit) {
+                const ProfileBatch batch(store);
+                settings::WriteResultStyleAndVisibility(store, state.resultStyle, state.catalogue);
+            }
             return err.str() +
                    (test_support::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");
         });
