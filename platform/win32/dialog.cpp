@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/contrast.h"
 #include "platform/winapp.h"
 #include "platform/win32/accessible_names.h"
 #include "platform/win32/dialog_template_bytes.h"
@@ -133,7 +134,11 @@ INT_PTR CALLBACK DialogWindow::Procedure(::HWND window, UINT message, WPARAM wPa
             return FALSE;
         }
         const auto dc = reinterpret_cast<HDC>(wParam);
-        ::SetTextColor(dc, static_cast<COLORREF>(colour - 1));
+        // Worked out at each paint, so a change of the desktop's colours is followed: the colour
+        // asked for where it can be read on the face, else the desktop's link colour, else the
+        // nearest readable one of its hue.
+        ::SetTextColor(dc, ReadableTextColour(static_cast<COLORREF>(colour - 1), GetSysColor(COLOR_BTNFACE),
+                                              GetSysColor(COLOR_HOTLIGHT)));
         ::SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
