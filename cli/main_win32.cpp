@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "cli/cli.h"
-#include "settings/win32_text.h"
+#include "settings/system_text.h"
 
 namespace {
 

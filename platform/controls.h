@@ -18,7 +18,8 @@ public:
     // The pointer shape while the mouse is over the control (LoadCursor).
     void SetCursor(HCURSOR cursor);
     // The label draws its text as a link in `wanted` where that can be read on the window's
-    // face, else in the desktop's own link colour.
+    // face, else in the desktop's own link colour where that can, else in the shade of
+    // `wanted` nearest to it that can (platform/contrast.h).
     void SetLinkColor(COLORREF wanted);
 };
 

@@ -1,10 +1,32 @@
-// What every dialog does the same way on every backend: the default handlers and the commands
-// of OK, Cancel and the application object.
+// What every dialog does the same way on every backend: the default handlers, data exchange,
+// notifications into the message map and the commands of OK, Cancel and the application object.
 #include "platform/dialog.h"
 
+#include "platform/ddx.h"
 #include "platform/winapp.h"
 
 namespace ambrel::platform {
+
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+
+CDialog::~CDialog() = default;
+
+BOOL CDialog::UpdateData(BOOL saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    DoDataExchange(&exchange);
+    return TRUE;
+}
+
+void CDialog::DestroyWindow() { EndDialog(IDCANCEL); }
+
+void CDialog::Notify(int controlId, int code) {
+    if (controlId == kNoControlId) {
+        return;
+    }
+    WindowMessage message{WM_COMMAND, controlId, code, 0, 0};
+    LRESULT result = 0;
+    OnWndMsg(message, result);
+}
 
 BOOL CDialog::OnInitDialog() {
     UpdateData(FALSE);

@@ -71,10 +71,16 @@ protected:
 private:
     friend class DialogWindow;
 
+    // Ends what the backend keeps of a built window, and with it the window where the dialog
+    // still holds one; each backend defines it.
+    struct WindowDeleter {
+        void operator()(DialogWindow* window) const;
+    };
+
     const DialogTemplate& template_;
     CWnd* parent_;
     // What the backend keeps of the built window; empty while there is none.
-    std::unique_ptr<DialogWindow> window_;
+    std::unique_ptr<DialogWindow, WindowDeleter> window_;
     int modalResult_ = -1;
 };
 

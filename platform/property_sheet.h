@@ -82,7 +82,6 @@ private:
     // The buttons under the tabs, in order: OK, Cancel and, unless suppressed, Apply.
     std::vector<const ControlTemplate*> ButtonTemplates() const;
     void Activate(int index);
-    void PlaceButtonsLastInTabOrder();
 
     DialogTemplate sheetTemplate_;
     std::vector<CPropertyPage*> pages_;

@@ -1,5 +1,5 @@
 // What every window does the same way on every backend: a message sent to it goes straight to
-// its message map.
+// its message map, and a text's length is that of its Windows-1252 bytes.
 #include "platform/wnd.h"
 
 namespace ambrel::platform {
@@ -15,6 +15,8 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     OnWndMsg(sent, result);
     return result;
 }
+
+int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
 
 bool CWnd::OnWndMsg(const WindowMessage&, LRESULT&) { return false; }
 

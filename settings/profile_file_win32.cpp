@@ -8,7 +8,7 @@
 
 #include "settings/path_text.h"
 #include "settings/profile_file.h"
-#include "settings/win32_text.h"
+#include "settings/system_text.h"
 
 namespace ambrel::profile {
 namespace {

@@ -120,7 +120,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
         return new QGroupBox(Text(control.text), parent);
     case ControlKind::PushButton: {
         auto* button = new QPushButton(Text(control.text), parent);
-        // Enter is the dialog's business: see CDialog::RouteEnter.
+        // Enter is the dialog's business: see KeyRouter::RouteEnter.
         button->setAutoDefault(false);
         button->setDefault(control.style & kDefault);
         return button;

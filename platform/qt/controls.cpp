@@ -12,7 +12,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
-#include "platform/qt/contrast.h"
+#include "platform/contrast.h"
+#include "platform/qt/colours.h"
 #include "platform/qt/control_properties.h"
 #include "platform/qt/graphics_qt.h"
 #include "platform/qt/handles.h"
@@ -132,8 +133,8 @@ void CStatic::SetLinkColor(COLORREF wanted) {
     QPalette palette = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText,
-                         ReadableTextColour(QColorOf(wanted), palette.color(group, QPalette::Window),
-                                            palette.color(group, QPalette::Link)));
+                         QColorOf(ReadableTextColour(wanted, ColorRefOf(palette.color(group, QPalette::Window)),
+                                                     ColorRefOf(palette.color(group, QPalette::Link)))));
     }
     widget->setPalette(palette);
 }
@@ -402,8 +403,8 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
     if ((format.dwMask & CFM_COLOR) && !(format.dwEffects & CFE_AUTOCOLOR)) {
         // The colour asked for where it can be read on the box, else the palette's highlight.
         const QPalette& palette = edit->palette();
-        applied.setForeground(ReadableTextColour(QColorOf(format.crTextColor), palette.color(QPalette::Base),
-                                                 palette.color(QPalette::Highlight)));
+        applied.setForeground(QColorOf(ReadableTextColour(format.crTextColor, ColorRefOf(palette.color(QPalette::Base)),
+                                                          ColorRefOf(palette.color(QPalette::Highlight)))));
     }
     QTextCursor cursor = edit->textCursor();
     cursor.mergeCharFormat(applied);

@@ -8,7 +8,6 @@
 #include <QFocusEvent>
 #include <QDialog>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSignalBlocker>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -29,10 +27,10 @@
 #include "platform/qt/control_factory.h"
 #include "platform/qt/control_properties.h"
 #include "platform/qt/qt_text.h"
-#include "platform/ddx.h"
 #include "platform/qt/dialog_style.h"
 #include "platform/qt/dialog_units.h"
-#include "platform/qt/keys.h"
+#include "platform/qt/dialog_window.h"
+#include "platform/qt/key_router.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/window_frame.h"
 #include "platform/winapp.h"
@@ -41,57 +39,6 @@ namespace ambrel::platform {
 namespace {
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-} // namespace
-
-// What the backend keeps of a dialog's built window: the widgets, the key router and the
-// wrappers GetDlgItem hands out.
-class DialogWindow {
-public:
-    explicit DialogWindow(CDialog& owner) : owner_(owner) {}
-    // The built window of `dialog`; nullptr while there is none.
-    static DialogWindow* Of(const CDialog& dialog) { return dialog.window_.get(); }
-    ~DialogWindow();
-    DialogWindow(const DialogWindow&) = delete;
-    DialogWindow& operator=(const DialogWindow&) = delete;
-
-    BOOL Build(QWidget* parentWidget, bool child);
-    void AddControl(const ControlTemplate& control, QWidget* widget);
-    CWnd* Item(int id) const;
-    // The radio buttons of the group that starts at `firstId`, in template order.
-    std::vector<QAbstractButton*> RadioGroup(int firstId) const;
-    void FocusFirstTabStop();
-
-    bool RouteKeyPress(QWidget* receiver, QKeyEvent* event);
-    // Text an input method commits (dead keys, composed characters) is typed too: each
-    // character is offered as WM_CHAR, and those PreTranslateMessage drops are left out.
-    void RouteInputMethod(QWidget* receiver, QInputMethodEvent* event);
-    void RouteEnter();
-    void RouteFirstShow();
-    // The control that had the focus last, unless it can take none now.
-    QWidget* LastFocusedControl() const;
-
-    CDialog& owner_;
-    // The control of this window that had the focus last: a menu bar that takes the keys (Alt,
-    // Escape out of a menu) keeps no note of it that outlives a modal run.
-    QPointer<QWidget> lastFocused_;
-    // Owned by this object, unless the window's parent widget deleted it first.
-    QPointer<QWidget> window_;
-
-private:
-    class KeyRouter;
-    void BuildMenu(const MenuTemplate& menu, QWidget* window);
-    void BuildControls(QWidget* client);
-    void ConnectNotifications(const ControlTemplate& control, QWidget* widget);
-
-    std::unique_ptr<KeyRouter> keyRouter_;
-    std::vector<QWidget*> controls_; // the template's controls in order, then those added
-    std::map<int, std::unique_ptr<CWnd>> items_;
-    std::vector<QButtonGroup*> radioGroups_;
-    bool focusPending_ = false;
-};
-
-namespace {
 
 // The top-level window: hands Enter, Escape and the close request to its dialog.
 class TopLevelWindow : public QDialog {
@@ -110,7 +57,7 @@ protected:
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            owner_.RouteEnter();
+            owner_.Keys().RouteEnter();
             return;
         case Qt::Key_Escape:
             owner_.owner_.SendMessage(WM_COMMAND, IDCANCEL);
@@ -125,7 +72,7 @@ protected:
             CentreOnceFramed(this); // nobody placed it
         }
         QDialog::showEvent(event);
-        owner_.RouteFirstShow();
+        owner_.Keys().RouteFirstShow();
     }
 
     void closeEvent(QCloseEvent* event) override {
@@ -146,66 +93,14 @@ private:
 
 } // namespace
 
-// Offers every key press addressed to the dialog's controls to PreTranslateMessage, and
-// turns the clicks and focus changes the templates ask for into notifications.
-class DialogWindow::KeyRouter : public QObject {
-public:
-    explicit KeyRouter(DialogWindow& owner) : owner_(owner) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget) {
-            return false;
-        }
-        switch (event->type()) {
-        case QEvent::KeyPress:
-            return owner_.RouteKeyPress(widget, static_cast<QKeyEvent*>(event));
-        case QEvent::InputMethod:
-            owner_.RouteInputMethod(widget, static_cast<QInputMethodEvent*>(event));
-            return false;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-            // A label's second click of a double click is no click of its own: the system's
-            // static controls report it as a double click, which no window handles. (A label
-            // leaves its mouse events to its parent, which sees them after it.)
-            if (KindOf(widget) == WidgetKind::Label) {
-                secondClickOf_ = event->type() == QEvent::MouseButtonDblClick ? widget : nullptr;
-            }
-            return false;
-        case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-                widget->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()) &&
-                KindOf(widget) == WidgetKind::Label && std::exchange(secondClickOf_, nullptr) != widget) {
-                owner_.owner_.Notify(ControlIdOf(widget), STN_CLICKED);
-            }
-            return false;
-        case QEvent::FocusIn:
-            if (widget != owner_.window_) {
-                owner_.lastFocused_ = widget;
-            }
-            if (KindOf(widget) == WidgetKind::ListWidget) {
-                owner_.owner_.Notify(ControlIdOf(widget), NM_SETFOCUS);
-            }
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    DialogWindow& owner_;
-    const QWidget* secondClickOf_ = nullptr;
-};
+DialogWindow::DialogWindow(CDialog& owner) : owner_(owner) {}
 
 DialogWindow::~DialogWindow() {
     keyRouter_.reset();
     delete window_.data();
 }
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
-
-CDialog::~CDialog() = default;
+void CDialog::WindowDeleter::operator()(DialogWindow* window) const { delete window; }
 
 int CDialog::DoModal() {
     modalResult_ = -1; // a window run again starts afresh
@@ -261,7 +156,7 @@ BOOL CDialog::Create() {
     }
     CWnd* owner = parent_ ? parent_ : AfxGetMainWnd();
     QWidget* ownerWidget = owner && owner != this ? WidgetOf(*owner) : nullptr;
-    window_ = std::make_unique<DialogWindow>(*this);
+    window_.reset(new DialogWindow(*this));
     return window_->Build(ownerWidget, false);
 }
 
@@ -269,7 +164,7 @@ BOOL CDialog::CreateAsChild(HWND parent) {
     if (GetSafeHwnd()) {
         return FALSE;
     }
-    window_ = std::make_unique<DialogWindow>(*this);
+    window_.reset(new DialogWindow(*this));
     return window_->Build(WidgetOf(parent), true);
 }
 
@@ -284,8 +179,6 @@ BOOL DialogWindow::Build(QWidget* parentWidget, bool child) {
     if (child) {
         window_ = new QWidget(parentWidget);
     } else {
-        // The converter's own window is a normal window (it shows in the task bar); the
-        // others are dialogs over their owner.
         // The converter's own window is a normal window (it shows in the task bar); the
         // others are dialogs over their owner.
         window_ = new TopLevelWindow(
@@ -389,11 +282,7 @@ void CDialog::AddControl(const ControlTemplate& control, HWND controlWindow) {
 void DialogWindow::AddControl(const ControlTemplate& control, QWidget* widget) {
     controls_.push_back(widget);
     const HWND handle = HandleOfControl(widget, WidgetKindOf(control));
-    if (control.id != kNoControlId) {
-        auto item = std::make_unique<CWnd>();
-        item->Attach(handle);
-        items_[control.id] = std::move(item);
-    }
+    items_.Add(control.id, handle);
     widget->installEventFilter(keyRouter_.get());
     ConnectNotifications(control, widget);
 }
@@ -453,24 +342,11 @@ void CDialog::EndDialog(int result) {
     }
 }
 
-void CDialog::DestroyWindow() { EndDialog(IDCANCEL); }
-
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange(this, saveAndValidate);
-    DoDataExchange(&exchange);
-    return TRUE;
-}
-
 CWnd* CDialog::GetDlgItem(int id) const { return GetSafeHwnd() ? window_->Item(id) : nullptr; }
 
 QWidget* DlgItemWidget(const CDialog& dialog, int id) {
     const CWnd* item = dialog.GetDlgItem(id);
     return item ? WidgetOf(*item) : nullptr;
-}
-
-CWnd* DialogWindow::Item(int id) const {
-    const auto found = items_.find(id);
-    return found == items_.end() ? nullptr : found->second.get();
 }
 
 std::vector<QAbstractButton*> DialogWindow::RadioGroup(int firstId) const {
@@ -509,82 +385,6 @@ void CDialog::CheckRadioPosition(int firstId, int position) {
         group[index]->setChecked(static_cast<int>(index) == position);
     }
     buttons->setExclusive(true);
-}
-
-bool DialogWindow::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
-    if (receiver == window_.data() && window_->focusWidget()) {
-        return false; // passed up from a control, which has been offered it already
-    }
-    const Qt::KeyboardModifiers held = event->modifiers();
-    const unsigned modifiers = (held & Qt::AltModifier ? FALT : 0u) | (held & Qt::ControlModifier ? FCONTROL : 0u) |
-                               (held & Qt::ShiftModifier ? FSHIFT : 0u);
-    MSG msg{HandleOf(receiver), (held & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN, VirtualKeyOf(*event), 0,
-            modifiers};
-    // A key that ran a command types nothing: the toolkit has no key message of its own to hand
-    // on without the character, so the key ends here.
-    if (owner_.PreTranslateMessage(&msg) || msg.ranCommand) {
-        return true;
-    }
-    if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {
-        return true; // Alt with a character key is a system key: it never types into a control
-    }
-    if (const std::optional<unsigned char> typed = TypedCharacter(*event)) {
-        MSG character{HandleOf(receiver), WM_CHAR, *typed, 0, modifiers};
-        return owner_.PreTranslateMessage(&character) != FALSE;
-    }
-    return false;
-}
-
-void DialogWindow::RouteInputMethod(QWidget* receiver, QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    if (committed.isEmpty()) {
-        return;
-    }
-    QString kept;
-    for (const char32_t character : committed.toUcs4()) {
-        MSG typed{HandleOf(receiver), WM_CHAR, ToCp1252Char(character), 0, 0};
-        if (!owner_.PreTranslateMessage(&typed)) {
-            kept.append(QString::fromUcs4(&character, 1));
-        }
-    }
-    if (kept != committed) {
-        event->setCommitString(kept, event->replacementStart(), event->replacementLength());
-    }
-}
-
-void DialogWindow::RouteEnter() {
-    auto* focused = qobject_cast<QPushButton*>(window_ ? window_->focusWidget() : nullptr);
-    if (focused && focused->isEnabled() && focused->isVisible()) {
-        focused->click();
-        return;
-    }
-    for (QWidget* widget : controls_) {
-        if (widget->property(kStyleProperty).toUInt() & kDefault) {
-            // A disabled default button takes no Enter.
-            if (widget->isEnabled()) {
-                owner_.SendMessage(WM_COMMAND, WPARAM(ControlIdOf(widget)));
-            }
-            return;
-        }
-    }
-}
-
-void DialogWindow::RouteFirstShow() {
-    // The focused control shows its focus from the first paint, not only after a key.
-    window_->setAttribute(Qt::WA_KeyboardFocusChange);
-    if (focusPending_) {
-        focusPending_ = false;
-        FocusFirstTabStop();
-    }
-}
-
-void CDialog::Notify(int controlId, int code) {
-    if (controlId == kNoControlId) {
-        return;
-    }
-    WindowMessage message{WM_COMMAND, controlId, code, 0, 0};
-    LRESULT result = 0;
-    OnWndMsg(message, result);
 }
 
 CDialog* DialogOfWindow(const QWidget* window) {

@@ -40,6 +40,25 @@ namespace {
 
 QTabWidget* TabsOf(HWND tabs) { return static_cast<QTabWidget*>(WidgetOf(tabs)); }
 
+// Tab goes from the tabs through the page in front to OK, Cancel and Apply. The buttons
+// follow the page's last control that takes the focus: an order set after a label or a
+// group box would be ignored, leaving the buttons before the page. (On Windows the dialog
+// manager follows the order of the window's children, where each new page goes in right
+// after the tabs.)
+void PlaceButtonsLastInTabOrder(QWidget* window, const std::vector<HWND>& buttons) {
+    QWidget* previous = window->previousInFocusChain();
+    while (previous != window && previous->focusPolicy() == Qt::NoFocus) {
+        previous = previous->previousInFocusChain();
+    }
+    for (const HWND handle : buttons) {
+        QWidget* button = WidgetOf(handle);
+        if (button != previous) {
+            QWidget::setTabOrder(previous, button);
+        }
+        previous = button;
+    }
+}
+
 } // namespace
 
 BOOL CPropertySheet::OnInitDialog() {
@@ -121,31 +140,13 @@ void CPropertySheet::Activate(int index) {
     QTabWidget* tabs = TabsOf(tabs_);
     if (!page->GetSafeHwnd()) {
         page->CreateIn(HandleOf(tabs->widget(index)));
-        PlaceButtonsLastInTabOrder();
+        PlaceButtonsLastInTabOrder(WidgetOf(*this), buttons_);
     }
     page->OnSetActive();
     // Turned from the keyboard, the sheet goes on in the new page, as it opens on one; a click
     // on a tab leaves the focus on the tabs.
     if (!tabs->tabBar()->hasFocus()) {
         page->FocusFirstTabStop();
-    }
-}
-
-// Tab goes from the tabs through the page in front to OK, Cancel and Apply. The buttons
-// follow the page's last control that takes the focus: an order set after a label or a
-// group box would be ignored, leaving the buttons before the page.
-void CPropertySheet::PlaceButtonsLastInTabOrder() {
-    QWidget* window = WidgetOf(*this);
-    QWidget* previous = window->previousInFocusChain();
-    while (previous != window && previous->focusPolicy() == Qt::NoFocus) {
-        previous = previous->previousInFocusChain();
-    }
-    for (const HWND handle : buttons_) {
-        QWidget* button = WidgetOf(handle);
-        if (button != previous) {
-            QWidget::setTabOrder(previous, button);
-        }
-        previous = button;
     }
 }
 

@@ -92,8 +92,6 @@ CString CWnd::GetWindowText() const {
     return widget->isWindow() ? ToCp1252(widget->windowTitle()) : CString();
 }
 
-int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
-
 void CWnd::EnableWindow(BOOL enable) {
     if (QWidget* widget = WidgetOf(m_hWnd)) {
         widget->setEnabled(enable != FALSE);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ddx.h"
+#include "platform/contrast.h"
 #include "platform/winapp.h"
 #include "platform/win32/accessible_names.h"
 #include "platform/win32/dialog_template_bytes.h"
@@ -134,7 +134,11 @@ INT_PTR CALLBACK DialogWindow::Procedure(::HWND window, UINT message, WPARAM wPa
             return FALSE;
         }
         const auto dc = reinterpret_cast<HDC>(wParam);
-        ::SetTextColor(dc, static_cast<COLORREF>(colour - 1));
+        // Worked out at each paint, so a change of the desktop's colours is followed: the colour
+        // asked for where it can be read on the face, else the desktop's link colour, else the
+        // nearest readable one of its hue.
+        ::SetTextColor(dc, ReadableTextColour(static_cast<COLORREF>(colour - 1), GetSysColor(COLOR_BTNFACE),
+                                              GetSysColor(COLOR_HOTLIGHT)));
         ::SetBkMode(dc, TRANSPARENT);
         return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_BTNFACE));
     }
@@ -275,16 +279,7 @@ void DialogWindow::AddControl(const ControlTemplate& control, ::HWND controlWind
     if (control.kind == ControlKind::ListView) {
         TakeFocusOnClick(controlWindow);
     }
-    if (control.id != kNoControlId) {
-        auto item = std::make_unique<CWnd>();
-        item->Attach(reinterpret_cast<HWND>(controlWindow));
-        items_[control.id] = std::move(item);
-    }
-}
-
-CWnd* DialogWindow::Item(int id) const {
-    const auto found = items_.find(id);
-    return found == items_.end() ? nullptr : found->second.get();
+    items_.Add(control.id, reinterpret_cast<HWND>(controlWindow));
 }
 
 std::vector<::HWND> DialogWindow::RadioGroup(int firstId) const {
@@ -330,12 +325,12 @@ void DialogWindow::End(int result) {
     }
 }
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
-
-CDialog::~CDialog() {
-    if (window_ && !window_->modal_ && IsWindow(window_->window_)) {
-        ::DestroyWindow(window_->window_);
+void CDialog::WindowDeleter::operator()(DialogWindow* window) const {
+    // A window built without a modal run goes with its dialog; a modal run ends its own.
+    if (!window->modal_ && IsWindow(window->window_)) {
+        ::DestroyWindow(window->window_);
     }
+    delete window;
 }
 
 namespace {
@@ -353,7 +348,7 @@ int CDialog::DoModal() {
     }
     PrepareSystemControls();
     modalResult_ = -1;
-    window_ = std::make_unique<DialogWindow>(*this, true);
+    window_.reset(new DialogWindow(*this, true));
     const std::vector<unsigned char> bytes = DialogTemplateBytes(template_, DialogPlacement::TopLevel);
     const KeyFilterHook keys;
     const ::HWND owner = OwnerWindow(parent_, this);
@@ -374,7 +369,7 @@ BOOL CDialog::Create() {
         return FALSE;
     }
     PrepareSystemControls();
-    window_ = std::make_unique<DialogWindow>(*this, false);
+    window_.reset(new DialogWindow(*this, false));
     const std::vector<unsigned char> bytes = DialogTemplateBytes(template_, DialogPlacement::TopLevel);
     return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
                                       OwnerWindow(parent_, this), DialogWindow::Procedure,
@@ -386,7 +381,7 @@ BOOL CDialog::CreateAsChild(HWND parent) {
         return FALSE;
     }
     PrepareSystemControls();
-    window_ = std::make_unique<DialogWindow>(*this, false);
+    window_.reset(new DialogWindow(*this, false));
     const std::vector<unsigned char> bytes = DialogTemplateBytes(template_, DialogPlacement::Child);
     return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<LPCDLGTEMPLATEW>(bytes.data()),
                                       SystemHandle(parent), DialogWindow::Procedure,
@@ -410,14 +405,6 @@ void CDialog::EndDialog(int result) {
     if (window_ && window_->window_) {
         window_->End(result);
     }
-}
-
-void CDialog::DestroyWindow() { EndDialog(IDCANCEL); }
-
-BOOL CDialog::UpdateData(BOOL saveAndValidate) {
-    CDataExchange exchange(this, saveAndValidate);
-    DoDataExchange(&exchange);
-    return TRUE;
 }
 
 CWnd* CDialog::GetDlgItem(int id) const { return GetSafeHwnd() && window_ ? window_->Item(id) : nullptr; }
@@ -444,15 +431,6 @@ void CDialog::CheckRadioPosition(int firstId, int position) {
     for (std::size_t index = 0; index < group.size(); ++index) {
         ::SendMessageW(group[index], BM_SETCHECK, static_cast<int>(index) == position ? BST_CHECKED : BST_UNCHECKED, 0);
     }
-}
-
-void CDialog::Notify(int controlId, int code) {
-    if (controlId == kNoControlId) {
-        return;
-    }
-    WindowMessage message{WM_COMMAND, controlId, code, 0, 0};
-    LRESULT result = 0;
-    OnWndMsg(message, result);
 }
 
 } // namespace ambrel::platform

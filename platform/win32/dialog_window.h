@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/dialog_items.h"
 #include "platform/win32/windows_api.h"
 
 namespace ambrel::platform {
@@ -25,7 +26,7 @@ public:
     static INT_PTR CALLBACK Procedure(::HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     void AddControl(const ControlTemplate& control, ::HWND controlWindow);
-    CWnd* Item(int id) const;
+    CWnd* Item(int id) const { return items_.Item(id); }
     // The radio buttons of the group that starts at `firstId`, in template order.
     std::vector<::HWND> RadioGroup(int firstId) const;
     void FocusFirstTabStop() const;
@@ -50,7 +51,7 @@ private:
     ::HWND focusOnActivation_ = nullptr;
     std::vector<::HWND> controls_; // the template's controls in order, then those added
     std::vector<const ControlTemplate*> templates_;
-    std::map<int, std::unique_ptr<CWnd>> items_;
+    DialogItems items_;
     std::map<::HMENU, int> refreshCommands_;
 };
 

@@ -36,8 +36,6 @@ CString CWnd::GetWindowText() const {
     return Cp1252FromWide(text);
 }
 
-int CWnd::GetWindowTextLength() const { return static_cast<int>(GetWindowText().size()); }
-
 void CWnd::EnableWindow(BOOL enable) {
     if (GetSafeHwnd()) {
         ::EnableWindow(Handle(m_hWnd), enable);

@@ -24,7 +24,7 @@
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #ifdef _WIN32
-#include "settings/win32_text.h"
+#include "settings/system_text.h"
 #else
 #include "tests/support/unprivileged_child.h"
 #endif

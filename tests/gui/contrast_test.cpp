@@ -1,6 +1,6 @@
-// Text stays readable: contrast is computed (relative luminance), and in a light, a dark and
-// a high-contrast palette every text colour on every window reaches 4.5:1 against what it is
-// drawn on, while the light palette keeps the colours the windows ask for.
+// Text stays readable: in a light, a dark and a high-contrast palette every text colour on every
+// window reaches 4.5:1 against what it is drawn on, while the light palette keeps the colours
+// the windows ask for. (The arithmetic itself: tests/platform/contrast_arithmetic_test.cpp.)
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,7 +13,8 @@
 
 #include "every_window.h"
 #include "main_window_fixture.h"
-#include "platform/qt/contrast.h"
+#include "platform/contrast.h"
+#include "platform/qt/colours.h"
 #include "res/resource_ids.h"
 #include "test_looks.h"
 #include "platform/qt/handles.h"
@@ -23,62 +24,8 @@ namespace {
 
 using platform::ContrastRatio;
 using platform::kReadableContrast;
-using platform::ReadableTextColour;
 using test_support::ForEveryWindow;
 using test_support::MainWindowTest;
-
-TEST(ContrastTest, RatiosFollowRelativeLuminance) {
-    struct Case {
-        QColor first, second;
-        double ratio;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {Qt::black, Qt::white, 21.0},
-        {Qt::white, Qt::white, 1.0},
-        {QColor(0, 0, 255), Qt::white, 8.59},
-        {QColor(118, 118, 118), Qt::white, 4.54},  // the greyest grey still readable on white
-        {QColor(0, 51, 153), QColor(42, 42, 42), 1.32},  // the Help headings on a dark box
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        EXPECT_NEAR(ContrastRatio(c.first, c.second), c.ratio, 0.01) << c.first.name().toStdString();
-        EXPECT_DOUBLE_EQ(ContrastRatio(c.first, c.second), ContrastRatio(c.second, c.first));
-    }
-    EXPECT_DOUBLE_EQ(platform::RelativeLuminance(Qt::white), 1.0);
-    EXPECT_DOUBLE_EQ(platform::RelativeLuminance(Qt::black), 0.0);
-}
-
-TEST(ContrastTest, TheAskedColourThenThePalettesThenTheNearestOfItsHue) {
-    const QColor blue(0, 0, 255);
-    const QColor heading(0, 51, 153);
-    EXPECT_EQ(ReadableTextColour(blue, QColor(239, 239, 239), Qt::red), blue);
-    EXPECT_EQ(ReadableTextColour(blue, Qt::black, Qt::yellow), QColor(Qt::yellow));
-
-    struct Case {
-        QColor wanted, background, themed;
-    };
-    // clang-format off
-    const Case adjusted[] = {
-        {heading, QColor(42, 42, 42), QColor(42, 130, 218)},  // the palette's colour is too dark as well
-        {blue, QColor(53, 53, 53), QColor()},
-        {QColor(255, 255, 0), Qt::white, QColor(255, 255, 200)},  // made darker, on a light face
-        {QColor(128, 128, 128), QColor(120, 120, 120), QColor()},
-    };
-    // clang-format on
-    for (const Case& c : adjusted) {
-        const QColor chosen = ReadableTextColour(c.wanted, c.background, c.themed);
-        EXPECT_GE(ContrastRatio(chosen, c.background), kReadableContrast) << c.wanted.name().toStdString();
-        if (c.wanted.hslSaturation() > 0) {
-            EXPECT_NEAR(chosen.hslHueF(), c.wanted.hslHueF(), 0.01) << c.wanted.name().toStdString();
-        }
-        // Nearest: one step back towards the asked lightness is no longer readable.
-        const double step = chosen.lightnessF() > c.wanted.lightnessF() ? -0.02 : 0.02;
-        const QColor nearer =
-            QColor::fromHslF(std::max(0.0f, chosen.hslHueF()), chosen.hslSaturationF(), chosen.lightnessF() + step);
-        EXPECT_LT(ContrastRatio(nearer, c.background), kReadableContrast) << c.wanted.name().toStdString();
-    }
-}
 
 // Every text the window draws with the colour it is drawn in and the colour behind it.
 struct DrawnText {
@@ -135,7 +82,8 @@ TEST_F(MainWindowTest, EveryTextOfEveryWindowIsReadableInEachPalette) {
             CollectTexts(platform::WidgetOf(window), texts);
             EXPECT_GT(texts.size(), 1u) << name;
             for (const DrawnText& text : texts) {
-                EXPECT_GE(ContrastRatio(text.text, text.background), kReadableContrast)
+                EXPECT_GE(ContrastRatio(platform::ColorRefOf(text.text), platform::ColorRefOf(text.background)),
+                          kReadableContrast)
                     << look.name << " " << name << ": " << text.what << " " << text.text.name().toStdString() << " on "
                     << text.background.name().toStdString();
             }

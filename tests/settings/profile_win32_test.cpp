@@ -14,7 +14,7 @@
 
 #include "settings/path_text.h"
 #include "settings/profile_store.h"
-#include "settings/win32_text.h"
+#include "settings/system_text.h"
 #include "settings_test_support.h"
 
 namespace ambrel {

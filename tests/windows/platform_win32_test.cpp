@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clipboard.h"
+#include "platform/contrast.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/menu.h"
@@ -292,6 +293,55 @@ TEST_F(BackendTest, EnterDoesNothingWhereTheDefaultButtonIsDisabledAndEscapeCanc
     EXPECT_TRUE(dialog.notices.empty());
     EXPECT_TRUE(DialogManagerTakes(dialog, edit, VK_ESCAPE));
     EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
+}
+
+// The desktop's face colour for as long as it lives, then the one it had before.
+class ScopedFaceColour {
+public:
+    explicit ScopedFaceColour(COLORREF face) : before_(GetSysColor(COLOR_BTNFACE)) { Set(face); }
+    ~ScopedFaceColour() { Set(before_); }
+    ScopedFaceColour(const ScopedFaceColour&) = delete;
+    ScopedFaceColour& operator=(const ScopedFaceColour&) = delete;
+
+private:
+    static void Set(COLORREF colour) {
+        const INT element = COLOR_BTNFACE;
+        const ::COLORREF value = colour;
+        ASSERT_TRUE(SetSysColors(1, &element, &value));
+    }
+    COLORREF before_;
+};
+
+constexpr int IDC_LINK = 110;
+const DialogTemplate kLinkDialog{
+    903,     "Link",          120,
+    30,      "MS Sans Serif", 8,
+    nullptr, false,           {{IDC_LINK, ControlKind::Label, "www.example.com", 5, 5, 100, 10, 0}}};
+
+TEST(LinkColourOnWin32, TheAskedBlueWhereTheFaceLetsItBeReadElseAReadableColour) {
+    CDialog dialog(kLinkDialog);
+    ASSERT_TRUE(dialog.Create());
+    CStatic link;
+    link.Attach(dialog.GetDlgItem(IDC_LINK)->GetSafeHwnd());
+    const COLORREF blue = RGB(0, 0, 255);
+    link.SetLinkColor(blue);
+    // The colour the dialog gives the label's device context as the label paints.
+    const auto drawnIn = [&] {
+        const HDC dc = CreateCompatibleDC(nullptr);
+        ::SendMessageW(Handle(&dialog), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                       reinterpret_cast<LPARAM>(Handle(&link)));
+        const COLORREF text = GetTextColor(dc);
+        DeleteDC(dc);
+        return text;
+    };
+    // Light faces keep the blue; dark ones, on which neither it nor the desktop's dark link
+    // colour can be read, get another.
+    for (const COLORREF face : {RGB(240, 240, 240), RGB(212, 208, 200), RGB(40, 40, 40), RGB(0, 0, 96)}) {
+        const ScopedFaceColour scoped(face);
+        const COLORREF text = drawnIn();
+        EXPECT_GE(ContrastRatio(text, face), kReadableContrast) << std::hex << face << " " << text;
+        EXPECT_EQ(text == blue, ContrastRatio(blue, face) >= kReadableContrast) << std::hex << face;
+    }
 }
 
 // Two pages that count what the sheet runs on them.

@@ -16,7 +16,7 @@
 #include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
-#include "settings/win32_text.h"
+#include "settings/system_text.h"
 
 namespace ambrel::test_support {
 namespace {

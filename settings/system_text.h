@@ -1,5 +1,6 @@
-// Windows only: UTF-16, as the wide-character API takes and gives it, to and from UTF-8, and
-// the system's words for an error code.
+// Windows only: the system's texts in UTF-8, the program's own encoding: UTF-16 as the
+// wide-character API gives it (the command line, a window's text), and the system's words for
+// an error code. (The other way, the Win32 backend's platform/win32/win32_text.h.)
 #pragma once
 
 #include <string>
@@ -7,7 +8,6 @@
 
 namespace ambrel::win32 {
 
-std::wstring WideFromUtf8(std::string_view utf8);
 std::string Utf8FromWide(std::wstring_view wide);
 
 // FormatMessageW's text for a GetLastError code, in the user's language, as UTF-8 without the
