@@ -15,7 +15,7 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-TEST(ContrastArithmetic, RatiosFollowRelativeLuminance) {
+TEST(ContrastArithmeticTest, RatiosFollowRelativeLuminance) {
     struct Case {
         COLORREF first, second;
         double ratio;
@@ -44,7 +44,7 @@ TEST(ContrastArithmetic, RatiosFollowRelativeLuminance) {
 
 // Each channel's share of the luminance is the sRGB curve, ((c + 0.055) / 1.055)^2.4 above the
 // linear part near black, for every 8-bit value.
-TEST(ContrastArithmetic, EveryChannelValueFollowsTheSrgbCurve) {
+TEST(ContrastArithmeticTest, EveryChannelValueFollowsTheSrgbCurve) {
     for (int byte = 0; byte < 256; ++byte) {
         const double channel = byte / 255.0;
         const double expected = channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
@@ -53,7 +53,7 @@ TEST(ContrastArithmetic, EveryChannelValueFollowsTheSrgbCurve) {
     }
 }
 
-TEST(ContrastArithmetic, EveryColourComesBackFromHueSaturationAndLightness) {
+TEST(ContrastArithmeticTest, EveryColourComesBackFromHueSaturationAndLightness) {
     for (int red = 0; red < 256; red += 15) {
         for (int green = 0; green < 256; green += 15) {
             for (int blue = 0; blue < 256; blue += 15) {
@@ -84,7 +84,7 @@ TEST(ContrastArithmetic, EveryColourComesBackFromHueSaturationAndLightness) {
     }
 }
 
-TEST(ContrastArithmetic, TheAskedColourThenTheDesktopsThenTheNearestOfItsHue) {
+TEST(ContrastArithmeticTest, TheAskedColourThenTheDesktopsThenTheNearestOfItsHue) {
     const COLORREF blue = RGB(0, 0, 255);
     EXPECT_EQ(ReadableTextColour(blue, RGB(239, 239, 239), RGB(255, 0, 0)), blue);
     EXPECT_EQ(ReadableTextColour(blue, kBlack, RGB(255, 255, 0)), RGB(255, 255, 0));

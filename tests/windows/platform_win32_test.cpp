@@ -318,7 +318,7 @@ const DialogTemplate kLinkDialog{
     30,      "MS Sans Serif", 8,
     nullptr, false,           {{IDC_LINK, ControlKind::Label, "www.example.com", 5, 5, 100, 10, 0}}};
 
-TEST(LinkColourOnWin32, TheAskedBlueWhereTheFaceLetsItBeReadElseAReadableColour) {
+TEST(LinkColourOnWin32Test, TheAskedBlueWhereTheFaceLetsItBeReadElseAReadableColour) {
     CDialog dialog(kLinkDialog);
     ASSERT_TRUE(dialog.Create());
     CStatic link;
