@@ -115,9 +115,12 @@ TEST(ProfileCrashTest, KilledWriterNeverLeavesATornFile) {
         while (ReadBytes(file) == before && std::chrono::steady_clock::now() < patience) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // A writer that never wrote would be killed idle, and the round would test nothing.
+        const bool writing = ReadBytes(file) != before;
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         child->Kill();
         child->Wait();
+        ASSERT_TRUE(writing) << "round " << round << ": the writer wrote nothing within 20 s";
 
         const std::string bytes = ReadBytes(file);
         ASSERT_GE(bytes.size(), 2u);
