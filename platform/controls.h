@@ -123,6 +123,7 @@ public:
 // The input hint over a control.
 inline constexpr int TTDT_AUTOPOP = 2;
 
+// The tip must outlive its controls' windows, as a dialog's member does.
 class CToolTipCtrl {
 public:
     void AddTool(CWnd& control, std::string_view text);
@@ -130,6 +131,7 @@ public:
     void SetDelayTime(int which, int milliseconds);
 
 private:
+    friend struct DeferredTool; // the Win32 backend's tool whose tip is not made yet
     HWND tool_ = nullptr;
     int visibleFor_ = -1;
 };
