@@ -47,11 +47,11 @@ void BM_UnitConverterStartToWindowOverUsedSettings(benchmark::State& state) {
     UnderWine(state, folder / "UnitConverter.exe", "Ambrel Unit Converter");
 }
 
-// Ten repetitions of three starts each; bench/wine_startup.sh shuffles the repetitions of the
+// Twenty repetitions of two starts each; bench/wine_startup.sh shuffles the repetitions of the
 // three programs among each other, so that a busy moment of the shared machine falls on all of
 // them alike, and compares their medians.
 void Repeated(benchmark::internal::Benchmark* bench) {
-    bench->UseManualTime()->Iterations(3)->Repetitions(10)->Unit(benchmark::kMillisecond);
+    bench->UseManualTime()->Iterations(2)->Repetitions(20)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_MinimalDialogStartToWindow)->Apply(Repeated);
 BENCHMARK(BM_UnitConverterStartToWindow)->Apply(Repeated);
