@@ -273,10 +273,12 @@ void AddToolTo(::HWND tip, ::HWND tooled, std::wstring text) {
 
 } // namespace
 
-// A tip's window is made when the mouse first moves over one of its controls, not while the
-// window that holds them is built: each is a window of its own, which costs a start several
-// milliseconds under Wine, and no tip can show before the mouse comes. Until then the control is
-// subclassed with the tool's text.
+// A tip's window is made once its control first paints or the mouse first moves over it, not
+// while the window that holds them is built: each tip is a window of its own, which cost the
+// main window's start several milliseconds under Wine before it could show. It must exist by
+// the time the window may be put into the topmost band: under Wine SetWindowPos(HWND_TOPMOST)
+// on the main window changed nothing while no tip window was there yet. Until then the control
+// is subclassed with the tool's text.
 struct DeferredTool {
     CToolTipCtrl& tip;
     std::wstring text;
@@ -300,23 +302,26 @@ struct DeferredTool {
 
     static LRESULT CALLBACK Procedure(::HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                       DWORD_PTR data) {
-        if (message != WM_MOUSEMOVE && message != WM_NCDESTROY) {
+        if (message != WM_MOUSEMOVE && message != WM_PAINT && message != WM_NCDESTROY) {
             return DefSubclassProc(control, message, wParam, lParam);
         }
         const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
         RemoveWindowSubclass(control, Procedure, id);
         const std::unique_ptr<DeferredTool> deferred(reinterpret_cast<DeferredTool*>(data));
-        if (message == WM_MOUSEMOVE) {
+        if (message != WM_NCDESTROY) {
             const ::HWND tip = Window(deferred->tip);
             AddToolTo(tip, control, std::move(deferred->text));
-            // The tip watches the control's mouse from now on; this first move starts its wait.
-            ::MSG move{control, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-            ::SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+            if (message == WM_MOUSEMOVE) {
+                // The tip watches the control's mouse from now on; this first move starts its wait.
+                ::MSG move{control, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+                ::SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+            }
         }
         return result;
     }
 
-    // Subclasses `control` until the mouse first moves over it, under the tool's own number.
+    // Subclasses `control` until it first paints or the mouse moves over it, under the tool's
+    // own number.
     static void Defer(CToolTipCtrl& tip, ::HWND control, std::wstring text) {
         auto deferred = std::make_unique<DeferredTool>(DeferredTool{tip, std::move(text)});
         if (SetWindowSubclass(control, Procedure, reinterpret_cast<UINT_PTR>(deferred.get()),

@@ -214,29 +214,33 @@ std::string TipText(::HWND tip, ::HWND control) {
     return Cp1252FromWide(text);
 }
 
-// A tip's window is made when the mouse first moves over one of its controls, with the tool,
-// its text and the times set before; a tool added later goes into that window at once, and a
-// control the mouse has not reached has none.
-TEST_F(BackendTest, AToolTipIsMadeAtTheFirstMouseMoveOverItsControl) {
-    CEdit edit;
-    CListBox list, plain;
-    CToolTipCtrl tip;
-    tip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    tip.AddTool(Bind(edit, IDC_EDIT), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
-    tip.AddTool(Bind(list, IDC_LIST), "Waits for the mouse");
-    const ::HWND control = Handle(&edit);
-    EXPECT_TRUE(TipsHolding(control).empty()) << "before the mouse came";
-    ::SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
-    ::SendMessageW(control, WM_MOUSEMOVE, 0, MAKELPARAM(4, 3));
-    const std::vector<::HWND> tips = TipsHolding(control);
-    ASSERT_EQ(tips.size(), 1u);
-    EXPECT_EQ(TipText(tips[0], control), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
-    EXPECT_EQ(::SendMessageW(tips[0], TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
-    EXPECT_EQ(::SendMessageW(tips[0], TTM_GETMAXTIPWIDTH, 0, 0), 400);
-    EXPECT_TRUE(TipsHolding(Handle(&list)).empty()) << "the mouse has not been over the list";
-    tip.AddTool(Bind(plain, IDC_PLAIN_LIST), "Added to the tip's window");
-    EXPECT_EQ(TipsHolding(Handle(&plain)), tips);
-    EXPECT_EQ(TipText(tips[0], Handle(&plain)), "Added to the tip's window");
+// A tip's window is made when one of its controls first paints or the mouse first moves over
+// it, with the tool, its text and the times set before; a tool added later goes into that window
+// at once, and a control that has done neither has none.
+TEST(ToolTipOnWin32, MadeWhenItsControlFirstPaintsOrTheMouseComes) {
+    for (const UINT first : {UINT(WM_MOUSEMOVE), UINT(WM_PAINT)}) {
+        SCOPED_TRACE(first == WM_PAINT ? "painted" : "mouse moved");
+        RecordingDialog dialog;
+        ASSERT_TRUE(dialog.Create());
+        const ::HWND control = Handle(dialog.GetDlgItem(IDC_EDIT));
+        CToolTipCtrl tip;
+        tip.SetDelayTime(TTDT_AUTOPOP, 30000);
+        tip.AddTool(*dialog.GetDlgItem(IDC_EDIT), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
+        tip.AddTool(*dialog.GetDlgItem(IDC_LIST), "Waits");
+        EXPECT_TRUE(TipsHolding(control).empty()) << "before either";
+        ::SendMessageW(control, first, 0, MAKELPARAM(3, 3));
+        ::SendMessageW(control, first, 0, MAKELPARAM(4, 3));
+        const std::vector<::HWND> tips = TipsHolding(control);
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(TipText(tips[0], control), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
+        EXPECT_EQ(::SendMessageW(tips[0], TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
+        EXPECT_EQ(::SendMessageW(tips[0], TTM_GETMAXTIPWIDTH, 0, 0), 400);
+        EXPECT_TRUE(TipsHolding(Handle(dialog.GetDlgItem(IDC_LIST))).empty())
+            << "the list has neither painted nor had the mouse";
+        tip.AddTool(*dialog.GetDlgItem(IDC_PLAIN_LIST), "Added to the tip's window");
+        EXPECT_EQ(TipsHolding(Handle(dialog.GetDlgItem(IDC_PLAIN_LIST))), tips);
+        EXPECT_EQ(TipText(tips[0], Handle(dialog.GetDlgItem(IDC_PLAIN_LIST))), "Added to the tip's window");
+    }
 }
 
 TEST_F(BackendTest, ARadioGroupRunsToTheNextGroupControl) {
