@@ -47,12 +47,15 @@ void BM_UnitConverterStartToWindowOverUsedSettings(benchmark::State& state) {
     UnderWine(state, folder / "UnitConverter.exe", "Ambrel Unit Converter");
 }
 
-BENCHMARK(BM_MinimalDialogStartToWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnitConverterStartToWindow)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_UnitConverterStartToWindowOverUsedSettings)
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+// Twenty repetitions of two starts each; bench/wine_startup.sh shuffles the repetitions of the
+// three programs among each other, so that a busy moment of the shared machine falls on all of
+// them alike, and compares their medians.
+void Repeated(benchmark::internal::Benchmark* bench) {
+    bench->UseManualTime()->Iterations(2)->Repetitions(20)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_MinimalDialogStartToWindow)->Apply(Repeated);
+BENCHMARK(BM_UnitConverterStartToWindow)->Apply(Repeated);
+BENCHMARK(BM_UnitConverterStartToWindowOverUsedSettings)->Apply(Repeated);
 
 } // namespace
 } // namespace ambrel

@@ -124,6 +124,7 @@ public:
 // The input hint over a control.
 inline constexpr int TTDT_AUTOPOP = 2;
 
+// The tip must outlive its controls' windows, as a dialog's member does.
 class CToolTipCtrl {
 public:
     void AddTool(CWnd& control, std::string_view text);
@@ -131,6 +132,7 @@ public:
     void SetDelayTime(int which, int milliseconds);
 
 private:
+    friend struct DeferredTool; // the Win32 backend's tool whose tip is not made yet
     HWND tool_ = nullptr;
     int visibleFor_ = -1;
 };

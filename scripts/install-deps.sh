@@ -15,7 +15,7 @@ fonts-dejavu-core"
 PACKAGE="$RUN dpkg-dev file"
 WINDOWS="build-essential cmake ninja-build python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest
 xvfb xauth openbox xdotool wmctrl xclip x11-utils zip"
-CHECK="$RUN libgtest-dev libgmock-dev libbenchmark-dev clang-format locales python3 fonts-liberation
+CHECK="$RUN libgtest-dev libgmock-dev libbenchmark-dev libx11-dev clang-format locales python3 fonts-liberation
 xvfb xauth openbox xdotool wmctrl xclip x11-utils
 at-spi2-core dbus-daemon python3-pyatspi" # X server with a window manager; the screen reader's view
 TEST="$CHECK $PACKAGE $WINDOWS clang libclang-rt-14-dev desktop-file-utils appstream lintian mandoc groff-base

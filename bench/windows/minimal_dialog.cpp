@@ -1,5 +1,6 @@
 // The smallest Win32 dialog the same toolchain builds: one label and OK, from an in-memory
-// template. What UnitConverter.exe's start under Wine is measured against.
+// template, linked as UnitConverter.exe is (statically, stripped, with its manifest:
+// minimal_dialog.rc.in). What UnitConverter.exe's start under Wine is measured against.
 #include <windows.h>
 
 #include <vector>

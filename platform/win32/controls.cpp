@@ -1,6 +1,8 @@
 #include "platform/controls.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_properties.h"
@@ -257,31 +259,88 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
 
 int CRichEditCtrl::GetTextLength() const { return std::max(0, Result(Send(m_hWnd, WM_GETTEXTLENGTH))); }
 
-void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
-    const ::HWND tooled = Handle(control.GetSafeHwnd());
-    if (!tooled) {
-        return;
-    }
-    if (!tool_) {
-        // Without an owner: a dialog that owns a tool tip cannot be put into the topmost band
-        // under Wine (SetWindowPos answers TRUE and changes nothing). The tip shows all the same.
-        tool_ = reinterpret_cast<HWND>(CreateWindowExW(
-            WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
-        // Line breaks in a tip's text break its lines.
-        Send(tool_, TTM_SETMAXTIPWIDTH, 0, 400);
-        if (visibleFor_ >= 0) {
-            Send(tool_, TTM_SETDELAYTIME, TTDT_AUTOPOP, visibleFor_);
-        }
-    }
-    std::wstring wide = WideFromCp1252(text);
+namespace {
+
+void AddToolTo(::HWND tip, ::HWND tooled, std::wstring text) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = GetParent(tooled);
     tool.uId = reinterpret_cast<UINT_PTR>(tooled);
-    tool.lpszText = wide.data();
-    Send(tool_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.lpszText = text.data();
+    ::SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+} // namespace
+
+// A tip's window is made once its control first paints or the mouse first moves over it, not
+// while the window that holds them is built: each tip is a window of its own, which cost the
+// main window's start several milliseconds under Wine before it could show. It must exist by
+// the time the window may be put into the topmost band: under Wine SetWindowPos(HWND_TOPMOST)
+// on the main window changed nothing while no tip window was there yet. Until then the control
+// is subclassed with the tool's text.
+struct DeferredTool {
+    CToolTipCtrl& tip;
+    std::wstring text;
+
+    // The tip's window, made at its first tool.
+    static ::HWND Window(CToolTipCtrl& tip) {
+        if (!tip.tool_) {
+            // Without an owner: a dialog that owns a tool tip cannot be put into the topmost band
+            // under Wine (SetWindowPos answers TRUE and changes nothing). The tip shows all the same.
+            tip.tool_ = reinterpret_cast<HWND>(CreateWindowExW(
+                WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
+            // Line breaks in a tip's text break its lines.
+            Send(tip.tool_, TTM_SETMAXTIPWIDTH, 0, 400);
+            if (tip.visibleFor_ >= 0) {
+                Send(tip.tool_, TTM_SETDELAYTIME, TTDT_AUTOPOP, tip.visibleFor_);
+            }
+        }
+        return reinterpret_cast<::HWND>(tip.tool_);
+    }
+
+    static LRESULT CALLBACK Procedure(::HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                      DWORD_PTR data) {
+        if (message != WM_MOUSEMOVE && message != WM_PAINT && message != WM_NCDESTROY) {
+            return DefSubclassProc(control, message, wParam, lParam);
+        }
+        const LRESULT result = DefSubclassProc(control, message, wParam, lParam);
+        RemoveWindowSubclass(control, Procedure, id);
+        const std::unique_ptr<DeferredTool> deferred(reinterpret_cast<DeferredTool*>(data));
+        if (message != WM_NCDESTROY) {
+            const ::HWND tip = Window(deferred->tip);
+            AddToolTo(tip, control, std::move(deferred->text));
+            if (message == WM_MOUSEMOVE) {
+                // The tip watches the control's mouse from now on; this first move starts its wait.
+                ::MSG move{control, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
+                ::SendMessageW(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+            }
+        }
+        return result;
+    }
+
+    // Subclasses `control` until it first paints or the mouse moves over it, under the tool's
+    // own number.
+    static void Defer(CToolTipCtrl& tip, ::HWND control, std::wstring text) {
+        auto deferred = std::make_unique<DeferredTool>(DeferredTool{tip, std::move(text)});
+        if (SetWindowSubclass(control, Procedure, reinterpret_cast<UINT_PTR>(deferred.get()),
+                              reinterpret_cast<DWORD_PTR>(deferred.get()))) {
+            deferred.release();
+        }
+    }
+};
+
+void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
+    const ::HWND tooled = Handle(control.GetSafeHwnd());
+    if (!tooled) {
+        return;
+    }
+    if (tool_) {
+        AddToolTo(reinterpret_cast<::HWND>(tool_), tooled, WideFromCp1252(text));
+    } else {
+        DeferredTool::Defer(*this, tooled, WideFromCp1252(text));
+    }
 }
 
 void CToolTipCtrl::SetDelayTime(int which, int milliseconds) {

@@ -63,7 +63,11 @@ void SetSubmenu(CDialog& window, std::string_view popupText, std::string_view su
         }
     }
     EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | (items.empty() ? MF_GRAYED : MF_ENABLED));
-    DrawMenuBar(handle);
+    // A window not shown yet draws its menu bar when it shows; redrawn before, it would lay out
+    // its frame once more for nothing while it starts.
+    if (IsWindowVisible(handle)) {
+        DrawMenuBar(handle);
+    }
 }
 
 } // namespace ambrel::platform

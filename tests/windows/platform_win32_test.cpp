@@ -180,6 +180,70 @@ TEST_F(BackendTest, EveryTextChangeOfAnEditBoxNotifiesUpdateThenChange) {
     EXPECT_EQ(dialog.notices, expected);
 }
 
+// The tool tip windows of this thread that hold a tool for `control`.
+std::vector<::HWND> TipsHolding(::HWND control) {
+    struct Search {
+        ::HWND control;
+        std::vector<::HWND> tips;
+    } search{control, {}};
+    const auto look = [](::HWND window, LPARAM data) -> ::BOOL {
+        auto& found = *reinterpret_cast<Search*>(data);
+        wchar_t name[32] = {};
+        GetClassNameW(window, name, 32);
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = GetParent(found.control);
+        tool.uId = reinterpret_cast<UINT_PTR>(found.control);
+        if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0 &&
+            ::SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+            found.tips.push_back(window);
+        }
+        return TRUE;
+    };
+    EnumThreadWindows(GetCurrentThreadId(), look, reinterpret_cast<LPARAM>(&search));
+    return search.tips;
+}
+
+std::string TipText(::HWND tip, ::HWND control) {
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = GetParent(control);
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text;
+    ::SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+    return Cp1252FromWide(text);
+}
+
+// A tip's window is made when one of its controls first paints or the mouse first moves over
+// it, with the tool, its text and the times set before; a tool added later goes into that window
+// at once, and a control that has done neither has none.
+TEST(ToolTipOnWin32, MadeWhenItsControlFirstPaintsOrTheMouseComes) {
+    for (const UINT first : {UINT(WM_MOUSEMOVE), UINT(WM_PAINT)}) {
+        SCOPED_TRACE(first == WM_PAINT ? "painted" : "mouse moved");
+        RecordingDialog dialog;
+        ASSERT_TRUE(dialog.Create());
+        const ::HWND control = Handle(dialog.GetDlgItem(IDC_EDIT));
+        CToolTipCtrl tip;
+        tip.SetDelayTime(TTDT_AUTOPOP, 30000);
+        tip.AddTool(*dialog.GetDlgItem(IDC_EDIT), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
+        tip.AddTool(*dialog.GetDlgItem(IDC_LIST), "Waits");
+        EXPECT_TRUE(TipsHolding(control).empty()) << "before either";
+        ::SendMessageW(control, first, 0, MAKELPARAM(3, 3));
+        ::SendMessageW(control, first, 0, MAKELPARAM(4, 3));
+        const std::vector<::HWND> tips = TipsHolding(control);
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(TipText(tips[0], control), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
+        EXPECT_EQ(::SendMessageW(tips[0], TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
+        EXPECT_EQ(::SendMessageW(tips[0], TTM_GETMAXTIPWIDTH, 0, 0), 400);
+        EXPECT_TRUE(TipsHolding(Handle(dialog.GetDlgItem(IDC_LIST))).empty())
+            << "the list has neither painted nor had the mouse";
+        tip.AddTool(*dialog.GetDlgItem(IDC_PLAIN_LIST), "Added to the tip's window");
+        EXPECT_EQ(TipsHolding(Handle(dialog.GetDlgItem(IDC_PLAIN_LIST))), tips);
+        EXPECT_EQ(TipText(tips[0], Handle(dialog.GetDlgItem(IDC_PLAIN_LIST))), "Added to the tip's window");
+    }
+}
+
 TEST_F(BackendTest, ARadioGroupRunsToTheNextGroupControl) {
     EXPECT_EQ(dialog.GetCheckedRadioPosition(IDC_FIRST_RADIO), -1);
     dialog.CheckRadioPosition(IDC_FIRST_RADIO, 1);
