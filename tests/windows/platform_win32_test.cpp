@@ -218,7 +218,7 @@ std::string TipText(::HWND tip, ::HWND control) {
 // A tip's window is made when one of its controls first paints or the mouse first moves over
 // it, with the tool, its text and the times set before; a tool added later goes into that window
 // at once, and a control that has done neither has none.
-TEST(ToolTipOnWin32, MadeWhenItsControlFirstPaintsOrTheMouseComes) {
+TEST(ToolTipOnWin32Test, MadeWhenItsControlFirstPaintsOrTheMouseComes) {
     for (const UINT first : {UINT(WM_MOUSEMOVE), UINT(WM_PAINT)}) {
         SCOPED_TRACE(first == WM_PAINT ? "painted" : "mouse moved");
         RecordingDialog dialog;
