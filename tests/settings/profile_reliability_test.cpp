@@ -112,11 +112,12 @@ TEST(ProfileCrashTest, KilledWriterNeverLeavesATornFile) {
         const auto child = StartWriter(file, {"forever", std::to_string(kKeys), std::to_string(padding.size())});
         ASSERT_TRUE(child->started());
         const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (ReadBytes(file) == before && std::chrono::steady_clock::now() < patience) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
         // A writer that never wrote would be killed idle, and the round would test nothing.
-        const bool writing = ReadBytes(file) != before;
+        bool writing = false;
+        while (!writing && std::chrono::steady_clock::now() < patience) {
+            writing = ReadBytes(file) != before;
+            if (!writing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         child->Kill();
         child->Wait();
