@@ -78,13 +78,13 @@ BOOL CConverterDlg::OnInitDialog() {
     m_banner.SetCursor(LoadCursor(res::IDCUR_HAND));
     InitSwapPicture();
     LoadCustomData(catalogue, store);
-    settings::ReadVisibility(store, catalogue);
-    m_state.resultStyle = settings::ReadUsableResultStyle(store, m_state.resultStyle);
+    ReadVisibility(store, catalogue);
+    m_state.resultStyle = ReadUsableResultStyle(store, m_state.resultStyle);
 
     FillCategoryList();
     m_comboCategory.SetCurSel(0);
 
-    const settings::LastChoice last = settings::ReadLastChoice(store);
+    const LastChoice last = ReadLastChoice(store);
     const CString name = last.category.value_or(m_comboCategory.GetWindowText());
     int row = 0;
     for (int candidate = 0; candidate <= kLastRow; ++candidate) {
@@ -104,7 +104,7 @@ BOOL CConverterDlg::OnInitDialog() {
     InitFavorites();
 
     SetIcon(m_hIcon, TRUE);
-    if (settings::ReadWindowOptions(store).onTop) {
+    if (ReadWindowOptions(store).onTop) {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
@@ -229,8 +229,8 @@ void CConverterDlg::OnClose() {
     ProfileStore& store = AfxGetApp()->Profile();
     {
         const ProfileBatch close(store); // the keys of the close in one replace of the file
-        settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
-        settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+        WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
+        WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
     }
     CDialog::OnClose();
 }

@@ -71,7 +71,7 @@ BOOL CResults::OnInitDialog() {
     {
         ProfileStore& store = AfxGetApp()->Profile();
         const ProfileBatch reads(store);
-        m_state.resultStyle = settings::ReadStoredResultStyle(store);
+        m_state.resultStyle = ReadStoredResultStyle(store);
     }
     m_format = m_state.resultStyle.format;
     m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
@@ -131,9 +131,9 @@ void CResults::OnOK() {
     UpdateData(TRUE);
     ProfileStore& store = AfxGetApp()->Profile();
     const ProfileBatch writes(store); // one replace of the file
-    settings::WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
-    settings::WriteDenominator(store, DenominatorOfIndex(m_denominatorIndex));
-    settings::WriteFormat(store, m_format);
+    WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
+    WriteDenominator(store, DenominatorOfIndex(m_denominatorIndex));
+    WriteFormat(store, m_format);
 }
 
 } // namespace ambrel
