@@ -23,7 +23,7 @@
 #include "platform/services.h"
 #include "res/images.h"
 #include "platform/graphics.h"
-#include "platform/qt/graphics_qt.h"
+#include "platform/qt/graphics.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel::platform {
