@@ -28,17 +28,17 @@ constexpr int kLastRow = kCategoryRows - 1;
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
     : CDialog(res::kConverterDialog, parent), m_state(state), m_hIcon(LoadIcon(res::IDI_PROGRAM)) {}
 
-void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_LABEL_TO, m_labelTo);
-    DDX_Control(pDX, res::IDC_LABEL_FROM, m_labelFrom);
-    DDX_Control(pDX, res::IDC_OUTPUT, m_editOutput);
-    DDX_Control(pDX, res::IDC_INPUT, m_editInput);
-    DDX_Control(pDX, res::IDC_CATEGORY, m_comboCategory);
-    DDX_Control(pDX, res::IDC_UNITS_TO, m_listTo);
-    DDX_Control(pDX, res::IDC_UNITS_FROM, m_listFrom);
-    DDX_Text(pDX, res::IDC_INPUT, m_strInput);
-    DDX_Text(pDX, res::IDC_OUTPUT, m_strOutput);
+void CConverterDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, res::IDC_LABEL_TO, m_labelTo);
+    DDX_Control(dx, res::IDC_LABEL_FROM, m_labelFrom);
+    DDX_Control(dx, res::IDC_OUTPUT, m_editOutput);
+    DDX_Control(dx, res::IDC_INPUT, m_editInput);
+    DDX_Control(dx, res::IDC_CATEGORY, m_comboCategory);
+    DDX_Control(dx, res::IDC_UNITS_TO, m_listTo);
+    DDX_Control(dx, res::IDC_UNITS_FROM, m_listFrom);
+    DDX_Text(dx, res::IDC_INPUT, m_strInput);
+    DDX_Text(dx, res::IDC_OUTPUT, m_strOutput);
 }
 
 bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {

@@ -26,7 +26,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(platform::MSG* msg) override;
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     bool OnWndMsg(const platform::WindowMessage& message, LRESULT& result) override;
     void OnClose() override;
 

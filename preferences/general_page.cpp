@@ -17,9 +17,9 @@ ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 
 CGeneral::CGeneral() : CPropertyPage(res::kGeneralPage) {}
 
-void CGeneral::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, res::IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
-    DDX_Check(pDX, res::IDC_REMEMBER_LAST, m_rememberLast);
+void CGeneral::DoDataExchange(CDataExchange* dx) {
+    DDX_Check(dx, res::IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
+    DDX_Check(dx, res::IDC_REMEMBER_LAST, m_rememberLast);
 }
 
 BOOL CGeneral::OnInitDialog() {
