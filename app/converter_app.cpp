@@ -28,7 +28,7 @@ bool CConverterApp::OnCmdMsg(int command) {
 void CConverterApp::OnFileExit() {
     {
         const ProfileBatch exit(Profile()); // the keys of Exit in one replace of the file
-        settings::WriteResultStyleAndVisibility(Profile(), m_state.resultStyle, m_state.catalogue);
+        WriteResultStyleAndVisibility(Profile(), m_state.resultStyle, m_state.catalogue);
     }
     if (m_pMainWnd) {
         m_pMainWnd->DestroyWindow();

@@ -28,17 +28,17 @@ constexpr int kLastRow = kCategoryRows - 1;
 CConverterDlg::CConverterDlg(SharedState& state, CWnd* parent)
     : CDialog(res::kConverterDialog, parent), m_state(state), m_hIcon(LoadIcon(res::IDI_PROGRAM)) {}
 
-void CConverterDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_LABEL_TO, m_labelTo);
-    DDX_Control(pDX, res::IDC_LABEL_FROM, m_labelFrom);
-    DDX_Control(pDX, res::IDC_OUTPUT, m_editOutput);
-    DDX_Control(pDX, res::IDC_INPUT, m_editInput);
-    DDX_Control(pDX, res::IDC_CATEGORY, m_comboCategory);
-    DDX_Control(pDX, res::IDC_UNITS_TO, m_listTo);
-    DDX_Control(pDX, res::IDC_UNITS_FROM, m_listFrom);
-    DDX_Text(pDX, res::IDC_INPUT, m_strInput);
-    DDX_Text(pDX, res::IDC_OUTPUT, m_strOutput);
+void CConverterDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, res::IDC_LABEL_TO, m_labelTo);
+    DDX_Control(dx, res::IDC_LABEL_FROM, m_labelFrom);
+    DDX_Control(dx, res::IDC_OUTPUT, m_editOutput);
+    DDX_Control(dx, res::IDC_INPUT, m_editInput);
+    DDX_Control(dx, res::IDC_CATEGORY, m_comboCategory);
+    DDX_Control(dx, res::IDC_UNITS_TO, m_listTo);
+    DDX_Control(dx, res::IDC_UNITS_FROM, m_listFrom);
+    DDX_Text(dx, res::IDC_INPUT, m_strInput);
+    DDX_Text(dx, res::IDC_OUTPUT, m_strOutput);
 }
 
 bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
@@ -78,13 +78,13 @@ BOOL CConverterDlg::OnInitDialog() {
     m_banner.SetCursor(LoadCursor(res::IDCUR_HAND));
     InitSwapPicture();
     LoadCustomData(catalogue, store);
-    settings::ReadVisibility(store, catalogue);
-    m_state.resultStyle = settings::ReadUsableResultStyle(store, m_state.resultStyle);
+    ReadVisibility(store, catalogue);
+    m_state.resultStyle = ReadUsableResultStyle(store, m_state.resultStyle);
 
     FillCategoryList();
     m_comboCategory.SetCurSel(0);
 
-    const settings::LastChoice last = settings::ReadLastChoice(store);
+    const LastChoice last = ReadLastChoice(store);
     const CString name = last.category.value_or(m_comboCategory.GetWindowText());
     int row = 0;
     for (int candidate = 0; candidate <= kLastRow; ++candidate) {
@@ -104,7 +104,7 @@ BOOL CConverterDlg::OnInitDialog() {
     InitFavorites();
 
     SetIcon(m_hIcon, TRUE);
-    if (settings::ReadWindowOptions(store).onTop) {
+    if (ReadWindowOptions(store).onTop) {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
@@ -229,8 +229,8 @@ void CConverterDlg::OnClose() {
     ProfileStore& store = AfxGetApp()->Profile();
     {
         const ProfileBatch close(store); // the keys of the close in one replace of the file
-        settings::WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
-        settings::WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+        WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
+        WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
     }
     CDialog::OnClose();
 }

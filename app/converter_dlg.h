@@ -26,7 +26,7 @@ public:
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(platform::MSG* msg) override;
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     bool OnWndMsg(const platform::WindowMessage& message, LRESULT& result) override;
     void OnClose() override;
 
@@ -81,12 +81,12 @@ private:
     void InitFavorites();
     void RefreshFavoritesMenu();
     // `change` made to the pairs the file holds now and stored; then the file's pairs are shown.
-    void ChangeFavorites(settings::FavoritesChange change);
+    void ChangeFavorites(FavoritesChange change);
     LRESULT OnInitMenuPopup(WPARAM wParam, LPARAM lParam);
     // The category and the two units the window shows; nothing without units.
-    std::optional<settings::FavoritePair> ShownPair() const;
+    std::optional<FavoritePair> ShownPair() const;
     // Where a pair's category and units are, when the category exists and is listed and has both.
-    std::optional<std::pair<UnitHit, UnitHit>> UsablePair(const settings::FavoritePair& pair) const;
+    std::optional<std::pair<UnitHit, UnitHit>> UsablePair(const FavoritePair& pair) const;
 
     SharedState& m_state;
     int m_nCategory = 0;
@@ -104,7 +104,7 @@ private:
     platform::CStatic m_banner;
     platform::CStatic m_swapPicture;
     platform::CToolTipCtrl m_swapTip;
-    std::vector<settings::FavoritePair> m_favorites; // oldest first
+    std::vector<FavoritePair> m_favorites; // oldest first
 };
 
 } // namespace ambrel

@@ -28,7 +28,7 @@ void AppendMenuName(std::string& text, std::string_view name) {
 }
 
 // "Distance: Miles -> Feet\tCtrl+1".
-std::string FavoriteItemText(const settings::FavoritePair& pair, int number) {
+std::string FavoriteItemText(const FavoritePair& pair, int number) {
     std::string text;
     AppendMenuName(text, pair.category);
     text += res::kAfterCategory;
@@ -43,25 +43,25 @@ std::string FavoriteItemText(const settings::FavoritePair& pair, int number) {
 } // namespace
 
 void CConverterDlg::InitFavorites() {
-    m_favorites = settings::ReadFavorites(AfxGetApp()->Profile());
+    m_favorites = ReadFavorites(AfxGetApp()->Profile());
     RefreshFavoritesMenu();
 }
 
-void CConverterDlg::ChangeFavorites(settings::FavoritesChange change) {
+void CConverterDlg::ChangeFavorites(FavoritesChange change) {
     ProfileStore& store = AfxGetApp()->Profile();
-    settings::ChangeFavorites(store, std::move(change));
+    ambrel::ChangeFavorites(store, std::move(change));
     const ProfileBatch reads(store);
     InitFavorites();
 }
 
-std::optional<settings::FavoritePair> CConverterDlg::ShownPair() const {
+std::optional<FavoritePair> CConverterDlg::ShownPair() const {
     const std::string from = m_labelFrom.GetWindowText();
     const std::string to = m_labelTo.GetWindowText();
     if (from.empty() || to.empty()) return std::nullopt; // a category without units
-    return settings::FavoritePair{m_state.catalogue.UnitNames[std::size_t(m_nCategory)][0], from, to};
+    return FavoritePair{m_state.catalogue.UnitNames[std::size_t(m_nCategory)][0], from, to};
 }
 
-std::optional<std::pair<UnitHit, UnitHit>> CConverterDlg::UsablePair(const settings::FavoritePair& pair) const {
+std::optional<std::pair<UnitHit, UnitHit>> CConverterDlg::UsablePair(const FavoritePair& pair) const {
     const std::optional<int> row = FindCategoryByName(m_state.catalogue, pair.category);
     if (!row || CategoryEntry(pair.category) < 0) return std::nullopt; // gone, or not listed
     const std::optional<int> from = FindUnitByName(m_state.catalogue, *row, pair.from);
@@ -76,7 +76,7 @@ void CConverterDlg::RefreshFavoritesMenu() {
         items.push_back({FavoriteItemText(m_favorites[k], int(k) + 1), res::ID_FAVORITE_FIRST + int(k),
                          UsablePair(m_favorites[k]).has_value()});
     }
-    const std::optional<settings::FavoritePair> shown = ShownPair();
+    const std::optional<FavoritePair> shown = ShownPair();
     const bool removable = shown && std::ranges::find(m_favorites, *shown) != m_favorites.end();
     const bool anyGreyed = std::ranges::any_of(items, [](const MenuItem& item) { return !item.enabled; });
     if (removable || anyGreyed) items.push_back({});
@@ -91,29 +91,27 @@ LRESULT CConverterDlg::OnInitMenuPopup(WPARAM wParam, LPARAM) {
 }
 
 void CConverterDlg::OnAddFavorite() {
-    const std::optional<settings::FavoritePair> shown = ShownPair();
+    const std::optional<FavoritePair> shown = ShownPair();
     if (!shown) return;
-    ChangeFavorites(
-        [pair = *shown](std::vector<settings::FavoritePair>& pairs) { return settings::AddFavorite(pairs, pair); });
+    ChangeFavorites([pair = *shown](std::vector<FavoritePair>& pairs) { return AddFavorite(pairs, pair); });
 }
 
 void CConverterDlg::OnRemoveFavorite() {
-    const std::optional<settings::FavoritePair> shown = ShownPair();
+    const std::optional<FavoritePair> shown = ShownPair();
     if (!shown) return;
-    ChangeFavorites(
-        [pair = *shown](std::vector<settings::FavoritePair>& pairs) { return settings::RemoveFavorite(pairs, pair); });
+    ChangeFavorites([pair = *shown](std::vector<FavoritePair>& pairs) { return RemoveFavorite(pairs, pair); });
 }
 
 void CConverterDlg::OnRemoveUnavailableFavorites() {
     // The pairs the submenu shows greyed, wherever they stand in the file now; a pair another
     // copy stored since, which this window has not shown, stays.
-    std::vector<settings::FavoritePair> greyed;
-    for (const settings::FavoritePair& pair : m_favorites) {
+    std::vector<FavoritePair> greyed;
+    for (const FavoritePair& pair : m_favorites) {
         if (!UsablePair(pair)) greyed.push_back(pair);
     }
     // The change owns what it uses: a store inside a batch runs it later.
-    ChangeFavorites([greyed = std::move(greyed)](std::vector<settings::FavoritePair>& pairs) {
-        return std::erase_if(pairs, [&greyed](const settings::FavoritePair& pair) {
+    ChangeFavorites([greyed = std::move(greyed)](std::vector<FavoritePair>& pairs) {
+        return std::erase_if(pairs, [&greyed](const FavoritePair& pair) {
                    return std::ranges::find(greyed, pair) != greyed.end();
                }) > 0;
     });

@@ -26,11 +26,11 @@ CFindUnitDlg::CFindUnitDlg(const Catalogue& catalogue, std::span<const int> rows
       m_hiddenRows(hiddenRows.begin(), hiddenRows.end()),
       m_search(catalogue, rows, hiddenRows) {}
 
-void CFindUnitDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_FIND_TEXT, m_editText);
-    DDX_Control(pDX, res::IDC_FIND_MATCHES, m_listMatches);
-    DDX_Control(pDX, res::IDC_FIND_MATCHES_LABEL, m_labelMatches);
+void CFindUnitDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, res::IDC_FIND_TEXT, m_editText);
+    DDX_Control(dx, res::IDC_FIND_MATCHES, m_listMatches);
+    DDX_Control(dx, res::IDC_FIND_MATCHES_LABEL, m_labelMatches);
 }
 
 bool CFindUnitDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {

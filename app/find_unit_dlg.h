@@ -26,7 +26,7 @@ public:
 
     platform::BOOL OnInitDialog() override;
     platform::BOOL PreTranslateMessage(platform::MSG* msg) override;
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
     // Enter and "Input Unit".
     void OnOK() override;

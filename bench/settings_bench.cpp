@@ -15,7 +15,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ambrel::settings;
+using namespace ambrel;
 
 using ambrel::kBuiltInCategories;
 constexpr int kCategories = ambrel::kCategoryRows;

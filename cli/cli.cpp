@@ -100,9 +100,9 @@ std::string HelpText() {
            "\n"
            "Options:\n"
            "  --settings FILE  read the custom categories and units, and the default format,\n"
-           "                   precision and denominator (keys \"" + std::string(settings::kFormatKey) + "\", \"" +
-           std::string(settings::kPrecisionKey) + "\" and \"" + std::string(settings::kDenominatorKey) + "\"\n"
-           "                   of section \"" + std::string(settings::kSettingsSection) + "\"),\n"
+           "                   precision and denominator (keys \"" + std::string(kFormatKey) + "\", \"" +
+           std::string(kPrecisionKey) + "\" and \"" + std::string(kDenominatorKey) + "\"\n"
+           "                   of section \"" + std::string(kSettingsSection) + "\"),\n"
            "                   from FILE instead of the converter's own settings file,\n"
            "                   " + Utf8OfPath(DefaultProfilePath(kProgramName)) + "\n"
            "                   The file is only read; a missing file means no custom data. One that\n"
@@ -250,7 +250,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
 
 // The format and precision the converter window starts with, unless the command line says otherwise.
 ResultStyle StyleFrom(const ProfileStore& store, const Options& options) {
-    ResultStyle style = settings::ReadUsableResultStyle(store, ResultStyle());
+    ResultStyle style = ReadUsableResultStyle(store, ResultStyle());
     if (options.format) style.format = *options.format;
     if (options.precision) style.precision = *options.precision;
     if (options.denominator) style.denominator = *options.denominator;

@@ -22,7 +22,7 @@ std::vector<std::string> Utf8Arguments() {
     int count = 0;
     wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> arguments;
-    for (int i = 0; i < count; ++i) arguments.push_back(ambrel::win32::Utf8FromWide(wide[i]));
+    for (int i = 0; i < count; ++i) arguments.push_back(ambrel::Utf8FromWide(wide[i]));
     ::LocalFree(wide);
     return arguments;
 }

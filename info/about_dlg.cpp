@@ -14,9 +14,9 @@ using namespace platform;
 
 CAboutDlg::CAboutDlg() : CDialog(res::kAboutDialog) {}
 
-void CAboutDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_TERMS, m_terms);
+void CAboutDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, res::IDC_TERMS, m_terms);
 }
 
 bool CAboutDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {

@@ -11,7 +11,7 @@ public:
     CAboutDlg();
 
     platform::BOOL OnInitDialog() override;
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
 
     void OnBannerClicked();

@@ -39,9 +39,9 @@ CString SettingsFileSentence() {
 
 CHelpDlg::CHelpDlg() : CDialog(res::kHelpDialog) {}
 
-void CHelpDlg::DoDataExchange(CDataExchange* pDX) {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, res::IDC_HELP_TEXT, m_helpText);
+void CHelpDlg::DoDataExchange(CDataExchange* dx) {
+    CDialog::DoDataExchange(dx);
+    DDX_Control(dx, res::IDC_HELP_TEXT, m_helpText);
 }
 
 BOOL CHelpDlg::OnInitDialog() {

@@ -11,7 +11,7 @@ public:
     CHelpDlg();
 
     platform::BOOL OnInitDialog() override;
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
 
     platform::CRichEditCtrl m_helpText;
 };

@@ -52,7 +52,7 @@ public:
     virtual void OnClose();
     // TRUE when the message has been dealt with and must not reach its control.
     virtual BOOL PreTranslateMessage(MSG* msg);
-    virtual void DoDataExchange(CDataExchange* pDX);
+    virtual void DoDataExchange(CDataExchange* dx);
 
     void DestroyWindow() override;
     bool OnWndMsg(const WindowMessage& message, LRESULT& result) override;

@@ -36,18 +36,18 @@ CustomOutcome AsOneChange(Operation operation) {
 
 CCustom::CCustom(SharedState& state) : CPropertyPage(res::kCustomPage), m_state(state) {}
 
-void CCustom::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, res::IDC_REMOVE_UNIT, m_removeUnitButton);
-    DDX_Control(pDX, res::IDC_FACTOR, m_factorEdit);
-    DDX_Control(pDX, res::IDC_ADD_UNIT, m_addUnitButton);
-    DDX_Control(pDX, res::IDC_UNIT_NAME, m_unitNameEdit);
-    DDX_Control(pDX, res::IDC_REFERENCE_UNIT, m_unitCombo);
-    DDX_Control(pDX, res::IDC_CATEGORY_NAME, m_categoryNameEdit);
-    DDX_Control(pDX, res::IDC_CUSTOM_CATEGORY, m_categoryCombo);
-    DDX_Control(pDX, res::IDC_REMOVE_CATEGORY, m_removeCategoryButton);
-    DDX_Control(pDX, res::IDC_ADD_CATEGORY, m_addCategoryButton);
-    DDX_Text(pDX, res::IDC_CATEGORY_NAME, m_newCategoryName);
-    DDX_Radio(pDX, res::IDC_ADD_CATEGORY_MODE, m_mode);
+void CCustom::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, res::IDC_REMOVE_UNIT, m_removeUnitButton);
+    DDX_Control(dx, res::IDC_FACTOR, m_factorEdit);
+    DDX_Control(dx, res::IDC_ADD_UNIT, m_addUnitButton);
+    DDX_Control(dx, res::IDC_UNIT_NAME, m_unitNameEdit);
+    DDX_Control(dx, res::IDC_REFERENCE_UNIT, m_unitCombo);
+    DDX_Control(dx, res::IDC_CATEGORY_NAME, m_categoryNameEdit);
+    DDX_Control(dx, res::IDC_CUSTOM_CATEGORY, m_categoryCombo);
+    DDX_Control(dx, res::IDC_REMOVE_CATEGORY, m_removeCategoryButton);
+    DDX_Control(dx, res::IDC_ADD_CATEGORY, m_addCategoryButton);
+    DDX_Text(dx, res::IDC_CATEGORY_NAME, m_newCategoryName);
+    DDX_Radio(dx, res::IDC_ADD_CATEGORY_MODE, m_mode);
 }
 
 BOOL CCustom::PreTranslateMessage(MSG* msg) {

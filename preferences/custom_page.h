@@ -27,7 +27,7 @@ public:
     int m_mode = -1;                          // 0 "Add category", 1 "Existing category"
     int m_category = 0;                       // row of the category selected in IDC_CUSTOM_CATEGORY
 
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     platform::BOOL PreTranslateMessage(platform::MSG* msg) override;
     platform::BOOL OnInitDialog() override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;

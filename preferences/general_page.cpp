@@ -17,15 +17,15 @@ ProfileStore& Settings() { return AfxGetApp()->Profile(); }
 
 CGeneral::CGeneral() : CPropertyPage(res::kGeneralPage) {}
 
-void CGeneral::DoDataExchange(CDataExchange* pDX) {
-    DDX_Check(pDX, res::IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
-    DDX_Check(pDX, res::IDC_REMEMBER_LAST, m_rememberLast);
+void CGeneral::DoDataExchange(CDataExchange* dx) {
+    DDX_Check(dx, res::IDC_ALWAYS_ON_TOP, m_alwaysOnTop);
+    DDX_Check(dx, res::IDC_REMEMBER_LAST, m_rememberLast);
 }
 
 BOOL CGeneral::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     const ProfileBatch reads(Settings());
-    const settings::WindowOptions options = settings::ReadWindowOptions(Settings());
+    const WindowOptions options = ReadWindowOptions(Settings());
     m_alwaysOnTop = options.onTop ? 1 : 0;
     m_rememberLast = options.rememberLast ? 1 : 0;
     UpdateData(FALSE);
@@ -46,12 +46,12 @@ void CGeneral::OnAlwaysOnTop() {
         const CWnd* band = m_alwaysOnTop == 1 ? &CWnd::wndTopMost : &CWnd::wndNoTopMost;
         mainWindow->SetWindowPos(band, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
     }
-    settings::WriteOnTop(Settings(), m_alwaysOnTop == 1);
+    WriteOnTop(Settings(), m_alwaysOnTop == 1);
 }
 
 void CGeneral::OnRememberLast() {
     UpdateData(TRUE);
-    settings::WriteRememberLast(Settings(), m_rememberLast == 1);
+    WriteRememberLast(Settings(), m_rememberLast == 1);
 }
 
 } // namespace ambrel

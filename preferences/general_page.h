@@ -14,7 +14,7 @@ public:
     int m_alwaysOnTop = 0;  // check box IDC_ALWAYS_ON_TOP
     int m_rememberLast = 0; // check box IDC_REMEMBER_LAST
 
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     platform::BOOL OnInitDialog() override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
 

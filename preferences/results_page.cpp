@@ -36,16 +36,16 @@ bool InRadioGroup(const DialogTemplate& dialog, int firstId, int id) {
 
 CResults::CResults(SharedState& state) : CPropertyPage(res::kResultsPage), m_state(state) {}
 
-void CResults::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, res::IDC_PREVIEW, m_preview);
-    DDX_Control(pDX, res::IDC_PRECISION, m_precisionList);
-    DDX_CBIndex(pDX, res::IDC_PRECISION, m_precisionIndex);
+void CResults::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, res::IDC_PREVIEW, m_preview);
+    DDX_Control(dx, res::IDC_PRECISION, m_precisionList);
+    DDX_CBIndex(dx, res::IDC_PRECISION, m_precisionIndex);
     // The buttons stand in the order of kResultFormats; the member holds the format's number.
     int position = PositionOfResultFormat(m_format);
-    DDX_Radio(pDX, res::IDC_AUTOFORMAT, position);
-    if (pDX->m_bSaveAndValidate) m_format = ResultFormatAt(position);
-    DDX_Control(pDX, res::IDC_DENOMINATOR, m_denominators);
-    DDX_CBIndex(pDX, res::IDC_DENOMINATOR, m_denominatorIndex);
+    DDX_Radio(dx, res::IDC_AUTOFORMAT, position);
+    if (dx->m_bSaveAndValidate) m_format = ResultFormatAt(position);
+    DDX_Control(dx, res::IDC_DENOMINATOR, m_denominators);
+    DDX_CBIndex(dx, res::IDC_DENOMINATOR, m_denominatorIndex);
 }
 
 void CResults::CreatePreviewFont() {
@@ -71,7 +71,7 @@ BOOL CResults::OnInitDialog() {
     {
         ProfileStore& store = AfxGetApp()->Profile();
         const ProfileBatch reads(store);
-        m_state.resultStyle = settings::ReadStoredResultStyle(store);
+        m_state.resultStyle = ReadStoredResultStyle(store);
     }
     m_format = m_state.resultStyle.format;
     m_precisionIndex = IndexOfPrecision(m_state.resultStyle.precision);
@@ -131,9 +131,9 @@ void CResults::OnOK() {
     UpdateData(TRUE);
     ProfileStore& store = AfxGetApp()->Profile();
     const ProfileBatch writes(store); // one replace of the file
-    settings::WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
-    settings::WriteDenominator(store, DenominatorOfIndex(m_denominatorIndex));
-    settings::WriteFormat(store, m_format);
+    WritePrecision(store, PrecisionOfIndex(m_precisionIndex));
+    WriteDenominator(store, DenominatorOfIndex(m_denominatorIndex));
+    WriteFormat(store, m_format);
 }
 
 } // namespace ambrel

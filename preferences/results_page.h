@@ -22,7 +22,7 @@ public:
     platform::CComboBox m_denominators;  // IDC_DENOMINATOR, entries "2" to "128"
     int m_denominatorIndex = -1;         // selected entry, -1 for none (counts as 16)
 
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;

@@ -17,9 +17,9 @@ constexpr int kNameColumnWidth = 157;
 
 CVisible::CVisible(SharedState& state) : CPropertyPage(res::kVisiblePage), m_state(state) {}
 
-void CVisible::DoDataExchange(CDataExchange* pDX) {
-    DDX_Control(pDX, res::IDC_VISIBLE_LIST, m_categoryList);
-    DDX_Check(pDX, res::IDC_DISPLAY_ALL, m_displayAll);
+void CVisible::DoDataExchange(CDataExchange* dx) {
+    DDX_Control(dx, res::IDC_VISIBLE_LIST, m_categoryList);
+    DDX_Check(dx, res::IDC_DISPLAY_ALL, m_displayAll);
 }
 
 BOOL CVisible::OnInitDialog() {

@@ -16,7 +16,7 @@ public:
     platform::CListCtrl m_categoryList; // IDC_VISIBLE_LIST: item i stands for built-in row i
     int m_displayAll = 0;               // check box IDC_DISPLAY_ALL
 
-    void DoDataExchange(platform::CDataExchange* pDX) override;
+    void DoDataExchange(platform::CDataExchange* dx) override;
     platform::BOOL OnInitDialog() override;
     void OnOK() override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;

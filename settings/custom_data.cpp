@@ -14,14 +14,6 @@
 namespace ambrel {
 namespace {
 
-using settings::CategoryKey;
-using settings::kCategoryKeys;
-using settings::kSettingsSection;
-using settings::kUnitCountKey;
-using settings::kUnitKeys;
-using settings::UnitKey;
-using settings::ValueKey;
-
 CustomOutcome Refuse(CustomRefusal reason) { return CustomOutcome{reason}; }
 
 CustomOutcome Done(int index) {
@@ -33,7 +25,7 @@ CustomOutcome Done(int index) {
 // Whether a name comes back from the settings file with the same bytes: a control character
 // (line break, tab, NUL ...) would break or bend its line, and a very long value is cut on reading.
 bool FileCanHoldName(std::string_view name) {
-    if (name.size() > profile::kMaxValueLength || !profile::IsWritableValue(name)) return false;
+    if (name.size() > kMaxValueLength || !IsWritableValue(name)) return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7F;
@@ -43,7 +35,7 @@ bool FileCanHoldName(std::string_view name) {
 // A category name is also the name of its section: section names are read with the blanks
 // around them trimmed, and readers of this format disagree on a header that starts "[[".
 bool FileCanHoldCategoryName(std::string_view name) {
-    return FileCanHoldName(name) && profile::IsWritableSectionName(name) && !name.empty() && name.front() != ' ' &&
+    return FileCanHoldName(name) && IsWritableSectionName(name) && !name.empty() && name.front() != ' ' &&
            name.back() != ' ' && name.front() != '[';
 }
 

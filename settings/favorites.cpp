@@ -5,7 +5,7 @@
 
 #include "settings/profile_store.h"
 
-namespace ambrel::settings {
+namespace ambrel {
 namespace {
 
 std::string Numbered(std::string_view name, int k) { return std::string(name) + std::to_string(k); }
@@ -64,4 +64,4 @@ bool ChangeFavorites(ProfileStore& store, FavoritesChange change) {
     });
 }
 
-} // namespace ambrel::settings
+} // namespace ambrel

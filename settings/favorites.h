@@ -9,10 +9,8 @@
 #include <vector>
 
 namespace ambrel {
-class ProfileStore;
-}
 
-namespace ambrel::settings {
+class ProfileStore;
 
 inline constexpr std::string_view kFavoritesSection = "Favorites";
 inline constexpr int kFavoriteSlots = 9;
@@ -42,4 +40,4 @@ bool RemoveFavorite(std::vector<FavoritePair>& pairs, const FavoritePair& pair);
 using FavoritesChange = std::function<bool(std::vector<FavoritePair>& pairs)>;
 bool ChangeFavorites(ProfileStore& store, FavoritesChange change);
 
-} // namespace ambrel::settings
+} // namespace ambrel

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace ambrel::profile {
+namespace ambrel {
 
 #ifdef _WIN32
 using NativeFile = void*; // a HANDLE
@@ -32,4 +32,4 @@ public:
 // The system's own calls.
 FileSystemCalls& SystemFileCalls();
 
-} // namespace ambrel::profile
+} // namespace ambrel

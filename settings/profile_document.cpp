@@ -2,7 +2,7 @@
 
 #include <climits>
 
-namespace ambrel::profile {
+namespace ambrel {
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -237,4 +237,4 @@ std::optional<std::string> ProfileDocument::WithValue(std::string_view section, 
     return out;
 }
 
-} // namespace ambrel::profile
+} // namespace ambrel

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ambrel::profile {
+namespace ambrel {
 
 // A value longer than this reads cut to this many characters.
 inline constexpr std::size_t kMaxValueLength = 4095;
@@ -70,4 +70,4 @@ private:
     std::vector<Section> sections_;
 };
 
-} // namespace ambrel::profile
+} // namespace ambrel

@@ -3,7 +3,7 @@
 
 #include "settings/path_text.h"
 
-namespace ambrel::profile {
+namespace ambrel {
 namespace {
 
 // File times may lag the clock and be coarse (a kernel tick; 2 s on FAT). A file
@@ -44,4 +44,4 @@ std::string LockFileNamed(const std::filesystem::path& lock) {
     return "its lock file \"" + Utf8OfPath(lock.filename()) + "\"";
 }
 
-} // namespace ambrel::profile
+} // namespace ambrel

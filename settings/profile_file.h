@@ -12,7 +12,7 @@
 
 #include "settings/file_system_calls.h"
 
-namespace ambrel::profile {
+namespace ambrel {
 
 // Content beyond this is not read; a larger file is never rewritten (that would cut it).
 inline constexpr std::size_t kMaxFileBytes = 16u << 20;
@@ -75,4 +75,4 @@ std::string OversizedReadReason();
 std::string OversizedWriteReason();
 std::string LockFileNamed(const std::filesystem::path& lock);
 
-} // namespace ambrel::profile
+} // namespace ambrel

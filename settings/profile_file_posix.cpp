@@ -14,7 +14,7 @@
 #include <system_error>
 #include <thread>
 
-namespace ambrel::profile {
+namespace ambrel {
 namespace {
 
 namespace fs = std::filesystem;
@@ -269,4 +269,4 @@ UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit, FileS
     return {std::move(written), {}};
 }
 
-} // namespace ambrel::profile
+} // namespace ambrel

@@ -10,7 +10,7 @@
 #include "settings/profile_file.h"
 #include "settings/system_text.h"
 
-namespace ambrel::profile {
+namespace ambrel {
 namespace {
 
 namespace fs = std::filesystem;
@@ -140,7 +140,7 @@ bool IsPassing(DWORD error) {
 
 UpdateResult Refused(std::string why) { return {std::nullopt, std::move(why)}; }
 
-std::string LastErrorText() { return win32::SystemErrorText(::GetLastError()); }
+std::string LastErrorText() { return SystemErrorText(::GetLastError()); }
 
 fs::path WithSuffix(const fs::path& file, const wchar_t* suffix) {
     fs::path result = file;
@@ -163,8 +163,8 @@ DWORD CreateFolders(const fs::path& folder) {
 // Why the lock beside the file cannot be opened. One that cannot be created is the
 // folder's fault and needs no name; one that exists is named, as it may be deleted.
 std::string LockOpenReason(const fs::path& lock, DWORD error) {
-    if (::GetFileAttributesW(lock.c_str()) == INVALID_FILE_ATTRIBUTES) return win32::SystemErrorText(error);
-    return LockFileNamed(lock) + ": " + win32::SystemErrorText(error);
+    if (::GetFileAttributesW(lock.c_str()) == INVALID_FILE_ATTRIBUTES) return SystemErrorText(error);
+    return LockFileNamed(lock) + ": " + SystemErrorText(error);
 }
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
@@ -216,7 +216,7 @@ FileContent ReadProfileFile(const fs::path& file) {
     const DWORD attributes = ::GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         // A missing file, or folder, is the normal state of no settings; anything else is trouble.
-        if (const DWORD error = ::GetLastError(); !IsMissing(error)) content.trouble = win32::SystemErrorText(error);
+        if (const DWORD error = ::GetLastError(); !IsMissing(error)) content.trouble = SystemErrorText(error);
         return content;
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
@@ -226,7 +226,7 @@ FileContent ReadProfileFile(const fs::path& file) {
     Handle handle(
         ::CreateFileW(file.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!handle.valid()) {
-        if (const DWORD error = ::GetLastError(); !IsMissing(error)) content.trouble = win32::SystemErrorText(error);
+        if (const DWORD error = ::GetLastError(); !IsMissing(error)) content.trouble = SystemErrorText(error);
         content.stamp = StampOf(file); // unreadable: an empty file until it changes
         return content;
     }
@@ -270,7 +270,7 @@ UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit, FileS
     // A folder in the file's place is refused before a lock is left beside it.
     DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Refused("is a folder");
-    if (const DWORD error = CreateFolders(target.parent_path())) return Refused(win32::SystemErrorText(error));
+    if (const DWORD error = CreateFolders(target.parent_path())) return Refused(SystemErrorText(error));
 
     const fs::path lockPath = WithSuffix(target, L".lock");
     Handle lock(::CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE, kShareAll, nullptr, OPEN_ALWAYS,
@@ -287,7 +287,7 @@ UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit, FileS
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return Refused("is a folder");
     // Replacing a read-only file fails only after the retries; say so at once.
-    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return Refused(win32::SystemErrorText(ERROR_ACCESS_DENIED));
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY)) return Refused(SystemErrorText(ERROR_ACCESS_DENIED));
     FileContent before = ReadProfileFile(target);
     if (before.oversized) return Refused(OversizedWriteReason());
     if (!before.trouble.empty()) return Refused(before.trouble);
@@ -314,4 +314,4 @@ UpdateResult UpdateProfileFile(const fs::path& file, const FileEdit& edit, FileS
     return {std::move(written), {}};
 }
 
-} // namespace ambrel::profile
+} // namespace ambrel

@@ -3,8 +3,7 @@
 namespace ambrel {
 
 bool IsWritableKey(std::string_view section, std::string_view key, std::optional<std::string_view> text) {
-    return profile::IsWritableSectionName(section) && profile::IsWritableKeyName(key) &&
-           (!text || profile::IsWritableValue(*text));
+    return IsWritableSectionName(section) && IsWritableKeyName(key) && (!text || IsWritableValue(*text));
 }
 
 std::optional<std::string> ProfileKeys::FindProfileString(std::string_view section, std::string_view key) const {
@@ -17,7 +16,7 @@ bool ProfileKeys::WriteProfileString(std::string_view section, std::string_view 
                                      std::optional<std::string_view> text) {
     if (!IsWritableKey(section, key, text)) return false;
     if (std::optional<std::string> changed = document_.WithValue(section, key, text)) {
-        document_ = profile::ProfileDocument(std::move(*changed));
+        document_ = ProfileDocument(std::move(*changed));
         written_ = true;
     }
     return true;

@@ -30,7 +30,7 @@ public:
     bool WriteProfileString(std::string_view section, std::string_view key, std::optional<std::string_view> text);
 
 private:
-    profile::ProfileDocument document_;
+    ProfileDocument document_;
     bool written_ = false;
 };
 

@@ -8,26 +8,23 @@
 
 namespace ambrel {
 
-using profile::FileContent;
-using profile::ProfileDocument;
-
 // The file as last read or written, and the stamp that tells whether it is still current.
 struct ProfileStore::Cache {
     bool loaded = false;
-    profile::FileStamp stamp;
+    FileStamp stamp;
     timespec seenAt{};
     ProfileDocument document;
 
     const ProfileDocument& Current(const ProfileStore& store) {
         const std::filesystem::path& file = store.path_;
-        const timespec now = profile::Now();
+        const timespec now = Now();
         // A stamp too new to be trusted is not even looked at: the content decides.
-        if (loaded && !profile::MayChangeUnseen(stamp, seenAt)) {
+        if (loaded && !MayChangeUnseen(stamp, seenAt)) {
             ++store.use_.checks;
-            if (profile::StampOf(file) == stamp) return document;
+            if (StampOf(file) == stamp) return document;
         }
         ++store.use_.reads;
-        FileContent content = profile::ReadProfileFile(file);
+        FileContent content = ReadProfileFile(file);
         if (!loaded || content.bytes != document.bytes()) document = ProfileDocument(std::move(content.bytes));
         Remember(content.stamp, now);
         if (!content.trouble.empty()) {
@@ -37,7 +34,7 @@ struct ProfileStore::Cache {
         return document;
     }
 
-    void Remember(const profile::FileStamp& newStamp, const timespec& now) {
+    void Remember(const FileStamp& newStamp, const timespec& now) {
         stamp = newStamp;
         seenAt = now;
         loaded = true;
@@ -73,7 +70,7 @@ int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, 
     try {
         std::optional<std::string_view> value = Find(section, key);
         if (!value || value->empty()) return fallback;
-        return profile::ReadLeadingInt(*value);
+        return ReadLeadingInt(*value);
     } catch (...) { // out of memory on a monstrous file: as if the key were missing
         return fallback;
     }
@@ -133,11 +130,11 @@ bool ProfileStore::Apply(const std::vector<Change>& changes) {
     std::string failure;
     try {
         // Changes that write nothing to no file (deletions) create nothing, not even a folder for it.
-        if (!profile::StampOf(path_).exists && !run({}).written()) return true;
-        const timespec now = profile::Now();
+        if (!StampOf(path_).exists && !run({}).written()) return true;
+        const timespec now = Now();
         ++use_.updates;
-        profile::UpdateResult result =
-            profile::UpdateProfileFile(path_, [&run](const FileContent& content) -> std::optional<std::string> {
+        UpdateResult result =
+            UpdateProfileFile(path_, [&run](const FileContent& content) -> std::optional<std::string> {
                 ProfileKeys after = run(content.bytes);
                 if (!after.written()) return std::nullopt;
                 return after.bytes();

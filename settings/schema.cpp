@@ -2,7 +2,7 @@
 
 #include "settings/profile_store.h"
 
-namespace ambrel::settings {
+namespace ambrel {
 namespace {
 
 constexpr std::string_view kTrue = "TRUE";
@@ -95,4 +95,4 @@ void WriteLastChoice(ProfileStore& store, std::string_view category, int unitTo,
     store.WriteProfileInt(kSettingsSection, kLastUnitFromKey, unitFrom);
 }
 
-} // namespace ambrel::settings
+} // namespace ambrel

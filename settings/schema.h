@@ -10,10 +10,8 @@
 #include "conversion/format_result.h"
 
 namespace ambrel {
-class ProfileStore;
-}
 
-namespace ambrel::settings {
+class ProfileStore;
 
 // [Settings]: the options, the last choice and the names of the custom categories.
 inline constexpr std::string_view kSettingsSection = "Settings";
@@ -83,4 +81,4 @@ LastChoice ReadLastChoice(const ProfileStore& store);
 // "LastCategory", "LastUnitTo", "LastUnitFrom", in that order.
 void WriteLastChoice(ProfileStore& store, std::string_view category, int unitTo, int unitFrom);
 
-} // namespace ambrel::settings
+} // namespace ambrel

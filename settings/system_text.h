@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace ambrel::win32 {
+namespace ambrel {
 
 std::string Utf8FromWide(std::wstring_view wide);
 
@@ -14,4 +14,4 @@ std::string Utf8FromWide(std::wstring_view wide);
 // closing full stop ("Access denied"); "error N" when the system has no text for it.
 std::string SystemErrorText(unsigned long error);
 
-} // namespace ambrel::win32
+} // namespace ambrel

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace ambrel::win32 {
+namespace ambrel {
 
 std::string Utf8FromWide(std::wstring_view wide) {
     if (wide.empty()) return {};
@@ -29,4 +29,4 @@ std::string SystemErrorText(unsigned long error) {
     return result;
 }
 
-} // namespace ambrel::win32
+} // namespace ambrel

@@ -18,7 +18,7 @@
 #include "platform/qt/control_properties.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/radio_group.h"
-#include "platform/qt/graphics_qt.h"
+#include "platform/qt/graphics.h"
 #include "platform/qt/text_size.h"
 
 namespace ambrel::platform {

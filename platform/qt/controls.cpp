@@ -15,7 +15,7 @@
 #include "platform/contrast.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/control_properties.h"
-#include "platform/qt/graphics_qt.h"
+#include "platform/qt/graphics.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/qt_text.h"
 #include "platform/dialog_template.h"

@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "platform/graphics.h"
-#include "platform/qt/graphics_qt.h"
+#include "platform/qt/graphics.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/qt_text.h"
 

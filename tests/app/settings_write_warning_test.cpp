@@ -55,7 +55,7 @@ TEST(SettingsWriteWarningTest, TheFirstRefusedWriteOfARunIsNamedOnce) {
             // What File > Exit writes, twice: 37 writes in one batch each time.
             for (int exit = 0; exit < 2; ++exit) {
                 const ProfileBatch batch(store);
-                settings::WriteResultStyleAndVisibility(store, state.resultStyle, state.catalogue);
+                WriteResultStyleAndVisibility(store, state.resultStyle, state.catalogue);
             }
             return err.str() +
                    (test_support::FolderListing(folder) == before ? "folder unchanged\n" : "folder changed\n");

@@ -816,7 +816,7 @@ TEST_F(CliTest, AnUnreadableSettingsFileIsNamedOnceAndTheRunGoesOnWithoutIt) {
              std::ofstream(file, std::ios::binary) << kCustomData;
              return settings_;
          },
-         named + win32::SystemErrorText(ERROR_SHARING_VIOLATION) + goesWithout},
+         named + SystemErrorText(ERROR_SHARING_VIOLATION) + goesWithout},
     };
     // clang-format on
     for (const auto& c : cases) {

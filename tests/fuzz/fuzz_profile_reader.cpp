@@ -18,20 +18,19 @@
 
 namespace {
 
+using ambrel::ProfileDocument;
 using ambrel::ProfileStore;
-using ambrel::profile::ProfileDocument;
 
 void Require(bool condition) {
     if (!condition) std::abort();
 }
 
 bool Writable(const std::string& section, const std::string& key, const std::string& value) {
-    return ambrel::profile::IsWritableSectionName(section) && ambrel::profile::IsWritableKeyName(key) &&
-           ambrel::profile::IsWritableValue(value);
+    return ambrel::IsWritableSectionName(section) && ambrel::IsWritableKeyName(key) && ambrel::IsWritableValue(value);
 }
 
 bool SameKey(const std::string& section, const std::string& key, const char* otherSection, const char* otherKey) {
-    return ambrel::profile::NamesMatch(section, otherSection) && ambrel::profile::NamesMatch(key, otherKey);
+    return ambrel::NamesMatch(section, otherSection) && ambrel::NamesMatch(key, otherKey);
 }
 
 // The rules on the bytes alone: fast, so most of the run goes here.

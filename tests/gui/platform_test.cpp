@@ -23,7 +23,7 @@
 #include "platform/services.h"
 #include "res/images.h"
 #include "platform/graphics.h"
-#include "platform/qt/graphics_qt.h"
+#include "platform/qt/graphics.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel::platform {
@@ -60,13 +60,13 @@ public:
     int m_radio = 1;
     int m_check = 1;
 
-    void DoDataExchange(CDataExchange* pDX) override {
-        DDX_Control(pDX, kEdit, m_edit);
-        DDX_Control(pDX, kList, m_list);
-        DDX_Control(pDX, kCombo, m_combo);
-        DDX_Text(pDX, kEdit, m_text);
-        DDX_Radio(pDX, kRadio1, m_radio);
-        DDX_Check(pDX, kCheck, m_check);
+    void DoDataExchange(CDataExchange* dx) override {
+        DDX_Control(dx, kEdit, m_edit);
+        DDX_Control(dx, kList, m_list);
+        DDX_Control(dx, kCombo, m_combo);
+        DDX_Text(dx, kEdit, m_text);
+        DDX_Radio(dx, kRadio1, m_radio);
+        DDX_Check(dx, kCheck, m_check);
     }
     BOOL PreTranslateMessage(MSG* msg) override {
         if (msg->message == WM_CHAR && msg->hwnd == m_edit.GetSafeHwnd()) {

@@ -33,7 +33,7 @@ public:
     Page(const DialogTemplate& t, std::string name, std::vector<std::string>& log)
         : CPropertyPage(t), name_(std::move(name)), log_(log) {}
     int m_box = 0;
-    void DoDataExchange(CDataExchange* pDX) override { DDX_Check(pDX, kBox, m_box); }
+    void DoDataExchange(CDataExchange* dx) override { DDX_Check(dx, kBox, m_box); }
     BOOL OnInitDialog() override {
         log_.push_back(name_ + " init");
         return CPropertyPage::OnInitDialog();

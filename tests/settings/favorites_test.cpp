@@ -14,7 +14,7 @@
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
 
-namespace ambrel::settings {
+namespace ambrel {
 
 // Failures name a pair as the submenu shows it.
 void PrintTo(const FavoritePair& pair, std::ostream* os) {
@@ -173,4 +173,4 @@ TEST_F(FavoritesTest, TwoProcessesChangingTheirOwnPairsLoseNeither) {
 }
 
 } // namespace
-} // namespace ambrel::settings
+} // namespace ambrel

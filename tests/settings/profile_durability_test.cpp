@@ -22,9 +22,6 @@ namespace ambrel {
 namespace {
 
 namespace fs = std::filesystem;
-using profile::FileContent;
-using profile::FileSystemCalls;
-using profile::NativeFile;
 using test_support::ReadBytes;
 using test_support::TempFolder;
 using test_support::WriteBytes;
@@ -83,11 +80,11 @@ private:
     fs::path Temporary() const { return fs::path(file_) += ".tmp"; }
 
     fs::path file_;
-    FileSystemCalls& real_ = profile::SystemFileCalls();
+    FileSystemCalls& real_ = SystemFileCalls();
 };
 
-profile::UpdateResult WriteNew(const fs::path& file, FileSystemCalls& calls) {
-    return profile::UpdateProfileFile(
+UpdateResult WriteNew(const fs::path& file, FileSystemCalls& calls) {
+    return UpdateProfileFile(
         file, [](const FileContent&) -> std::optional<std::string> { return kNew; }, calls);
 }
 
@@ -111,7 +108,7 @@ TEST(ProfileDurabilityTest, AnUnchangedFileIsNotTouched) {
     const fs::path file = folder / "a.INI";
     WriteBytes(file, kOld);
     RecordingCalls calls(file);
-    const auto result = profile::UpdateProfileFile(
+    const auto result = UpdateProfileFile(
         file, [](const FileContent&) -> std::optional<std::string> { return std::nullopt; }, calls);
     ASSERT_TRUE(result.content);
     EXPECT_EQ(calls.calls, std::vector<std::string>());
@@ -153,7 +150,7 @@ TEST(ProfileDurabilityTest, AFailedCallLosesTheWriteAndLeavesTheOldFile) {
         calls.failing = c.failing;
         calls.failures = c.failures;
         calls.failureCode = c.code;
-        const profile::UpdateResult result = WriteNew(file, calls);
+        const UpdateResult result = WriteNew(file, calls);
         EXPECT_EQ(result.content.has_value(), c.written) << c.name;
         EXPECT_EQ(result.failure.empty(), c.written) << c.name << ": " << result.failure;
         EXPECT_EQ(ReadBytes(file), c.contents) << c.name;

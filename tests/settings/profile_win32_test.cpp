@@ -93,7 +93,7 @@ struct RefusedWriteCase {
 };
 
 TEST(ProfileWin32Test, ARefusedWriteIsToldWithTheSystemsReasonAndChangesNothing) {
-    const std::string accessDenied = win32::SystemErrorText(ERROR_ACCESS_DENIED);
+    const std::string accessDenied = SystemErrorText(ERROR_ACCESS_DENIED);
     const RefusedWriteCase cases[] = {
         {"read-only file",
          [](const fs::path& folder) {
@@ -113,7 +113,7 @@ TEST(ProfileWin32Test, ARefusedWriteIsToldWithTheSystemsReasonAndChangesNothing)
              WriteBytes(folder / "plain", "x");
              return folder / "plain" / "a.INI";
          },
-         win32::SystemErrorText(ERROR_DIRECTORY)},
+         SystemErrorText(ERROR_DIRECTORY)},
         {"lock that may not be opened",
          [](const fs::path& folder) {
              WriteBytes(folder / "a.INI", kTwoSections);

@@ -28,8 +28,8 @@
 
 namespace {
 
+using ambrel::FavoritePair;
 using ambrel::ProfileStore;
-using ambrel::settings::FavoritePair;
 using ambrel::test_support::Numbered;
 
 // A copy's pair number `n`: Distance, NAME -> To n.
@@ -53,14 +53,14 @@ int Run(const std::filesystem::path& file, const std::vector<std::string>& words
         bool ok = true;
         for (int n = 0; n < std::stoi(words[2]); ++n) {
             ok =
-                ambrel::settings::ChangeFavorites(
+                ambrel::ChangeFavorites(
                     store, [&](std::vector<FavoritePair>& pairs) { return AddFavorite(pairs, PairOf(words[1], n)); }) &&
                 ok;
             if (n > 0) {
-                ok = ambrel::settings::ChangeFavorites(store,
-                                                       [&](std::vector<FavoritePair>& pairs) {
-                                                           return RemoveFavorite(pairs, PairOf(words[1], n - 1));
-                                                       }) &&
+                ok = ambrel::ChangeFavorites(store,
+                                             [&](std::vector<FavoritePair>& pairs) {
+                                                 return RemoveFavorite(pairs, PairOf(words[1], n - 1));
+                                             }) &&
                      ok;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(1)); // as the keys above

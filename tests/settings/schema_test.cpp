@@ -11,7 +11,7 @@
 #include "settings/profile_store.h"
 #include "settings_test_support.h"
 
-namespace ambrel::settings {
+namespace ambrel {
 namespace {
 
 using test_support::ReadBytes;
@@ -152,4 +152,4 @@ TEST(SchemaKeysTest, CustomDataKeysAreNumberedFromOne) {
 }
 
 } // namespace
-} // namespace ambrel::settings
+} // namespace ambrel

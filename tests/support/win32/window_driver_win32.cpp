@@ -417,7 +417,7 @@ std::string ClipboardText() {
         }
     }
     CloseClipboard();
-    return win32::Utf8FromWide(text);
+    return Utf8FromWide(text);
 }
 
 void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {

@@ -1,4 +1,4 @@
-#include "platform/qt/graphics_qt.h"
+#include "platform/qt/graphics.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,2 @@
+namespace ambrel::builtin {}
+namespace ambrel::other {}

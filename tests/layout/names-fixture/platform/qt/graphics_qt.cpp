@@ -1,0 +1,1 @@
+void F() { owner_.m_hWnd = 0; }

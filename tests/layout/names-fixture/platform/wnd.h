@@ -1,0 +1,4 @@
+class CWnd {
+    HWND m_hWnd = nullptr;
+    int m_extra;
+};

@@ -1,0 +1,3 @@
+class TestDialog : public CDialog {
+    int m_box = 0;
+};
