@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/contrast.h"
+
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_properties.h"
 #include "platform/win32/windows_api.h"
@@ -248,7 +250,12 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
     system.cbSize = sizeof system;
     system.dwMask = format.dwMask;
     system.dwEffects = format.dwEffects;
-    system.crTextColor = format.crTextColor;
+    // An asked colour that cannot be read on the box's background (a dark desktop) gives way to
+    // the desktop's link colour or the nearest readable shade of its own, as the Linux box does.
+    system.crTextColor =
+        (format.dwMask & CFM_COLOR) != 0
+            ? ReadableTextColour(format.crTextColor, GetSysColor(COLOR_WINDOW), GetSysColor(COLOR_HOTLIGHT))
+            : format.crTextColor;
     Send(m_hWnd, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&system));
 }
 

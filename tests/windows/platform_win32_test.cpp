@@ -359,20 +359,21 @@ TEST_F(BackendTest, EnterDoesNothingWhereTheDefaultButtonIsDisabledAndEscapeCanc
     EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
 }
 
-// The desktop's face colour for as long as it lives, then the one it had before.
-class ScopedFaceColour {
+// One of the desktop's colours for as long as it lives, then the one it had before.
+class ScopedSysColour {
 public:
-    explicit ScopedFaceColour(COLORREF face) : before_(GetSysColor(COLOR_BTNFACE)) { Set(face); }
-    ~ScopedFaceColour() { Set(before_); }
-    ScopedFaceColour(const ScopedFaceColour&) = delete;
-    ScopedFaceColour& operator=(const ScopedFaceColour&) = delete;
+    ScopedSysColour(int element, COLORREF colour) : element_(element), before_(GetSysColor(element)) { Set(colour); }
+    ~ScopedSysColour() { Set(before_); }
+    ScopedSysColour(const ScopedSysColour&) = delete;
+    ScopedSysColour& operator=(const ScopedSysColour&) = delete;
 
 private:
-    static void Set(COLORREF colour) {
-        const INT element = COLOR_BTNFACE;
+    void Set(COLORREF colour) {
+        const INT element = element_;
         const ::COLORREF value = colour;
         ASSERT_TRUE(SetSysColors(1, &element, &value));
     }
+    int element_;
     COLORREF before_;
 };
 
@@ -401,10 +402,44 @@ TEST(LinkColourOnWin32Test, TheAskedBlueWhereTheFaceLetsItBeReadElseAReadableCol
     // Light faces keep the blue; dark ones, on which neither it nor the desktop's dark link
     // colour can be read, get another.
     for (const COLORREF face : {RGB(240, 240, 240), RGB(212, 208, 200), RGB(40, 40, 40), RGB(0, 0, 96)}) {
-        const ScopedFaceColour scoped(face);
+        const ScopedSysColour scoped(COLOR_BTNFACE, face);
         const COLORREF text = drawnIn();
         EXPECT_GE(ContrastRatio(text, face), kReadableContrast) << std::hex << face << " " << text;
         EXPECT_EQ(text == blue, ContrastRatio(blue, face) >= kReadableContrast) << std::hex << face;
+    }
+}
+
+constexpr int IDC_RICH = 111;
+const DialogTemplate kRichDialog{
+    904,     "Rich",          160,
+    60,      "MS Sans Serif", 8,
+    nullptr, false,           {{IDC_RICH, ControlKind::RichEdit, "", 5, 5, 150, 50, kReadOnly | kMultiline}}};
+
+TEST(HeadingColourOnWin32Test, TheAskedColourWhereTheBoxLetsItBeReadElseAReadableColour) {
+    CDialog dialog(kRichDialog);
+    ASSERT_TRUE(dialog.Create());
+    CRichEditCtrl box;
+    box.Attach(dialog.GetDlgItem(IDC_RICH)->GetSafeHwnd());
+    const COLORREF heading = RGB(0, 51, 153);
+    // The colour the box keeps for its selection after the heading's format.
+    const auto formattedIn = [&] {
+        box.SetWindowText("Use");
+        box.SetSel(0, 3);
+        CHARFORMAT2 format;
+        format.dwMask = CFM_COLOR | CFM_BOLD;
+        format.dwEffects = CFE_BOLD;
+        format.crTextColor = heading;
+        box.SetSelectionCharFormat(format);
+        CHARFORMATW kept{};
+        kept.cbSize = sizeof kept;
+        ::SendMessageW(Handle(&box), EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&kept));
+        return static_cast<COLORREF>(kept.crTextColor);
+    };
+    for (const COLORREF window : {RGB(255, 255, 255), RGB(240, 240, 240), RGB(30, 30, 30), RGB(0, 0, 80)}) {
+        const ScopedSysColour scoped(COLOR_WINDOW, window);
+        const COLORREF text = formattedIn();
+        EXPECT_GE(ContrastRatio(text, window), kReadableContrast) << std::hex << window << " " << text;
+        EXPECT_EQ(text == heading, ContrastRatio(heading, window) >= kReadableContrast) << std::hex << window;
     }
 }
 
