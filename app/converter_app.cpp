@@ -1,7 +1,12 @@
 #include "app/converter_app.h"
 
+#include <iostream>
+
+#include "app/command_line.h"
 #include "app/converter_dlg.h"
+#include "app/settings_write_warning.h"
 #include "res/resource_ids.h"
+#include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
 
@@ -33,6 +38,15 @@ void CConverterApp::OnFileExit() {
     if (m_pMainWnd) {
         m_pMainWnd->DestroyWindow();
     }
+}
+
+int RunConverter(std::string_view program) {
+    ProfileStore profile(DefaultProfilePath(program));
+    WarnOnFirstFailedWrite(profile, std::cerr);
+    SharedState state;
+    CConverterApp app(profile, state);
+    app.InitInstance();
+    return kExitDone;
 }
 
 } // namespace ambrel

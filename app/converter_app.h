@@ -2,6 +2,8 @@
 // File > Exit.
 #pragma once
 
+#include <string_view>
+
 #include "shared/shared_state.h"
 #include "platform/winapp.h"
 
@@ -20,5 +22,9 @@ public:
 private:
     SharedState& m_state;
 };
+
+// What both entry files do once the toolkit runs: the settings file named after `program`, its
+// refused writes said, the main window run; the process's exit status.
+int RunConverter(std::string_view program);
 
 } // namespace ambrel

@@ -3,15 +3,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/converter_app.h"
-#include "app/settings_write_warning.h"
 #include "program_identity.h"
-#include "settings/default_profile_path.h"
-#include "settings/profile_store.h"
 
 namespace {
 
@@ -93,10 +89,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
 
-    ambrel::ProfileStore profile(ambrel::DefaultProfilePath(gProgram));
-    ambrel::WarnOnFirstFailedWrite(profile, std::cerr);
-    ambrel::SharedState state;
-    ambrel::CConverterApp app(profile, state);
-    app.InitInstance();
-    return ambrel::kExitDone;
+    return ambrel::RunConverter(gProgram);
 }

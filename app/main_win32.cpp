@@ -1,15 +1,11 @@
 // Ambrel Unit Converter on Windows: the entry of the program built on the Win32 backend. The
 // command line comes from the system's wide one; --help and --version answer on the standard
 // output that the caller gave (a console or a pipe) and open no window.
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/converter_app.h"
-#include "app/settings_write_warning.h"
-#include "settings/default_profile_path.h"
-#include "settings/profile_store.h"
 
 // Last: the system's macros (TRUE, IDOK, RGB ...) would rename the layer's own names.
 #include <windows.h>
@@ -54,10 +50,5 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     if (const std::optional<int> status = ambrel::AnswerWithoutWindow(commandLine, program)) {
         return *status;
     }
-    ambrel::ProfileStore profile(ambrel::DefaultProfilePath(program));
-    ambrel::WarnOnFirstFailedWrite(profile, std::cerr);
-    ambrel::SharedState state;
-    ambrel::CConverterApp app(profile, state);
-    app.InitInstance();
-    return ambrel::kExitDone;
+    return ambrel::RunConverter(program);
 }

@@ -377,6 +377,12 @@ private:
     COLORREF before_;
 };
 
+// `shown` is `asked` where that can be read on `background`, and another readable colour where not.
+void ExpectTheAskedColourWhereReadable(COLORREF shown, COLORREF asked, COLORREF background) {
+    EXPECT_GE(ContrastRatio(shown, background), kReadableContrast) << std::hex << background << " " << shown;
+    EXPECT_EQ(shown == asked, ContrastRatio(asked, background) >= kReadableContrast) << std::hex << background;
+}
+
 constexpr int IDC_LINK = 110;
 const DialogTemplate kLinkDialog{
     903,     "Link",          120,
@@ -403,9 +409,7 @@ TEST(LinkColourOnWin32Test, TheAskedBlueWhereTheFaceLetsItBeReadElseAReadableCol
     // colour can be read, get another.
     for (const COLORREF face : {RGB(240, 240, 240), RGB(212, 208, 200), RGB(40, 40, 40), RGB(0, 0, 96)}) {
         const ScopedSysColour scoped(COLOR_BTNFACE, face);
-        const COLORREF text = drawnIn();
-        EXPECT_GE(ContrastRatio(text, face), kReadableContrast) << std::hex << face << " " << text;
-        EXPECT_EQ(text == blue, ContrastRatio(blue, face) >= kReadableContrast) << std::hex << face;
+        ExpectTheAskedColourWhereReadable(drawnIn(), blue, face);
     }
 }
 
@@ -437,9 +441,7 @@ TEST(HeadingColourOnWin32Test, TheAskedColourWhereTheBoxLetsItBeReadElseAReadabl
     };
     for (const COLORREF window : {RGB(255, 255, 255), RGB(240, 240, 240), RGB(30, 30, 30), RGB(0, 0, 80)}) {
         const ScopedSysColour scoped(COLOR_WINDOW, window);
-        const COLORREF text = formattedIn();
-        EXPECT_GE(ContrastRatio(text, window), kReadableContrast) << std::hex << window << " " << text;
-        EXPECT_EQ(text == heading, ContrastRatio(heading, window) >= kReadableContrast) << std::hex << window;
+        ExpectTheAskedColourWhereReadable(formattedIn(), heading, window);
     }
 }
 
