@@ -1,0 +1,89 @@
+#include "text/translation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace ambrel {
+namespace {
+
+// A .mo file as msgfmt lays it out: header, the two tables, then the texts each closed by NUL.
+std::string MoBytes(std::vector<std::pair<std::string, std::string>> messages, bool bigEndian = false) {
+    std::sort(messages.begin(), messages.end());
+    std::string out;
+    auto number = [&](std::uint32_t n) {
+        for (int i = 0; i < 4; ++i) out.push_back(char(bigEndian ? n >> (24 - 8 * i) : n >> (8 * i)));
+    };
+    const auto count = std::uint32_t(messages.size());
+    const std::uint32_t originals = 28, translations = originals + 8 * count;
+    std::uint32_t text = translations + 8 * count;
+    std::string texts;
+    number(0x950412DE), number(0), number(count), number(originals), number(translations), number(0), number(0);
+    for (int side = 0; side < 2; ++side) {
+        for (const auto& [original, translation] : messages) {
+            const std::string& s = side == 0 ? original : translation;
+            number(std::uint32_t(s.size())), number(text);
+            texts += s + '\0';
+            text += std::uint32_t(s.size() + 1);
+        }
+    }
+    return out + texts;
+}
+
+const std::vector<std::pair<std::string, std::string>> kGerman = {
+    {"", "Content-Type: text/plain; charset=UTF-8\n"},
+    {"&Exit", "&Beenden"},
+    {"Angle\x04Minutes", "Bogenminuten"},
+    {"Time\x04Minutes", "Minuten"},
+    {"Untranslated", ""},
+};
+
+TEST(TranslationTest, FindsTextsByContextAndLeavesTheRestEnglish) {
+    for (const bool bigEndian : {false, true}) {
+        const auto catalogue = MessageCatalogue::FromBytes(MoBytes(kGerman, bigEndian));
+        ASSERT_TRUE(catalogue) << bigEndian;
+        EXPECT_EQ(catalogue->Find("", "&Exit"), "&Beenden");
+        EXPECT_EQ(catalogue->Find("Angle", "Minutes"), "Bogenminuten");
+        EXPECT_EQ(catalogue->Find("Time", "Minutes"), "Minuten");
+        EXPECT_FALSE(catalogue->Find("", "Minutes")) << "a text with a context is not the one without";
+        EXPECT_FALSE(catalogue->Find("", "Untranslated")) << "an empty translation means none";
+        EXPECT_FALSE(catalogue->Find("", "")) << "the header is no text's translation";
+    }
+}
+
+TEST(TranslationTest, TheCatalogueInUseTranslatesAndNoneGivesEnglish) {
+    UseCatalogue(MessageCatalogue::FromBytes(MoBytes(kGerman)));
+    EXPECT_EQ(Translated("&Exit"), "&Beenden");
+    EXPECT_EQ(TranslatedIn("Angle", "Minutes"), "Bogenminuten");
+    EXPECT_EQ(Translated("Untranslated"), "Untranslated");
+    UseCatalogue(std::nullopt);
+    EXPECT_EQ(Translated("&Exit"), "&Exit");
+}
+
+TEST(TranslationTest, RefusesDamagedCatalogues) {
+    const std::string good = MoBytes(kGerman);
+    std::string wrongMagic = good;
+    wrongMagic[0] = 'X';
+    std::string tableOutside = good;
+    tableOutside[12] = char(0xF0); // the originals' table far past the end
+    std::string textOutside = good;
+    textOutside[28 + 8 + 4] = char(0xFF); // the second original's offset past the end
+    std::string unclosed = good;
+    unclosed.back() = 'x';
+    const std::string outOfOrder = [&] {
+        std::string bytes = MoBytes({{"b", "B"}, {"a", "A"}});
+        // Swap the two rows of the originals' table: the order msgfmt guarantees is gone.
+        std::swap_ranges(bytes.begin() + 28, bytes.begin() + 36, bytes.begin() + 36);
+        return bytes;
+    }();
+    for (const std::string& bytes : {std::string(), good.substr(0, 20), wrongMagic, tableOutside, textOutside,
+                                     unclosed, outOfOrder}) {
+        EXPECT_FALSE(MessageCatalogue::FromBytes(bytes)) << bytes.size();
+    }
+}
+
+} // namespace
+} // namespace ambrel
