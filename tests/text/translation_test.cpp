@@ -79,8 +79,8 @@ TEST(TranslationTest, RefusesDamagedCatalogues) {
         std::swap_ranges(bytes.begin() + 28, bytes.begin() + 36, bytes.begin() + 36);
         return bytes;
     }();
-    for (const std::string& bytes : {std::string(), good.substr(0, 20), wrongMagic, tableOutside, textOutside,
-                                     unclosed, outOfOrder}) {
+    for (const std::string& bytes :
+         {std::string(), good.substr(0, 20), wrongMagic, tableOutside, textOutside, unclosed, outOfOrder}) {
         EXPECT_FALSE(MessageCatalogue::FromBytes(bytes)) << bytes.size();
     }
 }
