@@ -1,8 +1,10 @@
 // The decimal comma as a user meets it: typed into the input box and the Custom page's factor
 // box, shown in the output box, the preview and what the copy commands copy, and switched on
 // the General page; the settings file keeps points and gains no key unless the user clicks.
+#include <clocale>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/clipboard.h"
 #include "preferences/prop_sheet.h"
@@ -112,6 +114,21 @@ TEST_F(DecimalCommaTest, AnUntouchedBoxWritesNoKey) {
     User().ChooseMenu({"&File", "&Exit"});
     EXPECT_EQ(ReadSettings(), plainRun);
     EXPECT_EQ(ReadSettings().find("DecimalComma"), std::string::npos);
+}
+
+// Run with the environment naming a comma locale (behaviour_in_a_comma_locale): the toolkit's
+// start has set the C runtime's locale from it, and the core reads and writes points all the same.
+TEST_F(DecimalCommaTest, TheCRuntimesCommaLocaleChangesNoNumberOfTheCore) {
+    if (std::string_view(std::localeconv()->decimal_point) != ",") {
+        GTEST_SKIP() << "the C runtime's locale writes a point here";
+    }
+    WriteSettings("[Settings]\r\nDecimalComma=0\r\n");
+    Start();
+    ShowMilesInKilometers();
+    User().Retype(IDC_INPUT, "2.5");
+    EXPECT_EQ(User().Text(IDC_OUTPUT), "4.02336");
+    User().Retype(IDC_INPUT, "1e-3");
+    EXPECT_EQ(User().Text(IDC_OUTPUT), "0.001609344");
 }
 
 using DecimalCommaPagesTest = PrefsFixture;
