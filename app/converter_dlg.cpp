@@ -1,5 +1,6 @@
 #include "app/converter_dlg.h"
 
+#include "conversion/decimal_mark.h"
 #include "conversion/format_result.h"
 #include "conversion/parse_value.h"
 #include "conversion/rules.h"
@@ -16,6 +17,8 @@
 #include "settings/profile_store.h"
 #include "settings/schema.h"
 #include "shared/catalogue_change.h"
+#include "shared/decimal_mark_change.h"
+#include "text/decimal_comma_locale.h"
 
 namespace ambrel {
 
@@ -53,6 +56,7 @@ bool CConverterDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
         map::OnCommand(res::ID_OPTIONS_PREFERENCES, &CConverterDlg::OnPreferences),
         map::OnCommand(res::ID_HELP_HELP, &CConverterDlg::OnShowHelp),
         map::OnMessage(WM_CATALOGUECHANGED, &CConverterDlg::OnCatalogueChanged),
+        map::OnMessage(WM_DECIMALMARKCHANGED, &CConverterDlg::OnDecimalMarkChanged),
         map::OnNotify(STN_CLICKED, res::IDC_BANNER, &CConverterDlg::OnBannerClicked),
         map::OnCommand(res::ID_OPTIONS_FINDUNIT, &CConverterDlg::OnFindUnit),
         map::OnCommand(res::ID_OPTIONS_SWAPUNITS, &CConverterDlg::OnSwapUnits),
@@ -80,6 +84,7 @@ BOOL CConverterDlg::OnInitDialog() {
     LoadCustomData(catalogue, store);
     ReadVisibility(store, catalogue);
     m_state.resultStyle = ReadUsableResultStyle(store, m_state.resultStyle);
+    m_state.decimalComma = ReadDecimalComma(store).value_or(UserLocaleWritesDecimalComma());
 
     FillCategoryList();
     m_comboCategory.SetCurSel(0);
@@ -160,7 +165,7 @@ void CConverterDlg::DoConversion() {
         from = FindUnitByName(catalogue, row, m_listFrom.GetText(a)).value_or(1) - 1;
         to = FindUnitByName(catalogue, row, m_listTo.GetText(b)).value_or(1) - 1;
     }
-    const double value = ParseValue(m_editInput.GetWindowText());
+    const double value = ParseValue(ReadableDecimals(m_editInput.GetWindowText(), m_state.decimalComma));
     if (count == 0) {
         // A new custom category without units: nothing to convert into.
         m_labelFrom.SetWindowText("");
@@ -168,7 +173,8 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput = FormatResult(result, m_state.resultStyle).value_or(CString());
+        m_strOutput =
+            ShownDecimals(FormatResult(result, m_state.resultStyle).value_or(CString()), m_state.decimalComma);
         m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
         m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
     }

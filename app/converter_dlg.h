@@ -37,6 +37,12 @@ public:
     void OnSelchangeCategory();
     // The Custom page's notification (WM_CATALOGUECHANGED): wParam the row, lParam a CatalogueChange.
     LRESULT OnCatalogueChanged(WPARAM wParam, LPARAM lParam);
+    // The General page's notification (WM_DECIMALMARKCHANGED): the value converted again and
+    // shown with the decimal mark now in effect.
+    LRESULT OnDecimalMarkChanged(WPARAM, LPARAM) {
+        DoConversion();
+        return 0;
+    }
 
     void OnCopyOutput();
     void OnCalculator();

@@ -18,8 +18,12 @@ using namespace platform;
 
 namespace {
 
-// The characters of a value (and backspace): all the input box takes from the keyboard.
+// The characters of a value (and backspace): all the input box takes from the keyboard; the
+// comma too where it is the decimal mark.
 constexpr std::string_view kInputKeyFilter = "+-0123456789Ee./\b";
+bool IsInputKey(char typed, bool decimalComma) {
+    return kInputKeyFilter.find(typed) != std::string_view::npos || (decimalComma && typed == ',');
+}
 
 // The desktop's calculator, first match on the search path.
 // clang-format off
@@ -38,7 +42,7 @@ BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // no character with such a key, so no list takes the F of Ctrl+F to jump to an entry.
     TranslateAccelerator(*this, res::kMainAccelerators, msg);
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
-        kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos) {
+        !IsInputKey(static_cast<char>(msg->wParam), m_state.decimalComma)) {
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

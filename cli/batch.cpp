@@ -30,7 +30,8 @@ bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t\r")
 
 class LineConverter {
 public:
-    LineConverter(const Catalogue& catalogue, ResultStyle defaults) : converter_(catalogue), defaults_(defaults) {}
+    LineConverter(const Catalogue& catalogue, ResultStyle defaults, bool decimalComma)
+        : converter_(catalogue, decimalComma), defaults_(defaults), decimalComma_(decimalComma) {}
 
     // Appends the line's result or error and a line feed, or nothing for a blank line; false
     // for an error. `warning` is set to what standard error should hear of the line, if anything.
@@ -74,7 +75,7 @@ public:
         if (!converter_.Convert(fields[0], fields[1], fields[2], fields[3], style, out, error_, found)) {
             return Fail(error_, out);
         }
-        if (!found.value.whollyANumber) warning = NotWhollyANumber(fields[3], found.value.value);
+        if (!found.value.whollyANumber) warning = NotWhollyANumber(fields[3], found.value.value, decimalComma_);
         out += '\n';
         return true;
     }
@@ -89,14 +90,15 @@ private:
 
     Converter converter_;
     ResultStyle defaults_;
+    bool decimalComma_;
     std::string error_;
 };
 
 } // namespace
 
 int RunBatch(const Catalogue& catalogue, ResultStyle defaults, bool strict, std::istream& in, std::ostream& out,
-             std::ostream& err) {
-    LineConverter lines(catalogue, defaults);
+             std::ostream& err, bool decimalComma) {
+    LineConverter lines(catalogue, defaults, decimalComma);
     std::string input(kLongestLine + 1, '\0'); // the longest line and its line feed
     std::string output;
     output.reserve(kOutputChunk + 4096);

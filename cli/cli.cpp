@@ -16,6 +16,7 @@
 #include "cli/format_words.h"
 #include "cli/name_lookup.h"
 #include "cli/search_listing.h"
+#include "conversion/decimal_mark.h"
 #include "conversion/with_units.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
@@ -33,13 +34,13 @@ constexpr std::string_view kProgramName = "UnitConverter";
 std::string Usage() {
     return "Usage: ambrel-convert [--settings FILE] [--format " + FormatWordsJoined("|") +
            "] [--precision 1-9] "
-           "[--denominator D] [--with-units] [--strict] CATEGORY FROM TO VALUE\n"
+           "[--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY FROM TO VALUE\n"
            "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
-           "[--strict] FROM TO VALUE\n"
-           "       ambrel-convert [--settings FILE] --list [CATEGORY]\n"
+           "[--strict] [--decimal-comma] FROM TO VALUE\n"
+           "       ambrel-convert [--settings FILE] [--decimal-comma] --list [CATEGORY]\n"
            "       ambrel-convert [--settings FILE] --search TEXT\n"
            "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] "
-           "--batch\n"
+           "[--decimal-comma] --batch\n"
            "       ambrel-convert --help | --version\n";
 }
 
@@ -115,6 +116,9 @@ std::string HelpText() {
            "                   copies it: 2+3/4 Inches = 6.985 Centimeters.\n"
            "  --strict         a VALUE that is not wholly a number makes the exit status 2; the\n"
            "                   result and the warning are printed all the same.\n"
+           "  --decimal-comma  read VALUE with the comma as decimal mark (1,5; the point too) and\n"
+           "                   write results and factors with the comma (0,3048); without it,\n"
+           "                   the point only, whatever the locale.\n"
            "  --list           print the categories in table order, one a line.\n"
            "  --list CATEGORY  print the category's units in table order, one a line: the name,\n"
            "                   a tab and the factor (how many base units one unit is worth), as\n"
@@ -154,6 +158,7 @@ struct Options {
     std::optional<int> denominator;
     bool withUnits = false;
     bool strict = false;
+    bool decimalComma = false;
     bool list = false;
     bool batch = false;
     bool help = false;
@@ -208,6 +213,8 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
             options.withUnits = true;
         } else if (argument == "--strict") {
             options.strict = true;
+        } else if (argument == "--decimal-comma") {
+            options.decimalComma = true;
         } else if (argument == "--search") {
             options.search = argv[++i];
         } else if (argument == "--list") {
@@ -242,6 +249,7 @@ std::optional<std::string> ParseArguments(int argc, const char* const* argv, Opt
     const bool converts = !options.list && !options.batch && !options.search;
     if (options.withUnits && !converts) return "--with-units goes only with a conversion";
     if (options.strict && !converts && !options.batch) return "--strict goes only with a conversion or --batch";
+    if (options.decimalComma && options.search) return "--decimal-comma goes only with a conversion, --list or --batch";
     if (converts && options.names.size() != 3 && options.names.size() != 4) {
         return ConversionCount(options.names.size());
     }
@@ -267,7 +275,7 @@ void ListCategories(const Catalogue& catalogue, std::ostream& out) {
     out << text;
 }
 
-void ListUnits(const Catalogue& catalogue, int row, std::ostream& out) {
+void ListUnits(const Catalogue& catalogue, int row, bool decimalComma, std::ostream& out) {
     const bool byFormula = RuleOfCategory(catalogue.UnitNames[row][0]) != ConversionRule::Factors;
     std::string text;
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
@@ -276,7 +284,7 @@ void ListUnits(const Catalogue& catalogue, int row, std::ostream& out) {
             char factor[32];
             const auto written = std::to_chars(factor, factor + sizeof factor, catalogue.UnitFactors[row][slot]);
             text += '\t';
-            text.append(factor, written.ptr);
+            text += ShownDecimals(std::string_view(factor, std::size_t(written.ptr - factor)), decimalComma);
         }
         text += '\n';
     }
@@ -346,7 +354,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     LoadCustomData(*catalogue, store);
     const ResultStyle style = StyleFrom(store, options);
 
-    if (options.batch) return RunBatch(*catalogue, style, options.strict, in, out, err);
+    if (options.batch) return RunBatch(*catalogue, style, options.strict, in, out, err, options.decimalComma);
     if (options.search) {
         PrintSearch(*catalogue, *options.search, out);
         return kDone;
@@ -358,7 +366,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     if (options.list) {
         const NameLookup category = LookUpCategory(*catalogue, options.names[0]);
         if (!category.found()) return Fail(err, category.error);
-        ListUnits(*catalogue, category.index, out);
+        ListUnits(*catalogue, category.index, options.decimalComma, out);
         return kDone;
     }
 
@@ -378,7 +386,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         category = Windows1252ToUtf8(catalogue->UnitNames[found.index][0]);
         options.names.insert(options.names.begin(), category);
     }
-    Converter converter(*catalogue);
+    Converter converter(*catalogue, options.decimalComma);
     std::string result;
     std::string error;
     Converter::Found found;
@@ -395,7 +403,8 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     if (found.value.whollyANumber) return kDone;
     // After the result, so that both streams sent to one place read in order.
     if (!out.flush()) return kOutputFailed;
-    err << "ambrel-convert: warning: " + NotWhollyANumber(options.names[3], found.value.value) + "\n";
+    err << "ambrel-convert: warning: " + NotWhollyANumber(options.names[3], found.value.value, options.decimalComma) +
+               "\n";
     return options.strict ? kNotWhollyANumber : kDone;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/converter.h"
 
+#include "conversion/decimal_mark.h"
 #include "conversion/rules.h"
 #include "text/windows1252.h"
 
@@ -40,21 +41,21 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
         slots[i] = unit.index;
     }
 
-    const TypedValue typed = ReadTypedValue(value);
+    const TypedValue typed = ReadTypedValue(ReadableDecimals(value, decimalComma_));
     const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, typed.value);
     const std::optional<std::string> text = FormatResult(result, style);
     if (!text) {
         error = "no such result format: " + std::to_string(style.format);
         return false;
     }
-    out += *text;
+    out += ShownDecimals(*text, decimalComma_);
     found = {row, slots[0], slots[1], typed};
     return true;
 }
 
-std::string NotWhollyANumber(std::string_view text, double value) {
+std::string NotWhollyANumber(std::string_view text, double value, bool decimalComma) {
     return "the value \"" + ShownInMessage(text) + "\" is not wholly a number; it reads as " +
-           FormatResult(value, kAutoFormat, kDefaultPrecision).value_or("");
+           ShownDecimals(FormatResult(value, kAutoFormat, kDefaultPrecision).value_or(""), decimalComma);
 }
 
 } // namespace ambrel::cli

@@ -17,7 +17,10 @@ namespace ambrel::cli {
 
 class Converter {
 public:
-    explicit Converter(const Catalogue& catalogue) : catalogue_(catalogue) {}
+    // With `decimalComma`, values are read with the comma (and the point) as decimal mark and
+    // results written with the comma.
+    explicit Converter(const Catalogue& catalogue, bool decimalComma = false)
+        : catalogue_(catalogue), decimalComma_(decimalComma) {}
 
     // What a conversion found: the category row, the two unit slots, and the value as the
     // typed text reads.
@@ -44,12 +47,13 @@ private:
     const NameLookup& Cached(LookupCache& cache, std::string_view name, LookUp lookUp);
 
     const Catalogue& catalogue_;
+    bool decimalComma_;
     LookupCache categories_;
     std::array<LookupCache, kCategoryRows> units_;
 };
 
 // The warning for a typed text that was not wholly a number (UTF-8): the text, and the value it
-// reads as, which the result converts.
-std::string NotWhollyANumber(std::string_view text, double value);
+// reads as, which the result converts, written with the comma when `decimalComma`.
+std::string NotWhollyANumber(std::string_view text, double value, bool decimalComma = false);
 
 } // namespace ambrel::cli

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "conversion/decimal_mark.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
 #include "platform/winapp.h"
@@ -52,7 +53,7 @@ void CCustom::DoDataExchange(CDataExchange* dx) {
 
 BOOL CCustom::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_CHAR && msg->hwnd == m_factorEdit.GetSafeHwnd() &&
-        !IsFactorBoxCharacter(static_cast<char32_t>(msg->wParam))) {
+        !IsFactorBoxCharacter(static_cast<char32_t>(msg->wParam), m_state.decimalComma)) {
         return TRUE;
     }
     return CPropertyPage::PreTranslateMessage(msg);
@@ -170,7 +171,8 @@ void CCustom::OnAddUnit() {
     const bool firstUnit = UnitCount(m_state.catalogue, m_category) == 0;
     const CustomOutcome outcome = AsOneChange([this](ProfileStore& store) {
         return AddCustomUnit(m_state.catalogue, store, m_category, m_unitNameEdit.GetWindowText(),
-                             m_factorEdit.GetWindowText(), m_unitCombo.GetWindowText());
+                             ReadableDecimals(m_factorEdit.GetWindowText(), m_state.decimalComma),
+                             m_unitCombo.GetWindowText());
     });
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);

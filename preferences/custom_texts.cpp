@@ -51,9 +51,9 @@ std::string RemoveUnitQuestion(std::string_view name) {
     return TabbedName(name, "\n\nAre you sure you want to remove the selected unit?");
 }
 
-bool IsFactorBoxCharacter(char32_t typed) {
+bool IsFactorBoxCharacter(char32_t typed, bool decimalComma) {
     constexpr std::u32string_view accepted = U"+-0123456789Ee.\b";
-    return accepted.find(typed) != std::u32string_view::npos;
+    return accepted.find(typed) != std::u32string_view::npos || (decimalComma && typed == U',');
 }
 
 std::vector<std::string> CategoriesTakingUnits(const Catalogue& catalogue) {

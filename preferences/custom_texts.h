@@ -28,9 +28,10 @@ std::string RemoveCategoryQuestion(std::string_view name);
 std::string BuiltInUnitNotice(std::string_view name);
 std::string RemoveUnitQuestion(std::string_view name);
 
-// The factor box takes "+-0123456789Ee." and backspace; every other typed character,
-// control characters (Ctrl+V and the like) included, is dropped.
-bool IsFactorBoxCharacter(char32_t typed);
+// The factor box takes "+-0123456789Ee." and backspace, and the comma where it is the decimal
+// mark (`decimalComma`); every other typed character, control characters (Ctrl+V and the like)
+// included, is dropped.
+bool IsFactorBoxCharacter(char32_t typed, bool decimalComma = false);
 
 // The categories that can take custom units: built-in rows except the two formula
 // categories (hidden ones too), then the custom rows in use. Unsorted.

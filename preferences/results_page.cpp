@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "conversion/decimal_mark.h"
 #include "conversion/result_formats.h"
 #include "platform/ddx.h"
 #include "platform/winapp.h"
@@ -84,7 +85,8 @@ BOOL CResults::OnInitDialog() {
     }
     m_denominators.EnableWindow(shown != nullptr && shown->takesDenominator);
     m_preview.SetWindowText(
-        PreviewText(m_format, PrecisionOfIndex(m_precisionIndex), DenominatorOfIndex(m_denominatorIndex)));
+        ShownDecimals(PreviewText(m_format, PrecisionOfIndex(m_precisionIndex), DenominatorOfIndex(m_denominatorIndex)),
+                      m_state.decimalComma));
     UpdateData(FALSE);
     return TRUE;
 }
@@ -114,7 +116,7 @@ void CResults::ShowFormat(int format) {
         m_precisionList.EnableWindow(shown->takesDecimals);
         m_denominators.EnableWindow(shown->takesDenominator);
     }
-    m_preview.SetWindowText(PreviewText(format, precision, denominator));
+    m_preview.SetWindowText(ShownDecimals(PreviewText(format, precision, denominator), m_state.decimalComma));
 }
 
 void CResults::OnPrecisionChange() {

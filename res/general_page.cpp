@@ -1,6 +1,7 @@
 #include "res/general_page.h"
 
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel::res {
 
@@ -15,6 +16,7 @@ const DialogTemplate kGeneralPage{
         {kNoControlId, ControlKind::GroupBox, "General Options  ", 7, 4, 235, 150},
         {IDC_REMEMBER_LAST, ControlKind::CheckBox, "Remember last used category and units on startup", 15, 35, 186, 10,
          kTabStop},
+        {IDC_DECIMAL_COMMA, ControlKind::CheckBox, Translatable("Decimal comma"), 15, 48, 186, 10, kTabStop},
     }};
 // clang-format on
 

@@ -75,6 +75,17 @@ void WriteOnTop(ProfileStore& store, bool onTop) { WriteFlag(store, kOnTopKey, o
 
 void WriteRememberLast(ProfileStore& store, bool rememberLast) { WriteFlag(store, kRememberCategoryKey, rememberLast); }
 
+std::optional<bool> ReadDecimalComma(const ProfileStore& store) {
+    const std::optional<std::string> stored = store.FindProfileString(kSettingsSection, kDecimalCommaKey);
+    if (stored == "1") return true;
+    if (stored == "0") return false;
+    return std::nullopt;
+}
+
+void WriteDecimalComma(ProfileStore& store, bool comma) {
+    store.WriteProfileString(kSettingsSection, kDecimalCommaKey, comma ? "1" : "0");
+}
+
 LastChoice ReadLastChoice(const ProfileStore& store) {
     LastChoice last;
     if (!ReadFlag(store, kRememberCategoryKey)) return last;

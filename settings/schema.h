@@ -23,6 +23,7 @@ inline constexpr std::string_view kRememberCategoryKey = "RememberCategory";
 inline constexpr std::string_view kLastCategoryKey = "LastCategory";
 inline constexpr std::string_view kLastUnitToKey = "LastUnitTo";
 inline constexpr std::string_view kLastUnitFromKey = "LastUnitFrom";
+inline constexpr std::string_view kDecimalCommaKey = "DecimalComma";
 
 // Each built-in category's section (named as the category): whether it is listed.
 inline constexpr std::string_view kVisibilityKey = "Visibility";
@@ -68,6 +69,13 @@ WindowOptions ReadWindowOptions(const ProfileStore& store);
 // "TRUE" or "FALSE".
 void WriteOnTop(ProfileStore& store, bool onTop);
 void WriteRememberLast(ProfileStore& store, bool rememberLast);
+
+// --- The decimal mark of what the windows show and take (General page) ---
+// "1" the comma, "0" the point; nothing when the key is missing or holds anything else, and
+// then the user's locale decides. Numbers in the file itself always have a point.
+std::optional<bool> ReadDecimalComma(const ProfileStore& store);
+// "1" or "0".
+void WriteDecimalComma(ProfileStore& store, bool comma);
 
 // --- The last category and units ---
 struct LastChoice {

@@ -12,6 +12,7 @@ struct SharedState {
     Catalogue catalogue;                 // built-in content; custom rows free
     ResultStyle resultStyle;             // AutoFormat with 5 decimals until the settings say otherwise
     unsigned char VisibilityTouched = 0; // set once the Visible Categories list had the focus
+    bool decimalComma = false;           // the windows show and take the decimal comma
 };
 
 } // namespace ambrel

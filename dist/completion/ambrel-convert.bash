@@ -118,7 +118,7 @@ _ambrel_convert() {
     done
 
     if [[ -z $ended && $raw == -* ]]; then
-        COMPREPLY=($(compgen -W "--settings --format --precision --denominator --with-units --strict --list --search --batch --help --version --" -- "$raw"))
+        COMPREPLY=($(compgen -W "--settings --format --precision --denominator --with-units --strict --decimal-comma --list --search --batch --help --version --" -- "$raw"))
         return
     fi
     COMPREPLY=()

@@ -109,6 +109,16 @@ QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
     return edit;
 }
 
+// The system's check box takes a click anywhere in its rectangle; Qt's only on its box and text,
+// so a short text in a wide template control would leave most of the control dead.
+class DialogCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRect& rect) {
     switch (control.kind) {
     case ControlKind::Label: {
@@ -126,7 +136,7 @@ QWidget* CreateByKind(const ControlTemplate& control, QWidget* parent, const QRe
         return button;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(Text(control.text), parent);
+        return new DialogCheckBox(Text(control.text), parent);
     case ControlKind::RadioButton: {
         auto* radio = new DialogRadioButton(Text(control.text), parent);
         radio->setAutoExclusive(false); // the dialog groups radio buttons by the Group flag

@@ -298,6 +298,7 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         {"--with-units", "--list"},
         {"--with-units", "--batch"},
         {"--with-units", "--search", "m"},
+        {"--decimal-comma", "--search", "m"},
     };
     for (const auto& arguments : cases) {
         const Outcome run = RunWith(arguments);
@@ -305,7 +306,8 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         EXPECT_EQ(run.out, "");
         EXPECT_NE(
             run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] "
-                         "[--precision 1-9] [--denominator D] [--with-units] [--strict] CATEGORY FROM TO VALUE\n"),
+                         "[--precision 1-9] [--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY "
+                         "FROM TO VALUE\n"),
             std::string::npos);
     }
 }
@@ -338,9 +340,55 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
                              "fraction",
                              "--denominator D",
                              "--with-units",
+                             "--decimal-comma",
                              "Denominator"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
+}
+
+// --decimal-comma: values read with the comma (and the point), results and factors written with
+// it; without the option the point only, as the window's output box shows it in English.
+TEST_F(CliTest, TheDecimalCommaIsReadAndWrittenOnlyWithItsOption) {
+    // clang-format off
+    const OutputCase cases[] = {
+        {{"--decimal-comma", "mi", "km", "1,5"}, "2,414016\n"},
+        {{"--decimal-comma", "mi", "km", "1.5"}, "2,414016\n"},
+        {{"mi", "km", "1.5"}, "2.414016\n"},
+        {{"--decimal-comma", "mi", "km", "2+3/4"}, "4,425696\n"},
+        {{"--decimal-comma", "Distance", "Kilometers", "Meters", "1,5e-3"}, "1,5\n"},
+        {{"--decimal-comma", "Distance", "Kilometers", "Meters", "2"}, "2000\n"},
+        {{"--decimal-comma", "--format", "scientific", "Time", "Days", "Hours", "1"}, "2,40000e+001\n"},
+        {{"--decimal-comma", "--format", "fixed", "--precision", "2", "Distance", "Meters", "Meters", "0,125"}, "0,13\n"},
+        {{"--decimal-comma", "--format", "fraction", "Distance", "Centimeters", "Inches", "6,985"}, "2+3/4\n"},
+        {{"--decimal-comma", "--with-units", "mi", "km", "1,5"}, "1,5 Miles = 2,414016 Kilometers\n"},
+        {{"--with-units", "mi", "km", "1.5"}, "1.5 Miles = 2.414016 Kilometers\n"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(Described(run), Described({0, c.out, ""})) << c.arguments.back();
+    }
+    EXPECT_EQ(Described(Cli({"--decimal-comma", "Distance", "Kilometers", "Meters", "1,5,5"})),
+              Described({0, "1500\n",
+                         "ambrel-convert: warning: the value \"1,5,5\" is not wholly a number; it reads as 1,5\n"}));
+    const std::vector<std::string> units = Lines(Cli({"--decimal-comma", "--list", "Distance"}).out);
+    EXPECT_NE(std::find(units.begin(), units.end(), "Feet\t30,48"), units.end());
+    const std::vector<std::string> pointUnits = Lines(Cli({"--list", "Distance"}).out);
+    EXPECT_NE(std::find(pointUnits.begin(), pointUnits.end(), "Feet\t30.48"), pointUnits.end());
+}
+
+// The batch's fields are split at tabs, so the comma of a VALUE splits nothing.
+TEST_F(CliTest, ABatchReadsAndWritesTheDecimalCommaOnlyWithItsOption) {
+    const std::string input = "Distance\tmi\tkm\t2,5\nDistance\tmi\tkm\t2.5\t1\t3\nDistance\tmi\tkm\t2,5x\n";
+    EXPECT_EQ(Described(Cli({"--decimal-comma", "--batch"}, input)),
+              Described({0, "4,02336\n4,023e+000\n4,02336\n",
+                         "ambrel-convert: warning: line 3: the value \"2,5x\" is not wholly a number; it reads as "
+                         "2,5\n"}));
+    EXPECT_EQ(
+        Described(Cli({"--batch"}, input)),
+        Described({0, "3.218688\n4.023e+000\n3.218688\n",
+                   "ambrel-convert: warning: line 1: the value \"2,5\" is not wholly a number; it reads as 2\n"
+                   "ambrel-convert: warning: line 3: the value \"2,5x\" is not wholly a number; it reads as 2\n"}));
 }
 
 TEST_F(CliTest, VersionIsTheProgramVersionAndReadsNoSettings) {

@@ -36,6 +36,7 @@ CASES = [
     ("ambrel-convert --denominator 6\t", "ambrel-convert --denominator 64 "),
     ("ambrel-convert --with\t", "ambrel-convert --with-units "),
     ("ambrel-convert --str\t", "ambrel-convert --strict "),
+    ("ambrel-convert --dec\t", "ambrel-convert --decimal-comma "),
     ("ambrel-convert --strict mi Nautic\t", "ambrel-convert --strict mi Nautical\\ miles "),
     ("ambrel-convert --denominator 8 --with-units distance naut\t", r"ambrel-convert --denominator 8 --with-units distance Nautical\ miles "),
     # Custom names from the settings file, with characters the shell would otherwise expand.

@@ -12,10 +12,21 @@ START_SECONDS = 30  # a cold start on a loaded machine
 STEP_SECONDS = 15
 
 
+def environment_with(changes):
+    """The suite's environment with `changes` made: a variable named with None is removed."""
+    env = dict(os.environ)
+    for name, value in (changes or {}).items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return env
+
+
 class ConverterRun:
-    def __init__(self, program, settings=None, start_seconds=START_SECONDS):
+    def __init__(self, program, settings=None, start_seconds=START_SECONDS, environment=None):
         """program: the program's path, or a command that ends by executing it (its process id
-        is then the program's)."""
+        is then the program's). environment: variables to set (a value) or remove (None)."""
         self._start_seconds = start_seconds
         self._folder = tempfile.TemporaryDirectory(prefix="ambrel-e2e-")
         root = Path(self._folder.name)
@@ -28,7 +39,7 @@ class ConverterRun:
             self.settings_path.write_bytes(settings)
         self._log_path = root / "program.log"
         self._log = open(self._log_path, "wb")
-        env = dict(os.environ, XDG_CONFIG_HOME=str(self.config), XDG_RUNTIME_DIR=str(runtime),
+        env = dict(environment_with(environment), XDG_CONFIG_HOME=str(self.config), XDG_RUNTIME_DIR=str(runtime),
                    QT_QPA_PLATFORM="xcb")
         command = [program] if isinstance(program, (str, Path)) else list(program)
         self.process = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL,

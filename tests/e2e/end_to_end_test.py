@@ -69,9 +69,9 @@ class ConverterOnTheDesktop(unittest.TestCase):
     program = None
 
     @contextlib.contextmanager
-    def converter(self, settings=None):
+    def converter(self, settings=None, environment=None):
         """The program started with its own settings folder; ended whatever the case did."""
-        run = ConverterRun(self.program, settings)
+        run = ConverterRun(self.program, settings, environment=environment)
         try:
             yield run, run.main_window()
         finally:
@@ -142,6 +142,27 @@ class ConverterOnTheDesktop(unittest.TestCase):
 
             self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
                                                 check=run.check_running), "0.25")
+
+    def comma_locale(self):
+        """German numbers by the environment alone: where the system has no German locale
+        installed, the program's own table of locales says so."""
+        return {"LC_ALL": None, "LC_NUMERIC": None, "LANG": "de_DE.UTF-8"}
+
+    def test_a_comma_locale_takes_and_copies_the_decimal_comma_and_stores_no_key(self):
+        with self.converter(environment=self.comma_locale()) as (run, window):
+            x_desktop.set_clipboard("before")
+            x_desktop.wait_for("the clipboard to hold the text set before the copy",
+                               lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
+            # Into the input box; its "1" becomes "2,5" (one and the same unit on both sides).
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "comma", "5", "alt+c")
+
+            def copied():
+                text = x_desktop.clipboard()
+                return text if text not in (None, "before") else None
+
+            self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
+                                                check=run.check_running), "2,5")
+            self.assertEqual(self.close_and_read(run, window), CLOSE_KEYS)
 
     def test_after_each_accelerator_the_next_key_types_into_the_input_box(self):
         with self.converter() as (run, _):

@@ -56,6 +56,16 @@ TEST(FactorBoxFilterTest, TakesOnlyNumberCharactersAndBackspace) {
     EXPECT_FALSE(IsFactorBoxCharacter(0));
 }
 
+TEST(FactorBoxFilterTest, TakesTheCommaTooWhereItIsTheDecimalMark) {
+    for (char32_t c : std::u32string_view(U"+-0123456789Ee.,\b")) {
+        EXPECT_TRUE(IsFactorBoxCharacter(c, true)) << static_cast<int>(c);
+    }
+    for (char32_t c : std::u32string_view(U"aAdxX ;/*\x16\x03\t\u00e9\u066b")) {
+        EXPECT_FALSE(IsFactorBoxCharacter(c, true)) << static_cast<int>(c);
+    }
+    EXPECT_FALSE(IsFactorBoxCharacter(U',', false));
+}
+
 TEST(CustomPageTextsTest, RefusalsAndQuestionsReadExactly) {
     const std::tuple<CustomRefusal, const char*, const char*> refusals[] = {
         {CustomRefusal::NameExists, "This category name already exists.", "Ambrel Unit Converter"},

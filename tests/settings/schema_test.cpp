@@ -110,6 +110,24 @@ TEST_F(SchemaTest, OnlyTheExactTextTrueSetsAWindowOption) {
     }
 }
 
+// Only "1" and "0" choose the decimal mark; anything else leaves it to the locale.
+TEST_F(SchemaTest, TheDecimalCommaIsOneOrZeroAndOtherwiseUnset) {
+    const std::pair<const char*, std::optional<bool>> cases[] = {
+        {nullptr, std::nullopt}, {"1", true},          {"0", false},           {" 1 ", true},
+        {"\"0\"", false},        {"", std::nullopt},   {"TRUE", std::nullopt}, {"2", std::nullopt},
+        {"01", std::nullopt},    {"1x", std::nullopt},
+    };
+    for (const auto& [value, comma] : cases) {
+        const std::string text = value ? std::string("[Settings]\r\nDecimalComma=") + value + "\r\n" : "";
+        EXPECT_EQ(ReadDecimalComma(StoreOf(text)), comma) << (value ? value : "-");
+    }
+    ProfileStore& written = StoreOf("[Settings]\r\nFormat=2\r\n");
+    WriteDecimalComma(written, true);
+    EXPECT_EQ(FileText(), "[Settings]\r\nFormat=2\r\nDecimalComma=1\r\n");
+    WriteDecimalComma(written, false);
+    EXPECT_EQ(FileText(), "[Settings]\r\nFormat=2\r\nDecimalComma=0\r\n");
+}
+
 TEST_F(SchemaTest, EachGroupWritesItsKeysInItsOrder) {
     ProfileStore& written = StoreOf("");
     Catalogue catalogue;

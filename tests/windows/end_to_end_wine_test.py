@@ -17,7 +17,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "e2e"))
 
 import end_to_end_test  # noqa: E402
-from converter_run import START_SECONDS, ConverterRun  # noqa: E402
+from converter_run import START_SECONDS, ConverterRun, environment_with  # noqa: E402
 
 SETTINGS_NAME = "UnitConverter.INI"
 
@@ -42,7 +42,7 @@ class WineConverterRun(ConverterRun):
     each starts without the program's files in %APPDATA% (or with the given settings)."""
 
     # pylint: disable-next=super-init-not-called
-    def __init__(self, program, settings=None, start_seconds=START_SECONDS):
+    def __init__(self, program, settings=None, start_seconds=START_SECONDS, environment=None):
         self._start_seconds = start_seconds
         self._folder = tempfile.TemporaryDirectory(prefix="ambrel-e2e-wine-")
         self.config = roaming_folder()
@@ -54,7 +54,8 @@ class WineConverterRun(ConverterRun):
         self._log_path = Path(self._folder.name) / "program.log"
         self._log = open(self._log_path, "wb")
         self.process = subprocess.Popen([os.environ["AMBREL_WINE"], program], stdin=subprocess.DEVNULL,
-                                        stdout=self._log, stderr=subprocess.STDOUT)
+                                        stdout=self._log, stderr=subprocess.STDOUT,
+                                        env=environment_with(environment))
 
     def wait_active(self, window, what):
         # The window manager names the window active before Wine has taken the X input focus
@@ -88,6 +89,14 @@ class WineConverterRun(ConverterRun):
 
 class ConverterUnderWine(end_to_end_test.ConverterOnTheDesktop):
     """Every case of the Linux suite, the runs under Wine (main() puts WineConverterRun in place)."""
+
+    def comma_locale(self):
+        # Wine takes the user's locale from the C library's, so the German one must be installed:
+        # the tests' own locale folder has it.
+        folder = os.environ.get("AMBREL_TEST_LOCPATH", "")
+        if not (Path(folder) / "de_DE.UTF-8").is_dir():
+            self.skipTest("no German locale generated for the tests (AMBREL_TEST_LOCPATH)")
+        return dict(super().comma_locale(), LOCPATH=folder)
 
     def test_escape_ends_the_program_and_writes_nothing(self):
         # %APPDATA% holds other programs' files too: the program's own are looked at.
