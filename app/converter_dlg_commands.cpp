@@ -38,7 +38,7 @@ BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // no character with such a key, so no list takes the F of Ctrl+F to jump to an entry.
     TranslateAccelerator(*this, res::kMainAccelerators, msg);
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
-        kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos) {
+        (msg->wParam >= 0x80 || kInputKeyFilter.find(static_cast<char>(msg->wParam)) == std::string_view::npos)) {
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

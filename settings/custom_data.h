@@ -16,6 +16,7 @@ enum class CustomRefusal {
     NameExists,
     CategoryNameInvalid,
     UnitNameInvalid,
+    NameNotStorable, // a character the settings file's code page (Windows-1252) cannot hold
     NoFreeRow,
     LimitReached,
     NameInUse,

@@ -15,6 +15,7 @@
 #include "platform/property_sheet.h"
 #include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
+#include "text/windows1252.h"
 #include "platform/win32/windows_api.h"
 
 namespace ambrel::platform {
@@ -70,17 +71,23 @@ protected:
     RecordingDialog dialog;
 };
 
-TEST(Win32TextTest, EveryCodePageByteCrossesToUtf16AndBack) {
-    std::string bytes;
+TEST(Win32TextTest, EveryCharacterCrossesToUtf16AndBack) {
+    // Each character of Windows-1252, Cyrillic and Japanese, and one beyond U+FFFF (a pair).
+    std::string utf8;
     for (int byte = 1; byte < 256; ++byte) {
-        bytes.push_back(static_cast<char>(byte));
+        utf8 += Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
     }
-    const std::wstring wide = WideFromCp1252(bytes);
+    utf8 += "Масса 長さ \U0001F600";
+    const std::wstring wide = WideFromUtf8(utf8);
     EXPECT_EQ(wide[0x80 - 1], L'\u20AC'); // the euro sign
     EXPECT_EQ(wide[0xE4 - 1], L'\u00E4');
-    EXPECT_EQ(Cp1252FromWide(wide), bytes);
-    // Characters the code page cannot hold, a surrogate pair among them, each become one '?'.
-    EXPECT_EQ(Cp1252FromWide(L"a\u4E00b\U0001F600c"), "a?b?c");
+    EXPECT_EQ(wide.substr(255), L"\u041C\u0430\u0441\u0441\u0430 \u9577\u3055 \U0001F600");
+    EXPECT_EQ(Utf8FromWide(wide), utf8);
+    // What is not UTF-8, and a lone surrogate, become the replacement character.
+    EXPECT_EQ(WideFromUtf8("a\xFF"
+                           "b"),
+              L"a\uFFFDb");
+    EXPECT_EQ(Utf8FromWide(std::wstring{L'a', wchar_t(0xD800), L'b'}), "a\uFFFDb");
 }
 
 TEST_F(BackendTest, TheSystemBuildsTheControlsTheTemplateAsksFor) {
@@ -212,7 +219,7 @@ std::string TipText(::HWND tip, ::HWND control) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text;
     ::SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    return Cp1252FromWide(text);
+    return Utf8FromWide(text);
 }
 
 // A tip's window is made when one of its controls first paints or the mouse first moves over
