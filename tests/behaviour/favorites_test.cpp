@@ -70,7 +70,7 @@ protected:
 struct CopyCase {
     const char* settings;
     const char* category;
-    const char* from; // Windows-1252, as the lists show them
+    const char* from; // as the lists show them
     const char* to;
     const char* typed;
     const char* copied; // UTF-8, as the clipboard holds it

@@ -129,9 +129,9 @@ struct NameCase {
     std::string_view name;
 };
 
-// Names whose bytes or spelling are easy to get wrong: the Windows-1252 single
-// bytes for superscript two and three, the masculine ordinal and a-umlaut, the
-// one trailing blank, and the units' own capitalisation.
+// Names whose characters or spelling are easy to get wrong: superscript two and
+// three, the masculine ordinal and a-umlaut, the one trailing blank, and the
+// units' own capitalisation.
 constexpr NameCase kNameCases[] = {
     {0, 1, "Centimeters/sec² "},
     {0, 2, "Feet/sec²"},

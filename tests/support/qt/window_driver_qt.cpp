@@ -211,7 +211,15 @@ void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
 void WindowDriver::Type(int id, std::string_view text) {
     if (QWidget* widget = ControlWidget(window_, id)) {
         widget->setFocus();
-        QTest::keyClicks(widget, platform::QStringOf(text));
+        for (const char32_t character : platform::QStringOf(text).toUcs4()) {
+            if (character < 0x80) {
+                QTest::keyClick(widget, static_cast<char>(character)); // a key of its own
+            } else {
+                // A key of another layout, as far as the test library goes: only its text.
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                                    Qt::NoModifier);
+            }
+        }
     }
 }
 
