@@ -25,8 +25,8 @@ CustomOutcome Done(int index) {
 }
 
 // Whether a name, as its Windows-1252 bytes, comes back from the settings file with the same
-// bytes: a control character
-// (line break, tab, NUL ...) would break or bend its line, and a very long value is cut on reading.
+// bytes: a control character (line break, tab, NUL ...) would break or bend its line, and a very
+// long value is cut on reading.
 bool FileCanHoldName(std::string_view name) {
     if (name.size() > kMaxValueLength || !IsWritableValue(name)) return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
