@@ -1,6 +1,5 @@
 #include "app/settings_write_warning.h"
 
-#include "platform/cp1252.h"
 #include "platform/services.h"
 #include "settings/path_text.h"
 #include "settings/profile_store.h"
@@ -9,8 +8,8 @@ namespace ambrel {
 
 std::string SettingsNotSavedText(const std::filesystem::path& file, std::string_view reason) {
     // Through UTF-8, as the Help window names the file: never the system's ANSI code page.
-    return platform::Cp1252FromUtf8("Your settings could not be saved to " + Utf8OfPath(file) + ": " +
-                                    std::string(reason) + ".\n\nChanges made now will not be kept.");
+    return "Your settings could not be saved to " + Utf8OfPath(file) + ": " + std::string(reason) +
+           ".\n\nChanges made now will not be kept.";
 }
 
 void WarnOnFirstFailedWrite(ProfileStore& store, std::ostream& err) {

@@ -7,6 +7,7 @@
 
 #include "catalogue/unit_matcher.h"
 #include "cli/candidates.h"
+#include "text/utf8.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -23,7 +24,7 @@ std::string CategoryList(const Catalogue& catalogue, const std::vector<int>& row
     std::string text;
     for (const int row : rows) {
         if (!text.empty()) text += ", ";
-        text += Quoted(Windows1252ToUtf8(catalogue.UnitNames[row][0]));
+        text += Quoted(catalogue.UnitNames[row][0]);
     }
     return text;
 }
@@ -46,8 +47,7 @@ std::string UnknownUnit(const Catalogue& catalogue, const std::vector<int>& rows
     if (hits.empty()) return text + " in any category";
     std::vector<std::string> shown;
     for (const UnitHit& hit : hits) {
-        shown.push_back(Quoted(Windows1252ToUtf8(catalogue.UnitNames[hit.row][hit.slot])) + " (" +
-                        Windows1252ToUtf8(catalogue.UnitNames[hit.row][0]) + ")");
+        shown.push_back(Quoted(catalogue.UnitNames[hit.row][hit.slot]) + " (" + catalogue.UnitNames[hit.row][0] + ")");
     }
     return text + "; candidates: " + CandidateList(shown);
 }
@@ -56,8 +56,8 @@ std::string UnknownUnit(const Catalogue& catalogue, const std::vector<int>& rows
 
 NameLookup LookUpCategoryOfUnits(const Catalogue& catalogue, std::string_view utf8From, std::string_view utf8To) {
     const std::vector<int> rows = CategoriesInUse(catalogue);
-    const std::optional<std::string> from = Utf8ToWindows1252(utf8From);
-    const std::optional<std::string> to = Utf8ToWindows1252(utf8To);
+    const std::optional<std::string> from = ValidUtf8(utf8From);
+    const std::optional<std::string> to = ValidUtf8(utf8To);
     const std::vector<int> holdingFrom = CategoriesHolding(catalogue, rows, from);
     const std::vector<int> holdingTo = CategoriesHolding(catalogue, rows, to);
     std::vector<int> both;

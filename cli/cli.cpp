@@ -23,6 +23,7 @@
 #include "settings/path_text.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
+#include "text/utf8.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -269,7 +270,7 @@ void ListCategories(const Catalogue& catalogue, std::ostream& out) {
     std::string text;
     for (int row = 0; row < kCategoryRows; ++row) {
         if (!IsCategoryInUse(catalogue, row)) continue;
-        AppendWindows1252AsUtf8(text, catalogue.UnitNames[row][0]);
+        text += catalogue.UnitNames[row][0];
         text += '\n';
     }
     out << text;
@@ -279,7 +280,7 @@ void ListUnits(const Catalogue& catalogue, int row, bool decimalComma, std::ostr
     const bool byFormula = RuleOfCategory(catalogue.UnitNames[row][0]) != ConversionRule::Factors;
     std::string text;
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
-        AppendWindows1252AsUtf8(text, catalogue.UnitNames[row][slot]);
+        text += catalogue.UnitNames[row][slot];
         if (!byFormula) {
             char factor[32];
             const auto written = std::to_chars(factor, factor + sizeof factor, catalogue.UnitFactors[row][slot]);
@@ -383,7 +384,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             const std::optional<std::string> problem = CountThatMisleads(*catalogue, options.names);
             return problem ? BadUsage(err, *problem) : Fail(err, found.error);
         }
-        category = Windows1252ToUtf8(catalogue->UnitNames[found.index][0]);
+        category = catalogue->UnitNames[found.index][0];
         options.names.insert(options.names.begin(), category);
     }
     Converter converter(*catalogue, options.decimalComma);
@@ -396,8 +397,7 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     }
     if (options.withUnits) {
         const auto& names = catalogue->UnitNames[found.row];
-        result = ValueWithUnits(options.names[3], Windows1252ToUtf8(names[found.from]), result,
-                                Windows1252ToUtf8(names[found.to]));
+        result = ValueWithUnits(options.names[3], names[found.from], result, names[found.to]);
     }
     out << result << '\n';
     if (found.value.whollyANumber) return kDone;

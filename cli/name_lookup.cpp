@@ -7,6 +7,7 @@
 #include "catalogue/typed_name.h"
 #include "catalogue/unit_matcher.h"
 #include "cli/candidates.h"
+#include "text/utf8.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -26,7 +27,7 @@ std::string Describe(std::string_view problem, std::string_view what, std::strin
     text += context;
     if (candidates.empty()) return text.append(" (there are none)");
     std::vector<std::string> shown;
-    for (const std::string_view candidate : candidates) shown.push_back(Quoted(Windows1252ToUtf8(candidate)));
+    for (const std::string_view candidate : candidates) shown.push_back(Quoted(candidate));
     return text.append("; candidates: ").append(CandidateList(shown));
 }
 
@@ -99,7 +100,7 @@ std::vector<int> CategoriesInUse(const Catalogue& catalogue) {
 NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name) {
     std::vector<NamedEntry> entries;
     for (const int row : CategoriesInUse(catalogue)) entries.push_back({row, catalogue.UnitNames[row][0]});
-    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
+    const std::optional<std::string> name = ValidUtf8(utf8Name);
     const NameMatch match = name ? MatchName(entries, *name) : NameMatch();
     if (match.found()) return {match.indices.front(), {}};
     return NotFound(entries, name, match, CategoriesContaining(entries, name), utf8Name, "category", "");
@@ -110,10 +111,10 @@ NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
         entries.push_back({slot, catalogue.UnitNames[row][slot]});
     }
-    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
+    const std::optional<std::string> name = ValidUtf8(utf8Name);
     const NameMatch match = name ? MatchUnitName(catalogue, row, *name) : NameMatch();
     if (match.found()) return {match.indices.front(), {}};
-    const std::string context = " in category " + Quoted(Windows1252ToUtf8(catalogue.UnitNames[row][0]));
+    const std::string context = " in category " + Quoted(catalogue.UnitNames[row][0]);
     return NotFound(entries, name, match, UnitsFound(catalogue, row, name), utf8Name, "unit", context);
 }
 

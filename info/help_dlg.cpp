@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/cp1252.h"
 #include "platform/ddx.h"
 #include "platform/winapp.h"
 #include "res/info_windows.h"
@@ -32,9 +31,8 @@ CString SettingsFileSentence() {
     const std::filesystem::path file = app ? app->Profile().path() : std::filesystem::path("UnitConverter.INI");
     // Through UTF-8, never the system's ANSI code page: a user folder such as C:\Users\Jürgen
     // shows as it is named.
-    const auto bytes = [](const std::filesystem::path& path) { return Cp1252FromUtf8(Utf8OfPath(path)); };
-    return CString(res::kHelpFileNameBefore) + bytes(file.filename()) + CString(res::kHelpFolderBefore) +
-           bytes(file.parent_path()) + CString(res::kHelpFolderAfter);
+    return CString(res::kHelpFileNameBefore) + Utf8OfPath(file.filename()) + CString(res::kHelpFolderBefore) +
+           Utf8OfPath(file.parent_path()) + CString(res::kHelpFolderAfter);
 }
 
 CHelpDlg::CHelpDlg() : CDialog(res::kHelpDialog) {}

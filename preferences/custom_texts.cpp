@@ -11,6 +11,11 @@ PageMessage RefusalMessage(CustomRefusal refusal) {
         return {"Please Enter a valid name for the Category", caption};
     case CustomRefusal::UnitNameInvalid:
         return {"Please enter a valid name for the new unit.", caption};
+    case CustomRefusal::NameNotStorable:
+        return {
+            "This name cannot be stored in the settings file: use only the letters and signs of "
+            "Western European languages.",
+            caption};
     case CustomRefusal::NoFreeRow:
         return {"You have reached the maximum allowed custom categories", std::string(kNoFreeRowCaption)};
     case CustomRefusal::LimitReached:

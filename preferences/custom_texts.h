@@ -1,5 +1,5 @@
 // What the Custom page says: its refusals, its removal questions and notices,
-// and which typed characters the factor box accepts. Text is Windows-1252.
+// and which typed characters the factor box accepts. Text is UTF-8.
 #pragma once
 
 #include <string>

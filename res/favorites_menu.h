@@ -1,5 +1,5 @@
 // The texts of the main window's Favorites submenu (Options > Favorites), which the window
-// fills while it runs. UTF-8 where they name a menu of the template, Windows-1252 otherwise.
+// fills while it runs (UTF-8, as every text).
 #pragma once
 
 #include <string_view>

@@ -25,7 +25,7 @@ const DialogTemplate kFindUnitDialog{
 
 const std::string_view kFindTextName = "Unit name or symbol";
 const std::string_view kFindMatchesName = "Matching units";
-const std::string_view kFindLineSeparator = " \x97 ";
+const std::string_view kFindLineSeparator = " — ";
 const std::string_view kFindHiddenMark = " (hidden)";
 const std::string_view kFindMatchesLabel = "Matching units:";
 const std::string_view kFindNoMatch = "No unit matches";

@@ -1,5 +1,5 @@
 // The information windows' dialog templates, and the text of Help: its four headings and their
-// paragraphs (Windows-1252; the settings file's name and folder go into the third).
+// paragraphs (UTF-8; the settings file's name and folder go into the third).
 #pragma once
 
 #include <string_view>
@@ -16,7 +16,7 @@ inline constexpr std::string_view kHelpUseHeading = "Use\r\n\r\n";
 inline constexpr std::string_view kHelpUseText =
     "Select the category of your units, and the units to convert to and from.Then enter your value in the "
     "Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\nas Partial Fraction, e.g. 7/8 "
-    "or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2\xBE)\r\n\r\nThe converted units are displayed instantly in "
+    "or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2¾)\r\n\r\nThe converted units are displayed instantly in "
     "the Output Box.\r\n\r\n";
 inline constexpr std::string_view kHelpPreferencesHeading = "Preferences\r\n\r\n";
 inline constexpr std::string_view kHelpPreferencesText =

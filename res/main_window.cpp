@@ -51,7 +51,7 @@ const std::string_view kSwapPictureName = "Swap Units";
 
 const std::string_view kInputBoxTip =
     "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\n"
-    "as Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2\xBE). ";
+    "as Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2¾). ";
 
 const DialogTemplate kConverterDialog{
     IDD_CONVERTER, "Ambrel Unit Converter", 314, 234, "Verdana", 8, &kMainMenu, true,

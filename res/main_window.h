@@ -12,7 +12,7 @@ extern const platform::DialogTemplate kConverterDialog;    // IDD_CONVERTER
 extern const platform::MenuTemplate kMainMenu;             // IDR_MAIN_MENU
 extern const platform::AcceleratorTable kMainAccelerators; // IDR_MAINFRAME
 
-// Windows-1252 texts: the input box's tool tip; the tool tip and the name (for screen readers)
+// UTF-8 texts: the input box's tool tip; the tool tip and the name (for screen readers)
 // of the picture between the unit lists, which swaps the units.
 extern const std::string_view kInputBoxTip;
 extern const std::string_view kSwapPictureTip;
