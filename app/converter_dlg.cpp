@@ -16,6 +16,7 @@
 #include "settings/profile_store.h"
 #include "settings/schema.h"
 #include "shared/catalogue_change.h"
+#include "text/translated_lines.h"
 
 namespace ambrel {
 
@@ -108,7 +109,7 @@ BOOL CConverterDlg::OnInitDialog() {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_tooltip.AddTool(m_editInput, res::kInputBoxTip);
+    m_tooltip.AddTool(m_editInput, TranslatedLines(res::kInputBoxTip));
     return TRUE;
 }
 

@@ -4,13 +4,17 @@
 #include "platform/services.h"
 #include "settings/path_text.h"
 #include "settings/profile_store.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
 std::string SettingsNotSavedText(const std::filesystem::path& file, std::string_view reason) {
     // Through UTF-8, as the Help window names the file: never the system's ANSI code page.
-    return platform::Cp1252FromUtf8("Your settings could not be saved to " + Utf8OfPath(file) + ": " +
-                                    std::string(reason) + ".\n\nChanges made now will not be kept.");
+    // TRANSLATORS: {file} is the settings file's path, {reason} the system's English reason.
+    return platform::Cp1252FromUtf8(WithPlaceholders(
+        Translated("Your settings could not be saved to {file}: {reason}.\n\nChanges made now will not be kept."),
+        {{"{file}", Utf8OfPath(file)}, {"{reason}", reason}}));
 }
 
 void WarnOnFirstFailedWrite(ProfileStore& store, std::ostream& err) {

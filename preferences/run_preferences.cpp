@@ -2,11 +2,12 @@
 
 #include "preferences/denominator_list.h"
 #include "preferences/prop_sheet.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
 bool RunPreferences(platform::CWnd& owner, SharedState& state) {
-    CPropSheet sheet("Preferences", &owner, 0, state);
+    CPropSheet sheet(Translated("Preferences"), &owner, 0, state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     if (sheet.DoModal() != platform::IDOK) {
         return false;
