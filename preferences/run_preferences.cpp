@@ -7,7 +7,8 @@
 namespace ambrel {
 
 bool RunPreferences(platform::CWnd& owner, SharedState& state) {
-    CPropSheet sheet(Translated("Preferences"), &owner, 0, state);
+    // The layer shows the caption in the user's language, as a template's.
+    CPropSheet sheet(Translatable("Preferences"), &owner, 0, state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     if (sheet.DoModal() != platform::IDOK) {
         return false;

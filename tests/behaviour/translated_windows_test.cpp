@@ -9,6 +9,7 @@
 #include "res/resource_ids.h"
 #include "tests/behaviour/main_window_fixture.h"
 #include "tests/behaviour/modal_window.h"
+#include "tests/behaviour/prefs_fixture.h"
 #include "tests/support/compiled_catalogue.h"
 #include "text/translation.h"
 
@@ -18,10 +19,10 @@ namespace {
 using namespace res;
 using namespace platform;
 
-// The main window's fixture with a small German catalogue in use for the whole test.
-class TranslatedWindowsTest : public MainWindowFixture {
-protected:
-    void SetUp() override {
+// A small German catalogue in use while it lives; English again after it.
+class ScopedGermanCatalogue {
+public:
+    ScopedGermanCatalogue() {
         UseCatalogue(MessageCatalogue::FromBytes(MoBytes({
             {"&File", "&Datei"},
             {"&Exit", "&Beenden"},
@@ -36,13 +37,23 @@ protected:
             {"Help", "Hilfe"},
             {"Use", "Verwendung"},
             {"as Decimal, e.g. 1.75", "als Dezimalzahl, z. B. 1.75"},
+            {"Preferences", "Einstellungen"},
+            {"General", "Allgemein"},
+            {"Custom", "Eigene"},
+            {"Always on top", "Immer im Vordergrund"},
         })));
-        MainWindowFixture::SetUp();
     }
-    void TearDown() override {
-        MainWindowFixture::TearDown();
-        UseCatalogue(std::nullopt);
-    }
+    ~ScopedGermanCatalogue() { UseCatalogue(std::nullopt); }
+    ScopedGermanCatalogue(const ScopedGermanCatalogue&) = delete;
+    ScopedGermanCatalogue& operator=(const ScopedGermanCatalogue&) = delete;
+};
+
+class TranslatedWindowsTest : public MainWindowFixture {
+    ScopedGermanCatalogue german_;
+};
+
+class TranslatedPrefsTest : public PrefsFixture {
+    ScopedGermanCatalogue german_;
 };
 
 std::vector<std::string> Texts(const std::vector<MenuEntry>& entries) {
@@ -100,6 +111,17 @@ TEST_F(TranslatedWindowsTest, HelpJoinsItsTranslatedLinesAsTheEnglishText) {
             help.EndDialog(IDOK);
         });
     EXPECT_TRUE(opened);
+}
+
+TEST_F(TranslatedPrefsTest, TheSheetShowsItsTranslatedCaptionTabsButtonsAndPage) {
+    CPropSheet& sheet = OpenSheet();
+    EXPECT_EQ(sheet.GetWindowText(), "Einstellungen");
+    EXPECT_EQ(SheetDriver(sheet).Tabs(),
+              (std::vector<CString>{"Allgemein", "Result Format", "Visible Categories", "Eigene"}));
+    const WindowDriver buttons(sheet);
+    EXPECT_EQ(buttons.Text(IDOK), "OK");
+    EXPECT_EQ(buttons.Text(IDCANCEL), "Abbrechen");
+    EXPECT_EQ(WindowDriver(sheet.m_general).Text(IDC_ALWAYS_ON_TOP), "Immer im Vordergrund");
 }
 
 } // namespace
