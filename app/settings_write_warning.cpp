@@ -22,8 +22,11 @@ void WarnOnFirstFailedWrite(ProfileStore& store, std::ostream& err) {
         if (trouble.kind != ProfileTrouble::Kind::NotWritten || warned) return;
         // Before the box: while it is open, the write that failed may be followed by others.
         warned = true;
-        err << "UnitConverter: warning: settings file \"" << file.string()
-            << "\" could not be written: " << trouble.reason << "; changes are lost until it can be written again"
+        // TRANSLATORS: {file} is the settings file's path, {reason} the system's English reason.
+        err << "UnitConverter: "
+            << WithPlaceholders(Translated("warning: settings file \"{file}\" could not be written: {reason}; changes "
+                                           "are lost until it can be written again"),
+                                {{"{file}", file.string()}, {"{reason}", trouble.reason}})
             << std::endl;
         // The box belongs to the main window while there is one; before it shows, or once it has
         // gone (a write of the close request or File > Exit), the box stands alone.
