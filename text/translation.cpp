@@ -68,8 +68,9 @@ std::optional<std::string_view> MessageCatalogue::Find(std::string_view context,
         key.append(context).push_back(kContextSeparator);
     }
     key.append(english);
-    const auto at = std::lower_bound(entries_.begin(), entries_.end(), std::string_view(key),
-                                     [](const Entry& entry, std::string_view wanted) { return entry.original < wanted; });
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), std::string_view(key),
+                         [](const Entry& entry, std::string_view wanted) { return entry.original < wanted; });
     // The empty original is the catalogue's header, never a text's translation.
     if (at == entries_.end() || at->original != key || key.empty() || at->translation.empty()) return std::nullopt;
     return at->translation;

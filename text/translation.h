@@ -34,7 +34,7 @@ private:
         std::string_view translation;
     };
     std::shared_ptr<const std::string> bytes_; // shared, so that the views below survive copies
-    std::vector<Entry> entries_; // sorted by original, as msgfmt writes them
+    std::vector<Entry> entries_;               // sorted by original, as msgfmt writes them
 };
 
 // The catalogue every lookup below uses from now on; nothing puts English back.
