@@ -6,6 +6,8 @@
 #include "catalogue/search_folding.h"
 #include "catalogue/typed_name.h"
 #include "text/utf8.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 
 namespace ambrel::cli {
 namespace {
@@ -55,8 +57,10 @@ std::string CandidateList(std::span<const std::string> shown) {
         if (i > 0) text += ", ";
         text += shown[i];
     }
-    if (shown.size() > listed) text += " and " + std::to_string(shown.size() - listed) + " more";
-    return text;
+    if (shown.size() <= listed) return text;
+    // TRANSLATORS: {list} is the first names of a list, {count} how many more it has.
+    return WithPlaceholders(Translated("{list} and {count} more"),
+                            {{"{list}", text}, {"{count}", std::to_string(shown.size() - listed)}});
 }
 
 std::vector<std::size_t> ClosestFirst(std::span<const std::string_view> names, std::string_view typed) {

@@ -8,11 +8,12 @@
 
 #include "catalogue/catalogue.h"
 #include "settings/custom_data.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
 inline constexpr std::string_view kCustomPageCaption = "Ambrel Unit Converter";
-inline constexpr std::string_view kNoFreeRowCaption = "Operation failed";
+inline constexpr std::string_view kNoFreeRowCaption = Translatable("Operation failed");
 
 struct PageMessage {
     std::string text;
