@@ -50,8 +50,8 @@ std::string UnknownUnit(const Catalogue& catalogue, const std::vector<int>& rows
     if (hits.empty()) return WithPlaceholders(Translated("unknown unit {name} in any category"), {{"{name}", shown}});
     std::vector<std::string> candidates;
     for (const UnitHit& hit : hits) {
-        candidates.push_back(Quoted(catalogue.UnitNames[hit.row][hit.slot]) + " (" +
-                             catalogue.UnitNames[hit.row][0] + ")");
+        candidates.push_back(Quoted(catalogue.UnitNames[hit.row][hit.slot]) + " (" + catalogue.UnitNames[hit.row][0] +
+                             ")");
     }
     // TRANSLATORS: {name} is the unit's name as typed, {candidates} the units it might have meant.
     return WithPlaceholders(Translated("unknown unit {name}; candidates: {candidates}"),

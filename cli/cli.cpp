@@ -479,7 +479,8 @@ int Run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     if (found.value.whollyANumber) return kDone;
     // After the result, so that both streams sent to one place read in order.
     if (!out.flush()) return kOutputFailed;
-    err << "ambrel-convert: " << Warning(NotWhollyANumber(options.names[3], found.value.value, options.decimalComma)) << '\n';
+    err << "ambrel-convert: " << Warning(NotWhollyANumber(options.names[3], found.value.value, options.decimalComma))
+        << '\n';
     return options.strict ? kNotWhollyANumber : kDone;
 }
 

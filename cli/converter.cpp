@@ -58,9 +58,10 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
 
 std::string NotWhollyANumber(std::string_view text, double value, bool decimalComma) {
     // TRANSLATORS: {value} is the VALUE as typed, {number} the number it reads as.
-    return WithPlaceholders(Translated("the value \"{value}\" is not wholly a number; it reads as {number}"),
-                            {{"{value}", ShownInMessage(text)},
-                             {"{number}", ShownDecimals(FormatResult(value, kAutoFormat, kDefaultPrecision).value_or(""), decimalComma)}});
+    return WithPlaceholders(
+        Translated("the value \"{value}\" is not wholly a number; it reads as {number}"),
+        {{"{value}", ShownInMessage(text)},
+         {"{number}", ShownDecimals(FormatResult(value, kAutoFormat, kDefaultPrecision).value_or(""), decimalComma)}});
 }
 
 } // namespace ambrel::cli
