@@ -17,6 +17,7 @@
 #include "cli/name_lookup.h"
 #include "cli/search_listing.h"
 #include "conversion/with_units.h"
+#include "language/user_language.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/path_text.h"
@@ -408,6 +409,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         return kOutputFailed;
     }
     return status;
+}
+
+void UseUserLanguage() {
+    const ProfileStore settings(DefaultProfilePath(kProgramName));
+    ambrel::UseUserLanguage(settings);
 }
 
 } // namespace ambrel::cli

@@ -75,6 +75,15 @@ void WriteOnTop(ProfileStore& store, bool onTop) { WriteFlag(store, kOnTopKey, o
 
 void WriteRememberLast(ProfileStore& store, bool rememberLast) { WriteFlag(store, kRememberCategoryKey, rememberLast); }
 
+std::string ReadLanguage(const ProfileStore& store) {
+    return store.FindProfileString(kSettingsSection, kLanguageKey).value_or("");
+}
+
+void WriteLanguage(ProfileStore& store, std::string_view code) {
+    store.WriteProfileString(kSettingsSection, kLanguageKey,
+                             code.empty() ? std::nullopt : std::optional<std::string_view>(code));
+}
+
 LastChoice ReadLastChoice(const ProfileStore& store) {
     LastChoice last;
     if (!ReadFlag(store, kRememberCategoryKey)) return last;

@@ -23,6 +23,7 @@ inline constexpr std::string_view kRememberCategoryKey = "RememberCategory";
 inline constexpr std::string_view kLastCategoryKey = "LastCategory";
 inline constexpr std::string_view kLastUnitToKey = "LastUnitTo";
 inline constexpr std::string_view kLastUnitFromKey = "LastUnitFrom";
+inline constexpr std::string_view kLanguageKey = "Language";
 
 // Each built-in category's section (named as the category): whether it is listed.
 inline constexpr std::string_view kVisibilityKey = "Visibility";
@@ -68,6 +69,13 @@ WindowOptions ReadWindowOptions(const ProfileStore& store);
 // "TRUE" or "FALSE".
 void WriteOnTop(ProfileStore& store, bool onTop);
 void WriteRememberLast(ProfileStore& store, bool rememberLast);
+
+// --- The language (General page) ---
+// The code of the language the user chose ("de"); empty when the key is missing or empty: the
+// system's language.
+std::string ReadLanguage(const ProfileStore& store);
+// Writes the code; an empty one removes the key, so that the file is as if none was ever chosen.
+void WriteLanguage(ProfileStore& store, std::string_view code);
 
 // --- The last category and units ---
 struct LastChoice {
