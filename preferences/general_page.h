@@ -1,18 +1,25 @@
-// The General page: "Always on top" and "Remember last used category and units on
-// startup". Each click is written to the settings file at once; "Always on top" also
-// takes effect on the main window at once. Confirming or cancelling adds nothing.
+// The General page: "Always on top", "Remember last used category and units on startup" and the
+// language. Each click or choice is written to the settings file at once; "Always on top" also
+// takes effect on the main window at once, the language at the next start. Confirming or
+// cancelling adds nothing.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "shared/shared_state.h"
+#include "platform/controls.h"
 #include "platform/property_sheet.h"
 
 namespace ambrel {
 
 class CGeneral : public platform::CPropertyPage {
 public:
-    CGeneral();
+    explicit CGeneral(SharedState& state);
 
-    int m_alwaysOnTop = 0;  // check box IDC_ALWAYS_ON_TOP
-    int m_rememberLast = 0; // check box IDC_REMEMBER_LAST
+    int m_alwaysOnTop = 0;          // check box IDC_ALWAYS_ON_TOP
+    int m_rememberLast = 0;         // check box IDC_REMEMBER_LAST
+    platform::CComboBox m_language; // IDC_LANGUAGE: "System default", the translations, "English"
 
     void DoDataExchange(platform::CDataExchange* dx) override;
     platform::BOOL OnInitDialog() override;
@@ -20,6 +27,11 @@ public:
 
     void OnAlwaysOnTop();
     void OnRememberLast();
+    void OnSelectLanguage();
+
+private:
+    SharedState& m_state;
+    std::vector<std::string> m_languageCodes; // each entry's code: "" the system's, "en" English
 };
 
 } // namespace ambrel

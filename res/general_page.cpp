@@ -1,6 +1,7 @@
 #include "res/general_page.h"
 
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel::res {
 
@@ -15,6 +16,9 @@ const DialogTemplate kGeneralPage{
         {kNoControlId, ControlKind::GroupBox, "General Options  ", 7, 4, 235, 150},
         {IDC_REMEMBER_LAST, ControlKind::CheckBox, "Remember last used category and units on startup", 15, 35, 186, 10,
          kTabStop},
+        {kNoControlId, ControlKind::Label, Translatable("Language:"), 15, 66, 50, 8},
+        {IDC_LANGUAGE, ControlKind::ComboBox, "", 70, 64, 120, 100, kVScroll | kTabStop},
+        {kNoControlId, ControlKind::Label, Translatable("Takes effect at the next start."), 70, 80, 160, 8},
     }};
 // clang-format on
 
