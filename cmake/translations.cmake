@@ -62,6 +62,27 @@ function(ambrel_embed_catalogues output)
     VERBATIM)
 endfunction()
 
+# The desktop entry's and the metainfo's texts in every translation, merged at build time into
+# OUTPUT from the English TEMPLATE (`msgfmt --desktop` or `--xml`, KIND) and the translations that
+# exist, which msgfmt reads from a folder of their own with a LINGUAS of only those.
+set(AMBREL_MERGE_PO_DIR ${CMAKE_BINARY_DIR}/po-merge)
+list(JOIN AMBREL_TRANSLATED "\n" ambrel_translated_lines)
+file(CONFIGURE OUTPUT ${AMBREL_MERGE_PO_DIR}/LINGUAS CONTENT "${ambrel_translated_lines}\n")
+function(ambrel_merge_translations kind template output)
+  set(copies)
+  set(sources)
+  foreach(code ${AMBREL_TRANSLATED})
+    list(APPEND sources ${AMBREL_PO_DIR}/${code}.po)
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${AMBREL_PO_DIR}/${code}.po ${AMBREL_MERGE_PO_DIR}/)
+  endforeach()
+  add_custom_command(OUTPUT ${output}
+    ${copies}
+    COMMAND ${AMBREL_MSGFMT} --${kind} --template=${template} -d ${AMBREL_MERGE_PO_DIR} -o ${output}
+    DEPENDS ${template} ${sources} ${AMBREL_MERGE_PO_DIR}/LINGUAS
+    COMMENT "Merging the translations into ${output}"
+    VERBATIM)
+endfunction()
+
 # The program's catalogues, beside the programs in the build folder; built with them.
 ambrel_compile_catalogues(AMBREL_CATALOGUE_FILES PO_DIR ${AMBREL_PO_DIR} OUTPUT_DIR ${AMBREL_PROGRAM_DIR}/locale
                           CODES ${AMBREL_TRANSLATED})
