@@ -41,7 +41,9 @@ TEST(EmbeddedCataloguesTest, TheProgramCarriesEveryTranslationTheTreeHas) {
         const bool written = std::filesystem::exists(std::filesystem::path(AMBREL_SOURCE_DIR) / "po" / (code + ".po"));
         const std::optional<std::string> bytes = shelf(code);
         EXPECT_EQ(bytes.has_value(), written) << code;
-        if (bytes) EXPECT_TRUE(MessageCatalogue::FromBytes(*bytes)) << code;
+        if (bytes) {
+            EXPECT_TRUE(MessageCatalogue::FromBytes(*bytes)) << code;
+        }
     }
 }
 #endif
