@@ -9,20 +9,18 @@ namespace ambrel {
 
 std::string UseUserLanguage(const ProfileStore& settings, const std::vector<std::string>& systemPreferences,
                             const CatalogueShelf& shelf) {
-    const std::string chosen = ReadLanguage(settings);
-    const std::vector<std::string> preferences = chosen.empty() ? systemPreferences : std::vector{chosen};
-    std::vector<std::string> available;
-    std::vector<std::string> catalogues;
-    for (const std::string& code : TranslationCodes()) {
-        if (std::optional<std::string> bytes = shelf(code)) {
-            available.push_back(code);
-            catalogues.push_back(std::move(*bytes));
+    const std::string stored = ReadLanguage(settings);
+    const std::vector<std::string> preferences = stored.empty() ? systemPreferences : std::vector{stored};
+    // Only the chosen catalogue is read (an English start reads none); one the shelf lacks gives
+    // way to the next preference.
+    std::vector<std::string> available = TranslationCodes();
+    for (std::string code; !(code = ChooseLanguage(preferences, available)).empty();) {
+        std::optional<std::string> bytes = shelf(code);
+        if (!bytes) {
+            std::erase(available, code);
+            continue;
         }
-    }
-    const std::string code = ChooseLanguage(preferences, available);
-    for (std::size_t i = 0; i < available.size(); ++i) {
-        if (available[i] != code) continue;
-        std::optional<MessageCatalogue> catalogue = MessageCatalogue::FromBytes(std::move(catalogues[i]));
+        std::optional<MessageCatalogue> catalogue = MessageCatalogue::FromBytes(std::move(*bytes));
         if (!catalogue) return {}; // damaged: English, as without one
         UseCatalogue(std::move(catalogue));
         return code;

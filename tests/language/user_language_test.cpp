@@ -89,5 +89,20 @@ TEST_F(UserLanguageTest, ACatalogueMissingFromTheShelfGivesWayToTheNextPreferenc
     EXPECT_EQ(Start("", {"de-DE", "ru-RU"}, withoutGerman).first, "ru");
 }
 
+TEST_F(UserLanguageTest, OnlyTheChosenCatalogueIsRead) {
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{"C"}, {}}, {{"en_US"}, {}}, {{"it"}, {}}, {{"de"}, {"de"}}, {{"it", "ja_JP", "de"}, {"ja"}},
+    };
+    for (const auto& [system, expected] : cases) {
+        std::vector<std::string> read;
+        const CatalogueShelf counting = [&](std::string_view code) {
+            read.emplace_back(code);
+            return fixtures(code);
+        };
+        Start("", system, counting);
+        EXPECT_EQ(read, expected) << (system.empty() ? "" : system.front());
+    }
+}
+
 } // namespace
 } // namespace ambrel
