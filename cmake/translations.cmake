@@ -63,22 +63,28 @@ function(ambrel_embed_catalogues output)
 endfunction()
 
 # The desktop entry's and the metainfo's texts in every translation, merged at build time into
-# OUTPUT from the English TEMPLATE (`msgfmt --desktop` or `--xml`, KIND) and the translations that
-# exist, which msgfmt reads from a folder of their own with a LINGUAS of only those.
-set(AMBREL_MERGE_PO_DIR ${CMAKE_BINARY_DIR}/po-merge)
-list(JOIN AMBREL_TRANSLATED "\n" ambrel_translated_lines)
-file(CONFIGURE OUTPUT ${AMBREL_MERGE_PO_DIR}/LINGUAS CONTENT "${ambrel_translated_lines}\n")
+# OUTPUT from the English TEMPLATE (`msgfmt --desktop` or `--xml`, KIND) and the translations of
+# po/ that exist (or PO_DIR's, for CODES), which msgfmt reads from a folder of their own beside
+# OUTPUT with a LINGUAS of only those.
 function(ambrel_merge_translations kind template output)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "PO_DIR" "CODES")
+  if(NOT arg_PO_DIR)
+    set(arg_PO_DIR ${AMBREL_PO_DIR})
+    set(arg_CODES ${AMBREL_TRANSLATED})
+  endif()
+  set(stage ${output}-po)
+  list(JOIN arg_CODES "\n" lines)
+  file(CONFIGURE OUTPUT ${stage}/LINGUAS CONTENT "${lines}\n")
   set(copies)
   set(sources)
-  foreach(code ${AMBREL_TRANSLATED})
-    list(APPEND sources ${AMBREL_PO_DIR}/${code}.po)
-    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${AMBREL_PO_DIR}/${code}.po ${AMBREL_MERGE_PO_DIR}/)
+  foreach(code ${arg_CODES})
+    list(APPEND sources ${arg_PO_DIR}/${code}.po)
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy_if_different ${arg_PO_DIR}/${code}.po ${stage}/)
   endforeach()
   add_custom_command(OUTPUT ${output}
     ${copies}
-    COMMAND ${AMBREL_MSGFMT} --${kind} --template=${template} -d ${AMBREL_MERGE_PO_DIR} -o ${output}
-    DEPENDS ${template} ${sources} ${AMBREL_MERGE_PO_DIR}/LINGUAS
+    COMMAND ${AMBREL_MSGFMT} --${kind} --template=${template} -d ${stage} -o ${output}
+    DEPENDS ${template} ${sources} ${stage}/LINGUAS
     COMMENT "Merging the translations into ${output}"
     VERBATIM)
 endfunction()
