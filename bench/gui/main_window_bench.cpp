@@ -11,8 +11,11 @@
 
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
+#include "language/catalogue_shelf.h"
+#include "language/user_language.h"
 #include "bench/gui/window_fixtures.h"
 #include "settings/profile_store.h"
+#include "settings/schema.h"
 #include "tests/support/temp_folder.h"
 #include "text/translation.h"
 #include "platform/qt/handles.h"
@@ -90,10 +93,19 @@ void BM_CategoryChangeToPower(benchmark::State& state) {
 }
 BENCHMARK(BM_CategoryChangeToPower)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
+// From the settings file's language to the window's first paint, in English or in `language`
+// ("de"), its catalogue read and put in use as a start does: what the translation adds to the
+// part of a start the program decides.
+void BuildAndShowToFirstPaint(benchmark::State& state, std::string_view language) {
     test_support::TempFolder folder;
     ProfileStore profile(folder / "UnitConverter.INI");
+    if (!language.empty()) WriteLanguage(profile, language);
+    const CatalogueShelf shelf = CataloguesBeside(AMBREL_BUILT_CONVERTER);
     for (auto _ : state) {
+        if (UseUserLanguage(profile, {}, shelf) != language) {
+            state.SkipWithError("the build's catalogue of this language could not be put in use");
+            break;
+        }
         SharedState shared;
         CConverterApp app(profile, shared);
         CConverterDlg dialog(shared);
@@ -109,10 +121,25 @@ void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         window->removeEventFilter(&watcher);
         app.m_pMainWnd = nullptr;
+        UseCatalogue(std::nullopt);
         state.ResumeTiming();
     }
 }
+
+void BM_BuildAndShowToFirstPaint(benchmark::State& state) { BuildAndShowToFirstPaint(state, {}); }
 BENCHMARK(BM_BuildAndShowToFirstPaint)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndShowToFirstPaintTranslated(benchmark::State& state, const char* language) {
+    BuildAndShowToFirstPaint(state, language);
+}
+BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, German, "de")
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, Japanese, "ja")
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ambrel
