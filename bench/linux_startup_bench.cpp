@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "bench/start_to_window.h"
@@ -44,11 +45,20 @@ void NoSettingsFile(benchmark::State& state, const std::string& locale) {
     bench::StartToWindow(state, {Converter()}, kTitle, StartedIn(settings, locale));
 }
 
+// One folder for every repetition of a locale's starts, so that its file is left to settle
+// once, not before each repetition.
+const test_support::TempFolder& UsedSettingsFolder(const std::string& locale) {
+    static std::map<std::string, test_support::TempFolder> folders;
+    const auto [at, made] = folders.try_emplace(locale);
+    if (made) {
+        test_support::WriteBytes(at->second / "UnitConverter.INI", test_support::RealisticSettings());
+        bench::WaitUntilSettled(at->second / "UnitConverter.INI");
+    }
+    return at->second;
+}
+
 void UsedSettings(benchmark::State& state, const std::string& locale) {
-    const test_support::TempFolder settings;
-    test_support::WriteBytes(settings / "UnitConverter.INI", test_support::RealisticSettings());
-    bench::WaitUntilSettled(settings / "UnitConverter.INI");
-    bench::StartToWindow(state, {Converter()}, kTitle, StartedIn(settings, locale));
+    bench::StartToWindow(state, {Converter()}, kTitle, StartedIn(UsedSettingsFolder(locale), locale));
 }
 
 void BM_UnitConverterStartToWindow(benchmark::State& state) { NoSettingsFile(state, "C.UTF-8"); }
@@ -60,11 +70,11 @@ void BM_UnitConverterStartToWindowOverUsedSettingsTranslated(benchmark::State& s
     UsedSettings(state, locale);
 }
 
-// Ten repetitions of two starts each; bench/linux_startup.sh shuffles the repetitions of all
+// Twenty repetitions of two starts each; bench/linux_startup.sh shuffles the repetitions of all
 // the starts among each other, so that a busy moment of the shared machine falls on all of them
 // alike, and compares their medians: a translation's cost is a few per cent of a start.
 void Timed(benchmark::internal::Benchmark* bench) {
-    bench->UseManualTime()->Iterations(2)->Repetitions(10)->Unit(benchmark::kMillisecond);
+    bench->UseManualTime()->Iterations(2)->Repetitions(20)->Unit(benchmark::kMillisecond);
 }
 BENCHMARK(BM_MinimalQtDialogStartToWindow)->Apply(Timed);
 BENCHMARK(BM_UnitConverterStartToWindow)->Apply(Timed);
