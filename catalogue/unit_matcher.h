@@ -44,9 +44,10 @@ struct UnitHit {
 // The ranked search over the units of the given rows, as the catalogue holds them when it is
 // built. Among the units whose name or symbol starts with the text, one equal to it comes
 // first (as written before ignoring case; a one-letter name after the symbols equal to it),
-// then those whose name starts with it, then those whose symbol does. Within a rank the units
-// of `rows` come before those of `laterRows` (categories the window does not list), and each
-// stand in alphabetical order, then by category.
+// then those whose name starts with it, then those whose symbol does. A unit's name is its
+// English one and, in another language, its shown one too (shown_names.h). Within a rank the
+// units of `rows` come before those of `laterRows` (categories the window does not list), and
+// each stand in the alphabetical order of their shown names, then by category.
 class UnitSearch {
 public:
     UnitSearch(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> laterRows = {});

@@ -1,5 +1,7 @@
 #include "preferences/custom_texts.h"
 
+#include "catalogue/shown_names.h"
+
 namespace ambrel {
 
 PageMessage RefusalMessage(CustomRefusal refusal) {
@@ -59,8 +61,9 @@ bool IsFactorBoxCharacter(char32_t typed, bool decimalComma) {
 std::vector<std::string> CategoriesTakingUnits(const Catalogue& catalogue) {
     std::vector<std::string> names;
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        const std::string& name = catalogue.UnitNames[row][0];
-        if (RuleOfCategory(name) == ConversionRule::Factors) names.push_back(name);
+        if (RuleOfCategory(catalogue.UnitNames[row][0]) == ConversionRule::Factors) {
+            names.push_back(ShownCategoryName(catalogue, row));
+        }
     }
     for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {
         const std::string& name = catalogue.UnitNames[row][0];

@@ -46,6 +46,15 @@ bool IsUnitNameInRow(const Catalogue& catalogue, int row, int count, std::string
     return false;
 }
 
+// A name the lists show in the user's language is in use as well, so that a shown name leads
+// back to one unit. Only a new unit is refused for it: a unit the file holds always loads.
+bool IsShownUnitNameInRow(const Catalogue& catalogue, int row, int count, std::string_view name) {
+    for (int slot = 1; slot <= count; ++slot) {
+        if (EqualIgnoringCase(ShownUnitName(catalogue, row, slot), name)) return true;
+    }
+    return false;
+}
+
 bool IsCategoryNameInUse(const Catalogue& catalogue, int rowsChecked, std::string_view name) {
     for (int row = 0; row < rowsChecked; ++row) {
         const std::string& rowName = catalogue.UnitNames[row][0];
@@ -133,8 +142,12 @@ void LoadCustomData(Catalogue& catalogue, const ProfileStore& store) {
 
 CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view typedName) {
     for (int row = 0; row < kCategoryRows; ++row) {
-        // Free rows count too: "custom" is taken while a row is free.
-        if (EqualIgnoringCase(catalogue.UnitNames[row][0], typedName)) return Refuse(CustomRefusal::NameExists);
+        // Free rows count too: "custom" is taken while a row is free. A name the list shows in
+        // the user's language is taken as well, so that a shown name leads back to one row.
+        if (EqualIgnoringCase(catalogue.UnitNames[row][0], typedName) ||
+            EqualIgnoringCase(ShownCategoryName(catalogue, row), typedName)) {
+            return Refuse(CustomRefusal::NameExists);
+        }
     }
     if (typedName == kFreeRowName || typedName.size() < 2 || !FileCanHoldCategoryName(typedName)) {
         return Refuse(CustomRefusal::CategoryNameInvalid);
@@ -209,7 +222,9 @@ CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, 
         factor = ReadNumber(factorStored);
     }
 
-    if (IsUnitNameInRow(catalogue, row, count, name)) return Refuse(CustomRefusal::NameInUse);
+    if (IsUnitNameInRow(catalogue, row, count, name) || IsShownUnitNameInRow(catalogue, row, count, name)) {
+        return Refuse(CustomRefusal::NameInUse);
+    }
     if (count > 0 && !(factor > 0)) return Refuse(CustomRefusal::FactorInvalid);
 
     const int slot = count + 1;
