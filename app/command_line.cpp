@@ -7,6 +7,8 @@
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/path_text.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 
 namespace ambrel {
 namespace {
@@ -43,7 +45,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (optionsEnded || !argument.starts_with('-') || argument == "-") {
-            return {StartRequest::BadUsage, "unexpected argument " + std::string(argument), false};
+            return {StartRequest::BadUsage,
+                    WithPlaceholders(Translated("unexpected argument {argument}"), {{"{argument}", argument}}), false};
         }
         if (argument == "--help" || argument == "-h") {
             help = true;
@@ -60,12 +63,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
         const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
         if (IsOneOf(name, kToolkitOptionsWithValue)) {
             if (i + 1 == argc) {
-                return {StartRequest::BadUsage, std::string(argument) + " needs a value", false};
+                return {StartRequest::BadUsage,
+                        WithPlaceholders(Translated("{option} needs a value"), {{"{option}", argument}}), false};
             }
             ++i;
             result.platformChosen = result.platformChosen || name == "platform";
         } else if (!IsOneOf(name, kToolkitFlags) && !HasEqualsValue(name)) {
-            return {StartRequest::BadUsage, "unknown option " + std::string(argument), false};
+            return {StartRequest::BadUsage,
+                    WithPlaceholders(Translated("unknown option {option}"), {{"{option}", argument}}), false};
         }
     }
     if (help) {
@@ -77,34 +82,43 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-    return "Usage: UnitConverter [TOOLKIT OPTION]...\n"
+    return std::string(Translated("Usage:")) +
+           " UnitConverter [TOOLKIT OPTION]...\n"
            "       UnitConverter --help | --version\n";
 }
 
+namespace {
+
+// An option and what it does, the second in a column of its own.
+constexpr std::size_t kOptionColumn = 17;
+std::string OptionLine(std::string_view option, std::string_view what) {
+    std::string out = "  " + std::string(option);
+    out.resize(kOptionColumn, ' ');
+    return out + std::string(what) + '\n';
+}
+
+} // namespace
+
 std::string HelpText(std::string_view settingsPath) {
-    return UsageText() +
-           "\n"
-           "Opens the Ambrel Unit Converter window: pick a category, an input unit and an\n"
-           "output unit, type a value, and the converted value appears at once. The program\n"
-           "takes no file or value on its command line; ambrel-convert converts without a\n"
-           "window.\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help     print this help and exit.\n"
-           "  --version      print the version and exit.\n"
-           "\n"
-           "Qt's own options are passed on to it, among them -platform NAME, -style NAME,\n"
-           "-stylesheet FILE, -reverse and -display DISPLAY. On a Wayland desktop the window\n"
-           "runs through XWayland, as if -platform xcb were given, unless -platform or\n"
-           "QT_QPA_PLATFORM chooses otherwise: placing the window and keeping it on top need\n"
-           "the X11 protocol.\n"
-           "\n"
-           "Settings file: " +
-           std::string(settingsPath) +
-           "\n"
-           "\n"
-           "Exit status: 0 the window was closed, or help or version printed; 1 no display,\n"
-           "or Qt could not start the display protocol (its reason is printed); 2 bad usage.\n";
+    return UsageText() + "\n" +
+           std::string(Translated("Opens the Ambrel Unit Converter window: pick a category, an input unit and an\n"
+                                  "output unit, type a value, and the converted value appears at once. The program\n"
+                                  "takes no file or value on its command line; ambrel-convert converts without a\n"
+                                  "window.")) +
+           "\n\n" + std::string(Translated("Options:")) + "\n" +
+           OptionLine("-h, --help", Translated("print this help and exit.")) +
+           OptionLine("--version", Translated("print the version and exit.")) + "\n" +
+           std::string(Translated("Qt's own options are passed on to it, among them -platform NAME, -style NAME,\n"
+                                  "-stylesheet FILE, -reverse and -display DISPLAY. On a Wayland desktop the window\n"
+                                  "runs through XWayland, as if -platform xcb were given, unless -platform or\n"
+                                  "QT_QPA_PLATFORM chooses otherwise: placing the window and keeping it on top need\n"
+                                  "the X11 protocol.")) +
+           "\n\n" +
+           // TRANSLATORS: {path} is the settings file's path.
+           WithPlaceholders(Translated("Settings file: {path}"), {{"{path}", settingsPath}}) + "\n\n" +
+           std::string(Translated("Exit status: 0 the window was closed, or help or version printed; 1 no display,\n"
+                                  "or Qt could not start the display protocol (its reason is printed); 2 bad usage.")) +
+           "\n";
 }
 
 std::string VersionText() { return "UnitConverter (Ambrel Unit Converter) " + std::string(kVersion) + "\n"; }

@@ -20,6 +20,7 @@
 #include "shared/catalogue_change.h"
 #include "shared/decimal_mark_change.h"
 #include "text/decimal_comma_locale.h"
+#include "text/translated_lines.h"
 
 namespace ambrel {
 
@@ -116,7 +117,7 @@ BOOL CConverterDlg::OnInitDialog() {
         SetWindowPos(&wndTopMost, 150, 150, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
     }
     m_tooltip.SetDelayTime(TTDT_AUTOPOP, 30000);
-    m_tooltip.AddTool(m_editInput, res::kInputBoxTip);
+    m_tooltip.AddTool(m_editInput, TranslatedLines(res::kInputBoxTip));
     return TRUE;
 }
 

@@ -42,7 +42,7 @@ BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // no character with such a key, so no list takes the F of Ctrl+F to jump to an entry.
     TranslateAccelerator(*this, res::kMainAccelerators, msg);
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
-        !IsInputKey(static_cast<char>(msg->wParam), m_state.decimalComma)) {
+        (msg->wParam >= 0x80 || !IsInputKey(static_cast<char>(msg->wParam), m_state.decimalComma))) {
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

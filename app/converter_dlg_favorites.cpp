@@ -99,9 +99,11 @@ void CConverterDlg::RefreshFavoritesMenu() {
     const bool removable = shown && std::ranges::find(m_favorites, *shown) != m_favorites.end();
     const bool anyGreyed = std::ranges::any_of(items, [](const MenuItem& item) { return !item.enabled; });
     if (removable || anyGreyed) items.push_back({});
-    if (removable) items.push_back({std::string(res::kRemoveThisPair), res::ID_FAVORITE_REMOVE});
-    if (anyGreyed) items.push_back({std::string(res::kRemoveUnavailablePairs), res::ID_FAVORITE_REMOVE_UNAVAILABLE});
-    SetSubmenu(*this, res::kOptionsMenu, res::kFavoritesMenu, res::ID_OPTIONS_FAVORITES, items);
+    if (removable) items.push_back({std::string(Translated(res::kRemoveThisPair)), res::ID_FAVORITE_REMOVE});
+    if (anyGreyed)
+        items.push_back({std::string(Translated(res::kRemoveUnavailablePairs)), res::ID_FAVORITE_REMOVE_UNAVAILABLE});
+    // The popup is found by the text it shows, which is the template's text in the user's language.
+    SetSubmenu(*this, Translated(res::kOptionsMenu), Translated(res::kFavoritesMenu), res::ID_OPTIONS_FAVORITES, items);
 }
 
 LRESULT CConverterDlg::OnInitMenuPopup(WPARAM wParam, LPARAM) {

@@ -11,6 +11,7 @@
 #include "res/images.h"
 #include "res/main_window.h"
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
@@ -19,8 +20,8 @@ using namespace platform;
 void CConverterDlg::InitSwapPicture() {
     m_swapPicture.Attach(GetDlgItem(res::IDC_SWAP_PICTURE)->GetSafeHwnd());
     m_swapPicture.SetCursor(LoadCursor(res::IDCUR_HAND));
-    m_swapTip.AddTool(m_swapPicture, res::kSwapPictureTip);
-    SetAccessibleName(m_swapPicture, res::kSwapPictureName);
+    m_swapTip.AddTool(m_swapPicture, Translated(res::kSwapPictureTip));
+    SetAccessibleName(m_swapPicture, Translated(res::kSwapPictureName));
 }
 
 void CConverterDlg::OnSwapUnits() {

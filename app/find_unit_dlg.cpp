@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "res/find_unit_window.h"
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
@@ -44,8 +45,8 @@ bool CFindUnitDlg::OnWndMsg(const WindowMessage& message, LRESULT& result) {
 
 BOOL CFindUnitDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetAccessibleName(m_editText, res::kFindTextName);
-    SetAccessibleName(m_listMatches, res::kFindMatchesName);
+    SetAccessibleName(m_editText, Translated(res::kFindTextName));
+    SetAccessibleName(m_listMatches, Translated(res::kFindMatchesName));
     OnTextChanged();
     return TRUE;
 }
@@ -74,13 +75,13 @@ void CFindUnitDlg::OnTextChanged() {
     for (const UnitHit& hit : m_hits) {
         std::string line = ShownUnitName(m_catalogue, hit.row, hit.slot) + std::string(res::kFindLineSeparator) +
                            ShownCategoryName(m_catalogue, hit.row);
-        if (IsHidden(hit.row)) line += res::kFindHiddenMark;
+        if (IsHidden(hit.row)) line += Translated(res::kFindHiddenMark);
         m_listMatches.AddString(line);
     }
     m_listMatches.SetCurSel(m_hits.empty() ? -1 : 0);
     // Said where the list is named, in the label's own colours: no line of the list can be
     // chosen, and none stands there to be selected.
-    m_labelMatches.SetWindowText(m_hits.empty() ? res::kFindNoMatch : res::kFindMatchesLabel);
+    m_labelMatches.SetWindowText(Translated(m_hits.empty() ? res::kFindNoMatch : res::kFindMatchesLabel));
 }
 
 void CFindUnitDlg::MoveSelection(int step) {

@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/converter_app.h"
 #include "program_identity.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 
 namespace {
 
@@ -37,7 +40,11 @@ bool HasDisplay() {
 }
 
 void ReportNoDisplay() {
-    std::fprintf(stderr, "UnitConverter needs a graphical display; without one, run it as: xvfb-run %s\n", gProgram);
+    // TRANSLATORS: {program} is the command that starts the window.
+    const std::string message = ambrel::WithPlaceholders(
+        ambrel::Translated("UnitConverter needs a graphical display; without one, run it as: xvfb-run {program}"),
+        {{"{program}", gProgram}});
+    std::fprintf(stderr, "%s\n", message.c_str());
 }
 
 // While the toolkit connects to the display. Its messages are held and shown once the

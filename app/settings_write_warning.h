@@ -13,7 +13,7 @@ namespace ambrel {
 
 class ProfileStore;
 
-// The message box's text (Windows-1252): the file, the reason, and that changes are lost.
+// The message box's text (UTF-8): the file, the reason, and that changes are lost.
 std::string SettingsNotSavedText(const std::filesystem::path& file, std::string_view reason);
 
 // From now on, the first write of the run that the settings file refuses writes one line to

@@ -2,9 +2,8 @@
 // its units in slot order and the factor of each unit (how many of the category's
 // base units one of it is worth). Factors are written as the exact decimals the
 // results are expected to agree with; never recompute them from unit definitions.
-// Names are Windows-1252 bytes: \xB2 is the superscript two, \xB3 the superscript
-// three, \xBA the masculine ordinal sign, \xE4 a-umlaut. A literal is split after
-// an escape that a hex digit follows. The two formula categories carry factor 0.
+// Names are UTF-8, written as their characters; each of them is one Windows-1252 can
+// hold, so the settings file stores it. The two formula categories carry factor 0.
 #pragma once
 
 #include <iterator>
@@ -20,16 +19,16 @@ namespace ambrel::builtin {
 // clang-format off
 
 inline constexpr BuiltInUnit kAcceleration[] = {
-    {"Centimeters/sec\xB2 ", 1.0},
-    {"Feet/sec\xB2", 30.48},
+    {"Centimeters/sec² ", 1.0},
+    {"Feet/sec²", 30.48},
     {"Free fall (g)", 980.665},
     {"Galileo", 1.0},
-    {"Inches/sec\xB2", 2.54},
+    {"Inches/sec²", 2.54},
     {"Kilometers/hour-sec", 27.77778},
-    {"Meters/sec\xB2", 100.0},
+    {"Meters/sec²", 100.0},
     {"Miles/hour-min", 0.7450666666666667},
     {"Miles/hour-sec", 44.704},
-    {"Yard/sec\xB2", 91.44},
+    {"Yard/sec²", 91.44},
 };
 
 inline constexpr BuiltInUnit kAngle[] = {
@@ -79,22 +78,22 @@ inline constexpr BuiltInUnit kAngularVelocity[] = {
 inline constexpr BuiltInUnit kArea[] = {
     {"Acres", 1.0},
     {"Barn", 2.4710538147e-32},
-    {"Centimeters\xB2", 2.47104393e-8},
+    {"Centimeters²", 2.47104393e-8},
     {"Darcy", 2.43874058525e-16},
-    {"Feet\xB2", 2.2956749e-5},
+    {"Feet²", 2.2956749e-5},
     {"Hectares", 2.4710439},
-    {"Inches\xB2", 1.594218702e-7},
-    {"Kilometers\xB2", 247.104393},
-    {"Meters\xB2", 0.000247104393},
-    {"Miles\xB2", 639.99744},
-    {"Millimeters\xB2", 2.47104393e-10},
+    {"Inches²", 1.594218702e-7},
+    {"Kilometers²", 247.104393},
+    {"Meters²", 0.000247104393},
+    {"Miles²", 639.99744},
+    {"Millimeters²", 2.47104393e-10},
     {"Roods", 0.25},
     {"Section", 640.0},
     {"Square rods", 0.00625},
     {"Square perch", 0.00625},
     {"Sulung", 200.0},
     {"Townships (US)", 23040.0},
-    {"Yards\xB2", 0.0002066107438},
+    {"Yards²", 0.0002066107438},
 };
 
 inline constexpr BuiltInUnit kCapacitance[] = {
@@ -133,17 +132,17 @@ inline constexpr BuiltInUnit kConcentrationLiquid[] = {
 };
 
 inline constexpr BuiltInUnit kConcentrationMolar[] = {
-    {"Kilomol/centimeter\xB3", 1.0},
-    {"Kilomol/meter\xB3", 1e-6},
-    {"Kilomol/millimeter\xB3", 1000.0},
+    {"Kilomol/centimeter³", 1.0},
+    {"Kilomol/meter³", 1e-6},
+    {"Kilomol/millimeter³", 1000.0},
     {"Kilomol/liter", 0.001},
-    {"Millimol/centimeter\xB3", 1e-6},
-    {"Millimol/meter\xB3", 1e-12},
-    {"Millimol/millimeter\xB3", 0.001},
+    {"Millimol/centimeter³", 1e-6},
+    {"Millimol/meter³", 1e-12},
+    {"Millimol/millimeter³", 0.001},
     {"Millimol/liter", 1e-9},
-    {"Mol/centimeter\xB3", 0.001},
-    {"Mol/meter\xB3", 1e-9},
-    {"Mol/millimeter\xB3", 1.0},
+    {"Mol/centimeter³", 0.001},
+    {"Mol/meter³", 1e-9},
+    {"Mol/millimeter³", 1.0},
     {"Mol/liter", 1e-6},
 };
 
@@ -192,19 +191,19 @@ inline constexpr BuiltInUnit kData[] = {
 
 inline constexpr BuiltInUnit kDensity[] = {
     {"Grains/gallon (US)", 1.711806e-5},
-    {"Grams/centimeter\xB3", 1.0},
-    {"Grams/meter\xB3", 1e-6},
-    {"Kilograms/meter\xB3", 0.001},
+    {"Grams/centimeter³", 1.0},
+    {"Grams/meter³", 1e-6},
+    {"Kilograms/meter³", 0.001},
     {"Kilograms/liter", 1.0},
-    {"Milligrams/meter\xB3", 1e-9},
+    {"Milligrams/meter³", 1e-9},
     {"Ounces/gallon", 0.007489151707},
-    {"Pound/foot\xB3", 0.01601846337},
+    {"Pound/foot³", 0.01601846337},
     {"Pound/gallon (UK)", 0.09977637},
     {"Pound/gallon (US)", 0.1198264},
-    {"Pound/inch\xB3", 27.67990471},
-    {"Pound/yard\xB3", 0.0005932764},
-    {"Slug/foot\xB3", 0.5153788},
-    {"Tons/yard\xB3", 1.186552843},
+    {"Pound/inch³", 27.67990471},
+    {"Pound/yard³", 0.0005932764},
+    {"Slug/foot³", 0.5153788},
+    {"Tons/yard³", 1.186552843},
 };
 
 inline constexpr BuiltInUnit kDistance[] = {
@@ -233,13 +232,13 @@ inline constexpr BuiltInUnit kEnergy[] = {
     {"BTU (IT)", 1055.056},
     {"BTU (th)", 1054.35},
     {"BTU (mean)", 1055.87},
-    {"BTU (39 \xBA F)", 1059.67},
-    {"BTU (59 \xBA F)", 1054.8},
+    {"BTU (39 º F)", 1059.67},
+    {"BTU (59 º F)", 1054.8},
     {"Calorie (IT)", 4.1868},
     {"Calorie (th)", 4.184},
     {"Calorie (mean)", 4.19002},
-    {"Calorie (15 \xBA C)", 4.1858},
-    {"Calorie (20 \xBA C)", 4.1819},
+    {"Calorie (15 º C)", 4.1858},
+    {"Calorie (20 º C)", 4.1819},
     {"Electron volt", 1.602177e-19},
     {"Erg", 1e-7},
     {"Foot poundal", 0.04214011},
@@ -260,12 +259,12 @@ inline constexpr BuiltInUnit kEnergy[] = {
 };
 
 inline constexpr BuiltInUnit kFlow[] = {
-    {"Centimeter\xB3/hour", 1.0},
-    {"Centimeter\xB3/min", 60.0},
-    {"Centimeter\xB3/sec", 3600.0},
-    {"Feet\xB3/hour", 28316.84659},
-    {"Feet\xB3/min", 1699010.796},
-    {"Feet\xB3/sec", 101940647.7},
+    {"Centimeter³/hour", 1.0},
+    {"Centimeter³/min", 60.0},
+    {"Centimeter³/sec", 3600.0},
+    {"Feet³/hour", 28316.84659},
+    {"Feet³/min", 1699010.796},
+    {"Feet³/sec", 101940647.7},
     {"Gallons/day(UK)", 189.4205},
     {"Gallons/hour (UK)", 4546.092},
     {"Gallons/min (UK)", 272765.52},
@@ -279,10 +278,10 @@ inline constexpr BuiltInUnit kFlow[] = {
     {"Liters/min", 60000.0},
     {"Liters/sec", 3600000.0},
     {"Megaliter/day", 41666666.67},
-    {"Meter\xB3/day", 41666.66667},
-    {"Meter\xB3/hour", 1000000.0},
-    {"Meter\xB3/min", 60000000.0},
-    {"Meter\xB3/sec", 3600000000.0},
+    {"Meter³/day", 41666.66667},
+    {"Meter³/hour", 1000000.0},
+    {"Meter³/min", 60000000.0},
+    {"Meter³/sec", 3600000000.0},
     {"Million US GPD", 157725000.0},
     {"ml/hour", 1.0},
     {"ml/min", 60.0},
@@ -293,9 +292,9 @@ inline constexpr BuiltInUnit kFlow[] = {
     {"Ounces/hour", 29.57352956},
     {"Ounces/min", 1774.411774},
     {"Ounces/sec", 106464.7064},
-    {"Yards\xB3/hour", 764554.858},
-    {"Yards\xB3/min", 45873291.48},
-    {"Yards\xB3/sec", 2752397489.0},
+    {"Yards³/hour", 764554.858},
+    {"Yards³/min", 45873291.48},
+    {"Yards³/sec", 2752397489.0},
 };
 
 inline constexpr BuiltInUnit kForce[] = {
@@ -317,9 +316,9 @@ inline constexpr BuiltInUnit kForce[] = {
 inline constexpr BuiltInUnit kIllumination[] = {
     {"Centimeter candle", 1.0},
     {"Flame", 0.004305564167},
-    {"Lumen/centimeter\xB2", 1.0},
-    {"Lumen/foot\xB2", 0.0010763910416709723},
-    {"Lumen/meter\xB2", 0.0001},
+    {"Lumen/centimeter²", 1.0},
+    {"Lumen/foot²", 0.0010763910416709723},
+    {"Lumen/meter²", 0.0001},
     {"Lux", 0.0001},
     {"Meter candle", 0.0001},
     {"Nox", 1e-7},
@@ -429,7 +428,7 @@ inline constexpr BuiltInUnit kPower[] = {
     {"Nanowatt", 3.41e-9},
     {"Petajoule/second", 3410000000000000.0},
     {"Petawatt", 3410000000000000.0},
-    {"Pferdest\xE4rke (ps)", 2509.625906},
+    {"Pferdestärke (ps)", 2509.625906},
     {"Picojoule/second", 3.41e-12},
     {"Picowatt", 3.41e-12},
     {"Pound foot/hour", 0.001285067},
@@ -445,24 +444,24 @@ inline constexpr BuiltInUnit kPressure[] = {
     {"Atmospheres", 1.0},
     {"Bars", 0.9869232667},
     {"Centimeters of Mercury", 0.01315789474},
-    {"Dynes/centimeter\xB2", 9.869232667e-7},
+    {"Dynes/centimeter²", 9.869232667e-7},
     {"Hectopascal", 0.0009869},
     {"Inches of Mercury", 0.03342105263},
-    {"Kilograms/centimeter\xB2", 0.9678411054},
-    {"Kilograms/meter\xB2", 9.678411054e-5},
+    {"Kilograms/centimeter²", 0.9678411054},
+    {"Kilograms/meter²", 9.678411054e-5},
     {"Kilopascals", 0.009869232667},
     {"Megapascals", 9.869232667},
     {"Microbars", 9.869232667e-7},
     {"Millibars", 0.0009869232667},
     {"Millimeters of Mercury", 0.001315789474},
-    {"Newton/meter\xB2", 9.9e-6},
-    {"Newton/mm\xB2", 9.8692317},
+    {"Newton/meter²", 9.9e-6},
+    {"Newton/mm²", 9.8692317},
     {"Pascals", 9.869232667e-6},
-    {"Pounds/foot\xB2", 0.000472541416},
-    {"Pounds/inch\xB2", 0.06804596391},
+    {"Pounds/foot²", 0.000472541416},
+    {"Pounds/inch²", 0.06804596391},
     {"PSI", 0.06804596391},
-    {"Tons/foot\xB2", 0.9450828321},
-    {"Tons/inch\xB2", 136.0919278},
+    {"Tons/foot²", 0.9450828321},
+    {"Tons/inch²", 136.0919278},
     {"Torrs", 0.001315789474},
 };
 
@@ -522,12 +521,12 @@ inline constexpr BuiltInUnit kSIPrefix[] = {
 
 inline constexpr BuiltInUnit kSurfaceTension[] = {
     {"Dynes/centimeter", 1.0},
-    {"Ergs/centimeter\xB2", 1.0},
-    {"Ergs/millimeter\xB2", 100.0},
+    {"Ergs/centimeter²", 1.0},
+    {"Ergs/millimeter²", 100.0},
     {"Gram force/centimeter", 980.665},
-    {"Gram/second\xB2", 1.0},
-    {"Joules/meter\xB2", 1000.0},
-    {"Kilogram/second\xB2", 1000.0},
+    {"Gram/second²", 1.0},
+    {"Joules/meter²", 1000.0},
+    {"Kilogram/second²", 1000.0},
     {"Pound force/feet", 14593.89764},
     {"Pound force/inch", 175126.7717},
     {"Poundal/inch", 5443.1084},
@@ -601,33 +600,33 @@ inline constexpr BuiltInUnit kVelocity[] = {
 inline constexpr BuiltInUnit kViscosityDynamic[] = {
     {"Centipoise", 1.0},
     {"Decipoise", 10.0},
-    {"Dyne sec/cm\xB2", 100.0},
-    {"Gram force sec/cm\xB2", 98066.5},
+    {"Dyne sec/cm²", 100.0},
+    {"Gram force sec/cm²", 98066.5},
     {"Gram/cm sec", 100.0},
     {"Hyl/meter sec", 9806.65},
-    {"Kilogram force sec/m\xB2", 9806.65},
+    {"Kilogram force sec/m²", 9806.65},
     {"Kilogram/meter hour", 0.277778},
     {"Kilogram/m sec", 1000.0},
     {"Millipascal sec", 1.0},
     {"Millipoise", 0.1},
-    {"Newton sec/meter\xB2", 1000.0},
+    {"Newton sec/meter²", 1000.0},
     {"Pascal second", 1000.0},
     {"Poise", 100.0},
     {"Poiseuille", 1000.0},
-    {"Pound force sec/feet\xB2", 47880.259},
-    {"Pound force sec/inch\xB2", 6894757.29},
+    {"Pound force sec/feet²", 47880.259},
+    {"Pound force sec/inch²", 6894757.29},
     {"Pound/foot hour", 0.413379},
     {"Pound/foot sec", 1488.1639},
-    {"Poundal hour/feet\xB2", 5357390.04},
-    {"Poundal sec/feet\xB2", 1488.1639},
+    {"Poundal hour/feet²", 5357390.04},
+    {"Poundal sec/feet²", 1488.1639},
     {"Reyn", 6894757.29},
     {"Slug/foot sec", 47880.259},
 };
 
 inline constexpr BuiltInUnit kViscosityKinematic[] = {
     {"Centistokes", 1e-6},
-    {"Meter\xB2/second", 1.0},
-    {"Foot\xB2/second", 0.09290304},
+    {"Meter²/second", 1.0},
+    {"Foot²/second", 0.09290304},
     {"Stokes", 0.0001},
 };
 
@@ -635,14 +634,14 @@ inline constexpr BuiltInUnit kVolume[] = {
     {"Barrel (US liq.)", 119240.4712},
     {"Barrel (oil)", 158987.2949},
     {"Barrel (English)", 163659.24},
-    {"Centimeters\xB3", 1.0},
+    {"Centimeters³", 1.0},
     {"Cups", 236.5882365},
-    {"Feet\xB3", 28316.84659},
+    {"Feet³", 28316.84659},
     {"Gallons", 3785.411784},
     {"Gallons (UK)", 4546.092},
-    {"Inches\xB3", 16.387064},
+    {"Inches³", 16.387064},
     {"Liters", 1000.0},
-    {"Meter\xB3", 1000000.0},
+    {"Meter³", 1000000.0},
     {"Milliliters", 1.0},
     {"Ounces", 29.57352956},
     {"Ounces (UK)", 28.413075},
@@ -651,7 +650,7 @@ inline constexpr BuiltInUnit kVolume[] = {
     {"Stere", 1000000.0},
     {"Tablespoons", 14.78676478},
     {"Teaspoons", 4.928921594},
-    {"Yard\xB3", 764554.858},
+    {"Yard³", 764554.858},
 };
 
 inline constexpr BuiltInUnit kVolumeDry[] = {

@@ -1,10 +1,15 @@
 #include "catalogue/custom_letter_case.h"
 
 #include <array>
+#include <optional>
+
+#include "text/utf8.h"
+#include "text/windows1252.h"
 
 namespace ambrel {
 namespace {
 
+// The case pairs by their Windows-1252 bytes.
 struct CaseTables {
     std::array<unsigned char, 256> lower{};
     std::array<unsigned char, 256> upper{};
@@ -33,18 +38,47 @@ constexpr CaseTables MakeCaseTables() {
 
 constexpr CaseTables kCase = MakeCaseTables();
 
+char32_t Through(const std::array<unsigned char, 256>& table, char32_t c) {
+    const std::optional<char> byte = CharacterToWindows1252(c);
+    return byte ? Windows1252ToCharacter(table[static_cast<unsigned char>(*byte)]) : c;
+}
+
+// Greek and Cyrillic capitals and small letters: the basic alphabets, which differ by a fixed
+// offset (final sigma has no capital of its own).
+bool IsGreekOrCyrillicCapital(char32_t c) {
+    return (c >= 0x0391 && c <= 0x03A9 && c != 0x03A2) || (c >= 0x0400 && c <= 0x042F);
+}
+
+char32_t CapitalOffset(char32_t capital) { return capital >= 0x0410 || capital < 0x0400 ? 0x20 : 0x50; }
+
 } // namespace
 
-char ToLowerLetter(char c) { return static_cast<char>(kCase.lower[static_cast<unsigned char>(c)]); }
-
-char ToUpperLetter(char c) { return static_cast<char>(kCase.upper[static_cast<unsigned char>(c)]); }
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (ToLowerLetter(a[i]) != ToLowerLetter(b[i])) return false;
-    }
-    return true;
+char32_t ToLowerLetter(char32_t c) {
+    if (IsGreekOrCyrillicCapital(c)) return c + CapitalOffset(c);
+    return Through(kCase.lower, c);
 }
+
+char32_t ToUpperLetter(char32_t c) {
+    if (c >= 0x03B1 && c <= 0x03C9 && c != 0x03C2) return c - 0x20;
+    if (c >= 0x0430 && c <= 0x045F) return c - (c >= 0x0450 ? 0x50 : 0x20);
+    return Through(kCase.upper, c);
+}
+
+std::string LowerLetters(std::string_view text) {
+    std::string lower;
+    lower.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (const std::optional<char32_t> c = DecodeUtf8(text, pos)) {
+            AppendUtf8(lower, ToLowerLetter(*c));
+        } else {
+            lower += text[start];
+            pos = start + 1;
+        }
+    }
+    return lower;
+}
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) { return LowerLetters(a) == LowerLetters(b); }
 
 } // namespace ambrel

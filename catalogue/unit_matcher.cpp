@@ -11,6 +11,8 @@
 #include "catalogue/shown_names.h"
 #include "catalogue/typed_name.h"
 #include "catalogue/unit_symbols.h"
+#include "text/utf8.h"
+#include "text/windows1252.h"
 
 namespace ambrel {
 namespace {
@@ -20,14 +22,9 @@ bool IsRow(int row) { return row >= 0 && row < kCategoryRows; }
 // Lower case, with the sharp s spelt "ss": capitals write "Größe" as "GRÖSSE", and a keyboard
 // without the letter as "Grösse".
 std::string LowerWithSharpSSpelt(std::string_view text) {
-    std::string lower;
-    lower.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\xDF') {
-            lower += "ss";
-        } else {
-            lower += ToLowerLetter(c);
-        }
+    std::string lower = LowerLetters(text);
+    for (std::size_t at = lower.find("ß"); at != std::string::npos; at = lower.find("ß", at + 2)) {
+        lower.replace(at, 2, "ss");
     }
     return lower;
 }
@@ -36,13 +33,25 @@ bool EqualIgnoringLetterCase(std::string_view a, std::string_view b) {
     return LowerWithSharpSSpelt(a) == LowerWithSharpSSpelt(b);
 }
 
-bool IsWordCharacter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+// Letters and digits: the ASCII ones (folding leaves no other letter of Windows-1252) and every
+// character Windows-1252 cannot hold but punctuation (a Cyrillic or Greek letter, say).
+bool IsWordCharacter(char32_t c) {
+    if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    return !CharacterToWindows1252(c) && !(c >= 0x2000 && c <= 0x206F);
+}
 
-// Where the words after the first begin: a letter or digit after anything else.
+// Where the words after the first begin (as byte offsets): a letter or digit after anything
+// else.
 std::vector<std::size_t> WordStarts(std::string_view folded) {
     std::vector<std::size_t> starts;
-    for (std::size_t i = 1; i < folded.size(); ++i) {
-        if (IsWordCharacter(folded[i]) && !IsWordCharacter(folded[i - 1])) starts.push_back(i);
+    bool afterWord = false;
+    for (std::size_t pos = 0; pos < folded.size();) {
+        const std::size_t start = pos;
+        const std::optional<char32_t> c = DecodeUtf8(folded, pos);
+        if (!c) pos = start + 1;
+        const bool word = c && IsWordCharacter(*c);
+        if (word && !afterWord && start > 0) starts.push_back(start);
+        afterWord = word;
     }
     return starts;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "cli/format_words.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 
 namespace ambrel::cli {
 namespace {
@@ -49,25 +51,30 @@ public:
             line.remove_prefix(tab + 1);
         }
         if (count != 4 && count != 6 && count != 7) {
-            return Fail(
-                "expected 4, 6 or 7 tab-separated fields (CATEGORY, FROM, TO, VALUE[, FORMAT, PRECISION[, "
-                "DENOMINATOR]]), got " +
-                    std::to_string(count),
-                out);
+            // TRANSLATORS: {count} is the number of fields the line has.
+            return Fail(WithPlaceholders(Translated("expected 4, 6 or 7 tab-separated fields (CATEGORY, FROM, TO, "
+                                                    "VALUE[, FORMAT, PRECISION[, DENOMINATOR]]), got {count}"),
+                                         {{"{count}", std::to_string(count)}}),
+                        out);
         }
         ResultStyle style = defaults_;
         if (count >= 6) {
             const std::optional<int> format = ReadWholeNumber(fields[4]);
-            if (!format || !BatchLineTakes(*format)) return Fail("FORMAT must be " + BatchFormatsNumbered(), out);
+            if (!format || !BatchLineTakes(*format)) {
+                // TRANSLATORS: {formats} lists the formats' numbers and words.
+                return Fail(
+                    WithPlaceholders(Translated("FORMAT must be {formats}"), {{"{formats}", BatchFormatsNumbered()}}),
+                    out);
+            }
             const std::optional<int> precision = ReadWholeNumber(fields[5]);
-            if (!precision || !IsOfferedPrecision(*precision)) return Fail("PRECISION must be 1 to 9", out);
+            if (!precision || !IsOfferedPrecision(*precision)) return Fail(Translated("PRECISION must be 1 to 9"), out);
             style.format = *format;
             style.precision = *precision;
         }
         if (count == 7) {
             const std::optional<int> denominator = ReadWholeNumber(fields[6]);
             if (!denominator || !IsOfferedDenominator(*denominator)) {
-                return Fail("DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128", out);
+                return Fail(Translated("DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128"), out);
             }
             style.denominator = *denominator;
         }
@@ -81,6 +88,7 @@ public:
     }
 
 private:
+    // "error: " stays as it is in every language: scripts read the output.
     static bool Fail(std::string_view message, std::string& out) {
         out += "error: ";
         out += message;
@@ -123,7 +131,11 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, bool strict, std:
         if (warning.empty()) return output.size() < kOutputChunk || handOver();
         warned = true;
         if (!handOver() || !out.flush()) return false;
-        err << "ambrel-convert: warning: line " + std::to_string(lineNumber) + ": " + warning + "\n";
+        // TRANSLATORS: {number} is the batch line's number, {warning} what is wrong with it.
+        const std::string message = WithPlaceholders(
+            Translated("line {number}: {warning}"), {{"{number}", std::to_string(lineNumber)}, {"{warning}", warning}});
+        err << "ambrel-convert: " << WithPlaceholders(Translated("warning: {message}"), {{"{message}", message}})
+            << '\n';
         return true;
     };
 
@@ -163,7 +175,10 @@ int RunBatch(const Catalogue& catalogue, ResultStyle defaults, bool strict, std:
             start = filled;
         } else if (start == 0 && filled == input.size()) { // no line feed in a full buffer
             ++lineNumber;
-            output += "error: line longer than " + std::to_string(kLongestLine) + " bytes\n";
+            output += "error: ";
+            output += WithPlaceholders(Translated("line longer than {count} bytes"),
+                                       {{"{count}", std::to_string(kLongestLine)}});
+            output += '\n';
             allConverted = false;
             skippingLongLine = true;
             start = filled;

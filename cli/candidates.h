@@ -17,7 +17,7 @@ inline constexpr std::size_t kMostCandidates = 10;
 // " and N more" for the rest: "\"Meters\", \"Miles\" and 12 more".
 std::string CandidateList(std::span<const std::string> shown);
 
-// The positions of `names` (Windows-1252) ordered by how close each is to `typed`: by the
+// The positions of `names` ordered by how close each is to `typed`: by the
 // fewest characters to change, add, remove or swap with a neighbour, ignoring letter case,
 // accents and the blanks around the text; equally close names in the order given.
 std::vector<std::size_t> ClosestFirst(std::span<const std::string_view> names, std::string_view typed);

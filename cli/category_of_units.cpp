@@ -7,6 +7,9 @@
 
 #include "catalogue/unit_matcher.h"
 #include "cli/candidates.h"
+#include "text/utf8.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -23,7 +26,7 @@ std::string CategoryList(const Catalogue& catalogue, const std::vector<int>& row
     std::string text;
     for (const int row : rows) {
         if (!text.empty()) text += ", ";
-        text += Quoted(Windows1252ToUtf8(catalogue.UnitNames[row][0]));
+        text += Quoted(catalogue.UnitNames[row][0]);
     }
     return text;
 }
@@ -40,24 +43,27 @@ std::vector<int> CategoriesHolding(const Catalogue& catalogue, const std::vector
 
 std::string UnknownUnit(const Catalogue& catalogue, const std::vector<int>& rows, std::string_view utf8Name,
                         const std::optional<std::string>& name) {
-    std::string text = "unknown unit " + Quoted(ShownInMessage(utf8Name));
+    const std::string shown = Quoted(ShownInMessage(utf8Name));
     const std::vector<UnitHit> hits =
         name && !name->empty() ? UnitSearch(catalogue, rows).Find(*name) : std::vector<UnitHit>();
-    if (hits.empty()) return text + " in any category";
-    std::vector<std::string> shown;
+    // TRANSLATORS: {name} is the unit's name as typed.
+    if (hits.empty()) return WithPlaceholders(Translated("unknown unit {name} in any category"), {{"{name}", shown}});
+    std::vector<std::string> candidates;
     for (const UnitHit& hit : hits) {
-        shown.push_back(Quoted(Windows1252ToUtf8(catalogue.UnitNames[hit.row][hit.slot])) + " (" +
-                        Windows1252ToUtf8(catalogue.UnitNames[hit.row][0]) + ")");
+        candidates.push_back(Quoted(catalogue.UnitNames[hit.row][hit.slot]) + " (" + catalogue.UnitNames[hit.row][0] +
+                             ")");
     }
-    return text + "; candidates: " + CandidateList(shown);
+    // TRANSLATORS: {name} is the unit's name as typed, {candidates} the units it might have meant.
+    return WithPlaceholders(Translated("unknown unit {name}; candidates: {candidates}"),
+                            {{"{name}", shown}, {"{candidates}", CandidateList(candidates)}});
 }
 
 } // namespace
 
 NameLookup LookUpCategoryOfUnits(const Catalogue& catalogue, std::string_view utf8From, std::string_view utf8To) {
     const std::vector<int> rows = CategoriesInUse(catalogue);
-    const std::optional<std::string> from = Utf8ToWindows1252(utf8From);
-    const std::optional<std::string> to = Utf8ToWindows1252(utf8To);
+    const std::optional<std::string> from = ValidUtf8(utf8From);
+    const std::optional<std::string> to = ValidUtf8(utf8To);
     const std::vector<int> holdingFrom = CategoriesHolding(catalogue, rows, from);
     const std::vector<int> holdingTo = CategoriesHolding(catalogue, rows, to);
     std::vector<int> both;
@@ -69,14 +75,22 @@ NameLookup LookUpCategoryOfUnits(const Catalogue& catalogue, std::string_view ut
     const std::string shownFrom = Quoted(ShownInMessage(utf8From));
     const std::string shownTo = Quoted(ShownInMessage(utf8To));
     if (both.size() > 1) {
-        return {-1, "units " + shownFrom + " and " + shownTo + " are in several categories: " +
-                        CategoryList(catalogue, both) + "; name the category first (CATEGORY FROM TO VALUE)"};
+        // TRANSLATORS: {from} and {to} are the units' names as typed, {categories} the categories'.
+        return {-1, WithPlaceholders(
+                        Translated("units {from} and {to} are in several categories: {categories}; name the "
+                                   "category first (CATEGORY FROM TO VALUE)"),
+                        {{"{from}", shownFrom}, {"{to}", shownTo}, {"{categories}", CategoryList(catalogue, both)}})};
     }
     if (holdingFrom.empty()) return {-1, UnknownUnit(catalogue, rows, utf8From, from)};
     if (holdingTo.empty()) return {-1, UnknownUnit(catalogue, rows, utf8To, to)};
-    return {-1, "no category holds both " + shownFrom + " and " + shownTo + ": " + shownFrom + " is in " +
-                    CategoryList(catalogue, holdingFrom) + ", " + shownTo + " in " +
-                    CategoryList(catalogue, holdingTo)};
+    // TRANSLATORS: {from} and {to} are the units' names as typed, {fromCategories} and
+    // {toCategories} the categories that hold each.
+    return {-1, WithPlaceholders(Translated("no category holds both {from} and {to}: {from} is in {fromCategories}, "
+                                            "{to} in {toCategories}"),
+                                 {{"{from}", shownFrom},
+                                  {"{to}", shownTo},
+                                  {"{fromCategories}", CategoryList(catalogue, holdingFrom)},
+                                  {"{toCategories}", CategoryList(catalogue, holdingTo)}})};
 }
 
 } // namespace ambrel::cli

@@ -2,6 +2,8 @@
 
 #include "conversion/decimal_mark.h"
 #include "conversion/rules.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -45,7 +47,8 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
     const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, typed.value);
     const std::optional<std::string> text = FormatResult(result, style);
     if (!text) {
-        error = "no such result format: " + std::to_string(style.format);
+        error = WithPlaceholders(Translated("no such result format: {format}"),
+                                 {{"{format}", std::to_string(style.format)}});
         return false;
     }
     out += ShownDecimals(*text, decimalComma_);
@@ -54,8 +57,11 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
 }
 
 std::string NotWhollyANumber(std::string_view text, double value, bool decimalComma) {
-    return "the value \"" + ShownInMessage(text) + "\" is not wholly a number; it reads as " +
-           ShownDecimals(FormatResult(value, kAutoFormat, kDefaultPrecision).value_or(""), decimalComma);
+    // TRANSLATORS: {value} is the VALUE as typed, {number} the number it reads as.
+    return WithPlaceholders(
+        Translated("the value \"{value}\" is not wholly a number; it reads as {number}"),
+        {{"{value}", ShownInMessage(text)},
+         {"{number}", ShownDecimals(FormatResult(value, kAutoFormat, kDefaultPrecision).value_or(""), decimalComma)}});
 }
 
 } // namespace ambrel::cli

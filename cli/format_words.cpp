@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "conversion/result_formats.h"
+#include "text/translation.h"
 
 namespace ambrel::cli {
 namespace {
@@ -45,7 +46,7 @@ std::string FormatWordsListed(bool withNotes) {
     std::vector<std::string> words;
     for (const ResultFormat& row : kResultFormats) {
         std::string word(row.name);
-        if (withNotes && !row.note.empty()) word += " (" + std::string(row.note) + ")";
+        if (withNotes && !row.note.empty()) word += " (" + std::string(Translated(row.note)) + ")";
         words.push_back(std::move(word));
     }
     return Listed(words);

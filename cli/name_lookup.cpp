@@ -7,6 +7,9 @@
 #include "catalogue/typed_name.h"
 #include "catalogue/unit_matcher.h"
 #include "cli/candidates.h"
+#include "text/utf8.h"
+#include "text/placeholders.h"
+#include "text/translation.h"
 #include "text/windows1252.h"
 
 namespace ambrel::cli {
@@ -19,16 +22,32 @@ std::string Quoted(std::string_view utf8) {
     return text;
 }
 
-std::string Describe(std::string_view problem, std::string_view what, std::string_view utf8Name,
-                     std::string_view context, const std::vector<std::string_view>& candidates) {
-    std::string text;
-    text.append(problem).append(" ").append(what).append(" ").append(Quoted(ShownInMessage(utf8Name)));
-    text += context;
-    if (candidates.empty()) return text.append(" (there are none)");
+// `sentence` in the user's language says what is wrong with the name {name} (of category
+// {category}); the candidates follow.
+std::string Describe(std::string_view sentence, std::string_view utf8Name, std::string_view category,
+                     const std::vector<std::string_view>& candidates) {
+    const std::string problem = WithPlaceholders(
+        Translated(sentence), {{"{name}", Quoted(ShownInMessage(utf8Name))}, {"{category}", Quoted(category)}});
+    // TRANSLATORS: {problem} is one of the sentences about an unknown or ambiguous name.
+    if (candidates.empty()) return WithPlaceholders(Translated("{problem} (there are none)"), {{"{problem}", problem}});
     std::vector<std::string> shown;
-    for (const std::string_view candidate : candidates) shown.push_back(Quoted(Windows1252ToUtf8(candidate)));
-    return text.append("; candidates: ").append(CandidateList(shown));
+    for (const std::string_view candidate : candidates) shown.push_back(Quoted(candidate));
+    // TRANSLATORS: {problem} is one of the sentences about an unknown or ambiguous name,
+    // {candidates} the names it might have meant.
+    return WithPlaceholders(Translated("{problem}; candidates: {candidates}"),
+                            {{"{problem}", problem}, {"{candidates}", CandidateList(shown)}});
 }
+
+// What the errors say of a name of one kind: found twice or more, or not at all.
+struct Problems {
+    std::string_view ambiguous;
+    std::string_view unknown;
+};
+// TRANSLATORS: {name} is the name as typed, {category} the category's name.
+constexpr Problems kCategoryProblems{Translatable("ambiguous category {name}"),
+                                     Translatable("unknown category {name}")};
+constexpr Problems kUnitProblems{Translatable("ambiguous unit {name} in category {category}"),
+                                 Translatable("unknown unit {name} in category {category}")};
 
 std::string_view NameOf(const std::vector<NamedEntry>& entries, int index) {
     for (const NamedEntry& entry : entries) {
@@ -40,15 +59,15 @@ std::string_view NameOf(const std::vector<NamedEntry>& entries, int index) {
 // The error for a name that the matcher found no one entry for, naming the candidates: the
 // ambiguous ones; else the indices a search for the name found, best first; else every entry,
 // the closest to the name first (in table order for a name that is empty or that no entry
-// could have). `what` names the kind of entry ("category", "unit") and `context` follows the
-// name in errors.
+// could have). `problems` says what is wrong with the name; `category` is the category of the
+// units it was looked up among.
 NameLookup NotFound(const std::vector<NamedEntry>& entries, const std::optional<std::string>& name,
                     const NameMatch& match, const std::vector<int>& searchFound, std::string_view utf8Name,
-                    std::string_view what, std::string_view context) {
+                    const Problems& problems, std::string_view category) {
     std::vector<std::string_view> candidates;
     if (match.indices.size() > 1) {
         for (const int index : match.indices) candidates.push_back(NameOf(entries, index));
-        return {-1, Describe("ambiguous", what, utf8Name, context, candidates)};
+        return {-1, Describe(problems.ambiguous, utf8Name, category, candidates)};
     }
     for (const int index : searchFound) candidates.push_back(NameOf(entries, index));
     if (candidates.empty()) {
@@ -59,7 +78,7 @@ NameLookup NotFound(const std::vector<NamedEntry>& entries, const std::optional<
             for (const std::size_t position : ClosestFirst(names, *name)) candidates.push_back(names[position]);
         }
     }
-    return {-1, Describe("unknown", what, utf8Name, context, candidates)};
+    return {-1, Describe(problems.unknown, utf8Name, category, candidates)};
 }
 
 // The categories whose name holds the typed text, ignoring letter case and accents, in table order.
@@ -99,10 +118,10 @@ std::vector<int> CategoriesInUse(const Catalogue& catalogue) {
 NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name) {
     std::vector<NamedEntry> entries;
     for (const int row : CategoriesInUse(catalogue)) entries.push_back({row, catalogue.UnitNames[row][0]});
-    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
+    const std::optional<std::string> name = ValidUtf8(utf8Name);
     const NameMatch match = name ? MatchName(entries, *name) : NameMatch();
     if (match.found()) return {match.indices.front(), {}};
-    return NotFound(entries, name, match, CategoriesContaining(entries, name), utf8Name, "category", "");
+    return NotFound(entries, name, match, CategoriesContaining(entries, name), utf8Name, kCategoryProblems, "");
 }
 
 NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8Name) {
@@ -110,11 +129,11 @@ NameLookup LookUpUnit(const Catalogue& catalogue, int row, std::string_view utf8
     for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
         entries.push_back({slot, catalogue.UnitNames[row][slot]});
     }
-    const std::optional<std::string> name = Utf8ToWindows1252(utf8Name);
+    const std::optional<std::string> name = ValidUtf8(utf8Name);
     const NameMatch match = name ? MatchUnitName(catalogue, row, *name) : NameMatch();
     if (match.found()) return {match.indices.front(), {}};
-    const std::string context = " in category " + Quoted(Windows1252ToUtf8(catalogue.UnitNames[row][0]));
-    return NotFound(entries, name, match, UnitsFound(catalogue, row, name), utf8Name, "unit", context);
+    return NotFound(entries, name, match, UnitsFound(catalogue, row, name), utf8Name, kUnitProblems,
+                    catalogue.UnitNames[row][0]);
 }
 
 } // namespace ambrel::cli

@@ -5,18 +5,18 @@
 
 #include "catalogue/unit_matcher.h"
 #include "cli/name_lookup.h"
-#include "text/windows1252.h"
+#include "text/utf8.h"
 
 namespace ambrel::cli {
 
 void PrintSearch(const Catalogue& catalogue, std::string_view utf8Text, std::ostream& out) {
-    const std::optional<std::string> text = Utf8ToWindows1252(utf8Text);
+    const std::optional<std::string> text = ValidUtf8(utf8Text);
     if (!text) return;
     std::string lines;
     for (const UnitHit& hit : UnitSearch(catalogue, CategoriesInUse(catalogue)).Find(*text)) {
-        AppendWindows1252AsUtf8(lines, catalogue.UnitNames[hit.row][hit.slot]);
+        lines += catalogue.UnitNames[hit.row][hit.slot];
         lines += '\t';
-        AppendWindows1252AsUtf8(lines, catalogue.UnitNames[hit.row][0]);
+        lines += catalogue.UnitNames[hit.row][0];
         lines += '\n';
     }
     out << lines;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "text/translation.h"
+
 namespace ambrel {
 
 // The number of each format as the settings file and a batch line store it.
@@ -14,7 +16,7 @@ enum ResultFormatKind : int { kAutoFormat = 0, kScientific = 1, kFixed = 2, kFra
 struct ResultFormat {
     ResultFormatKind kind;
     std::string_view name;  // the companion's --format word
-    std::string_view note;  // what the companion's help adds in brackets after the word, or nothing
+    std::string_view note;  // what the companion's help adds in brackets after the word, or nothing (English)
     std::string_view label; // the Result Format page's button
     bool takesDecimals;     // the precision applies
     bool takesDenominator;  // the denominator applies
@@ -22,12 +24,12 @@ struct ResultFormat {
 
 // In the order the Result Format page's buttons and the companion's help give them.
 inline constexpr std::array<ResultFormat, 4> kResultFormats = {{
-    {kAutoFormat, "auto", "14 significant digits", "AutoFormat", false, false},
+    {kAutoFormat, "auto", Translatable("14 significant digits"), "AutoFormat", false, false},
     {kScientific, "scientific", "", "Scientific", true, false},
     {kFixed, "fixed", "", "Fixed", true, false},
     {kFraction, "fraction",
-     "the nearest multiple of 1/D as VALUE is written, such as 5+11/16, with a leading ~ when rounded; negative "
-     "values as -11/4; values no such fraction can show, as auto",
+     Translatable("the nearest multiple of 1/D as VALUE is written, such as 5+11/16, with a leading ~ when rounded; "
+                  "negative values as -11/4; values no such fraction can show, as auto"),
      "Fraction", false, true},
 }};
 

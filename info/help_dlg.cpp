@@ -2,13 +2,15 @@
 
 #include <filesystem>
 
-#include "platform/cp1252.h"
 #include "platform/ddx.h"
 #include "platform/winapp.h"
 #include "res/info_windows.h"
 #include "res/resource_ids.h"
 #include "settings/path_text.h"
 #include "settings/profile_store.h"
+#include "text/placeholders.h"
+#include "text/translated_lines.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
@@ -32,9 +34,9 @@ CString SettingsFileSentence() {
     const std::filesystem::path file = app ? app->Profile().path() : std::filesystem::path("UnitConverter.INI");
     // Through UTF-8, never the system's ANSI code page: a user folder such as C:\Users\Jürgen
     // shows as it is named.
-    const auto bytes = [](const std::filesystem::path& path) { return Cp1252FromUtf8(Utf8OfPath(path)); };
-    return CString(res::kHelpFileNameBefore) + bytes(file.filename()) + CString(res::kHelpFolderBefore) +
-           bytes(file.parent_path()) + CString(res::kHelpFolderAfter);
+    return WithPlaceholders(Translated(res::kHelpSettingsFile),
+                            {{"{file}", Utf8OfPath(file.filename())}, {"{folder}", Utf8OfPath(file.parent_path())}}) +
+           " ";
 }
 
 CHelpDlg::CHelpDlg() : CDialog(res::kHelpDialog) {}
@@ -46,7 +48,7 @@ void CHelpDlg::DoDataExchange(CDataExchange* dx) {
 
 BOOL CHelpDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const CString customizationsText = SettingsFileSentence() + CString(res::kHelpCustomizationsText);
+    const CString customizationsText = SettingsFileSentence() + CString(Translated(res::kHelpCustomizationsText));
 
     int headingStart = 0;
     const auto addParagraph = [&](std::string_view paragraph) {
@@ -61,14 +63,14 @@ BOOL CHelpDlg::OnInitDialog() {
         m_helpText.SetSel(headingStart, headingStart);
         m_helpText.ReplaceSel(heading, FALSE);
     };
-    m_helpText.SetWindowText(res::kHelpUseHeading);
-    addParagraph(res::kHelpUseText);
-    addHeading(res::kHelpPreferencesHeading);
-    addParagraph(res::kHelpPreferencesText);
-    addHeading(res::kHelpCustomizationsHeading);
+    m_helpText.SetWindowText(TranslatedLines(res::kHelpUseHeading));
+    addParagraph(TranslatedLines(res::kHelpUseText));
+    addHeading(TranslatedLines(res::kHelpPreferencesHeading));
+    addParagraph(TranslatedLines(res::kHelpPreferencesText));
+    addHeading(TranslatedLines(res::kHelpCustomizationsHeading));
     addParagraph(customizationsText + CString("\r\n\r\n"));
-    addHeading(res::kHelpMoreHeading);
-    addParagraph(res::kHelpMoreText);
+    addHeading(TranslatedLines(res::kHelpMoreHeading));
+    addParagraph(TranslatedLines(res::kHelpMoreText));
     m_helpText.SetSel(0, 0);
     return TRUE;
 }

@@ -8,7 +8,7 @@ namespace ambrel::platform {
 
 class CWnd;
 
-// `name` is Windows-1252.
+// `name` is UTF-8.
 void SetAccessibleName(CWnd& control, std::string_view name);
 
 } // namespace ambrel::platform

@@ -5,7 +5,7 @@
 
 namespace ambrel::platform {
 
-// Puts the Windows-1252 text on the clipboard as plain text.
-void SetClipboardText(std::string_view windows1252);
+// Puts the UTF-8 text on the clipboard as plain text.
+void SetClipboardText(std::string_view utf8);
 
 } // namespace ambrel::platform

@@ -3,11 +3,15 @@
 #include "platform/dialog.h"
 
 #include "platform/ddx.h"
+#include "platform/translated_template.h"
 #include "platform/winapp.h"
 
 namespace ambrel::platform {
 
-CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : template_(dialogTemplate), parent_(parent) {}
+CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
+    : menu_(dialogTemplate.menu ? TranslatedMenu(*dialogTemplate.menu) : MenuTemplate{}),
+      template_(TranslatedDialog(dialogTemplate, dialogTemplate.menu ? &menu_ : nullptr)),
+      parent_(parent) {}
 
 CDialog::~CDialog() = default;
 

@@ -1,16 +1,18 @@
 // CDialog: a window built from a dialog template and run modally.
 //
-// DoModal builds the window and its controls from the template, binds and initialises them
-// (OnInitDialog), and runs the modal loop until EndDialog. Escape reaches OnCancel; the close
-// request (title-bar button, Alt+F4, the system menu) reaches OnClose, whose default is
-// OnCancel; Enter presses the focused push button, else the template's default button when it
-// is enabled. Every key press is offered first to PreTranslateMessage.
+// DoModal builds the window and its controls from the template (its texts in the user's
+// language), binds and initialises them (OnInitDialog), and runs the modal loop until
+// EndDialog. Escape reaches OnCancel; the close request (title-bar button, Alt+F4, the system
+// menu) reaches OnClose, whose default is OnCancel; Enter presses the focused push button, else
+// the template's default button when it is enabled. Every key press is offered first to
+// PreTranslateMessage.
 #pragma once
 
 #include <memory>
 
 #include "platform/dialog_template.h"
 #include "platform/message_map.h"
+#include "platform/resource_templates.h"
 #include "platform/wnd.h"
 
 namespace ambrel::platform {
@@ -77,7 +79,9 @@ private:
         void operator()(DialogWindow* window) const;
     };
 
-    const DialogTemplate& template_;
+    // The template in the user's language; its menu points to menu_.
+    MenuTemplate menu_;
+    DialogTemplate template_;
     CWnd* parent_;
     // What the backend keeps of the built window; empty while there is none.
     std::unique_ptr<DialogWindow, WindowDeleter> window_;

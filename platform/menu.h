@@ -15,7 +15,7 @@ class CDialog;
 
 inline constexpr UINT WM_INITMENUPOPUP = 0x0117;
 
-// Text in Windows-1252 as in the menu templates ("&" marks the mnemonic, "&&" is one '&', the
+// Text in UTF-8 as in the menu templates ("&" marks the mnemonic, "&&" is one '&', the
 // keys after a tab are the item's shortcut); command 0 is a separator.
 struct MenuItem {
     std::string text;

@@ -23,7 +23,8 @@ struct WindowMessage {
 };
 
 // A keyboard message offered to PreTranslateMessage before it is dispatched.
-// hwnd is the control it is addressed to; for WM_CHAR, wParam is the Windows-1252 byte typed;
+// hwnd is the control it is addressed to; for WM_CHAR, wParam is the Unicode code point typed
+// (on Windows a character beyond U+FFFF comes as its two UTF-16 surrogates, one message each);
 // for WM_KEYDOWN and WM_SYSKEYDOWN (Alt held), the virtual-key code.
 struct MSG {
     HWND hwnd = nullptr;

@@ -3,6 +3,8 @@
 // brings a page up (OnInitDialog, SetActivePage, Activate).
 #include "platform/property_sheet.h"
 
+#include "text/translation.h"
+
 namespace ambrel::platform {
 namespace {
 
@@ -10,10 +12,19 @@ namespace {
 constexpr std::string_view kSheetFont = "MS Sans Serif";
 constexpr int kSheetPointSize = 8;
 
-const ControlTemplate kOkButton{IDOK, ControlKind::PushButton, "OK", 0, 0, 50, 14, kTabStop | kDefault};
-const ControlTemplate kCancelButton{IDCANCEL, ControlKind::PushButton, "Cancel", 0, 0, 50, 14, kTabStop};
-const ControlTemplate kApplyButton{CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, "&Apply", 0, 0, 50, 14,
-                                   kTabStop | kDisabled};
+// The sheet's window: its caption only; the pages and the buttons are built by the backend.
+DialogTemplate SheetTemplate(std::string_view caption) {
+    return {0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}};
+}
+
+std::vector<ControlTemplate> TranslatedButtons() {
+    return {
+        {IDOK, ControlKind::PushButton, Translated(Translatable("OK")), 0, 0, 50, 14, kTabStop | kDefault},
+        {IDCANCEL, ControlKind::PushButton, Translated(Translatable("Cancel")), 0, 0, 50, 14, kTabStop},
+        {CPropertySheet::ID_APPLY_NOW, ControlKind::PushButton, Translated(Translatable("&Apply")), 0, 0, 50, 14,
+         kTabStop | kDisabled},
+    };
+}
 
 } // namespace
 
@@ -36,14 +47,12 @@ BOOL CPropertyPage::PreTranslateMessage(MSG* msg) {
 }
 
 CPropertySheet::CPropertySheet(std::string_view caption, CWnd* parent, int firstPage)
-    : CDialog(sheetTemplate_, parent),
-      sheetTemplate_{0, caption, 0, 0, kSheetFont, kSheetPointSize, nullptr, false, {}},
-      firstPage_(firstPage) {}
+    : CDialog(SheetTemplate(caption), parent), buttonTemplates_(TranslatedButtons()), firstPage_(firstPage) {}
 
 std::vector<const ControlTemplate*> CPropertySheet::ButtonTemplates() const {
-    std::vector<const ControlTemplate*> buttons = {&kOkButton, &kCancelButton};
+    std::vector<const ControlTemplate*> buttons = {&buttonTemplates_[0], &buttonTemplates_[1]};
     if (!(m_psh.dwFlags & PSH_NOAPPLYNOW)) {
-        buttons.push_back(&kApplyButton);
+        buttons.push_back(&buttonTemplates_[2]);
     }
     return buttons;
 }

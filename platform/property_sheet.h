@@ -79,11 +79,12 @@ public:
 private:
     friend class CPropertyPage;
     bool TurnPageByKey(const MSG& msg);
-    // The buttons under the tabs, in order: OK, Cancel and, unless suppressed, Apply.
+    // The buttons under the tabs, in order: OK, Cancel and, unless suppressed, Apply; their
+    // texts in the user's language.
     std::vector<const ControlTemplate*> ButtonTemplates() const;
     void Activate(int index);
 
-    DialogTemplate sheetTemplate_;
+    std::vector<ControlTemplate> buttonTemplates_; // OK, Cancel, Apply
     std::vector<CPropertyPage*> pages_;
     std::vector<HWND> buttons_;
     HWND tabs_ = nullptr;

@@ -13,7 +13,7 @@ namespace ambrel::platform {
 // The caption of AfxMessageBox.
 inline constexpr std::string_view kApplicationTitle = "Ambrel Unit Converter";
 
-// A modal message box: text and caption in Windows-1252 (tab characters and line breaks
+// A modal message box: text and caption in UTF-8 (tab characters and line breaks
 // shown as such), MB_OK or MB_OKCANCEL, optionally MB_ICONINFORMATION or
 // MB_ICONEXCLAMATION. Returns IDOK or IDCANCEL; Escape answers IDCANCEL, or IDOK when OK is
 // the only button.
@@ -27,7 +27,7 @@ void MessageBeep(UINT type);
 // sound or the browser. Each guard puts its hook in place for its own lifetime and gives back
 // the one before it when it ends.
 struct MessageBoxRequest {
-    CString text; // Windows-1252, as the window gave them
+    CString text; // UTF-8, as the window gave them
     CString caption;
     UINT type;
 };

@@ -16,7 +16,7 @@ using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 
-// Text as the windows keep it: Windows-1252 bytes.
+// Text as the windows keep it: UTF-8.
 using CString = std::string;
 
 // Handles: a window or control, an icon, a cursor, a font. The windows only pass them on.

@@ -1,5 +1,5 @@
 // What every window does the same way on every backend: a message sent to it goes straight to
-// its message map, and a text's length is that of its Windows-1252 bytes.
+// its message map, and a text's length is that of its UTF-8 bytes.
 #include "platform/wnd.h"
 
 namespace ambrel::platform {

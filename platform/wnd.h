@@ -31,7 +31,7 @@ public:
     HWND GetSafeHwnd() const;
     int GetDlgCtrlID() const;
 
-    // Text in Windows-1252: the caption, a label's or button's text, an edit box's contents,
+    // Text in UTF-8: the caption, a label's or button's text, an edit box's contents,
     // a combo box's selected entry.
     void SetWindowText(std::string_view text);
     CString GetWindowText() const;

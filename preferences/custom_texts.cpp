@@ -1,6 +1,7 @@
 #include "preferences/custom_texts.h"
 
 #include "catalogue/shown_names.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
@@ -8,19 +9,24 @@ PageMessage RefusalMessage(CustomRefusal refusal) {
     const std::string caption(kCustomPageCaption);
     switch (refusal) {
     case CustomRefusal::NameExists:
-        return {"This category name already exists.", caption};
+        return {std::string(Translated("This category name already exists.")), caption};
     case CustomRefusal::CategoryNameInvalid:
-        return {"Please Enter a valid name for the Category", caption};
+        return {std::string(Translated("Please Enter a valid name for the Category")), caption};
     case CustomRefusal::UnitNameInvalid:
-        return {"Please enter a valid name for the new unit.", caption};
+        return {std::string(Translated("Please enter a valid name for the new unit.")), caption};
+    case CustomRefusal::NameNotStorable:
+        return {std::string(Translated("This name cannot be stored in the settings file: use only the letters and "
+                                       "signs of Western European languages.")),
+                caption};
     case CustomRefusal::NoFreeRow:
-        return {"You have reached the maximum allowed custom categories", std::string(kNoFreeRowCaption)};
+        return {std::string(Translated("You have reached the maximum allowed custom categories")),
+                std::string(Translated(kNoFreeRowCaption))};
     case CustomRefusal::LimitReached:
-        return {"You have reached maximum allowed custom unit for this category.", caption};
+        return {std::string(Translated("You have reached maximum allowed custom unit for this category.")), caption};
     case CustomRefusal::NameInUse:
-        return {"The name you have chosen \nis already in use.", caption};
+        return {std::string(Translated("The name you have chosen \nis already in use.")), caption};
     case CustomRefusal::FactorInvalid:
-        return {"Enter a valid conversion factor for the unit", caption};
+        return {std::string(Translated("Enter a valid conversion factor for the unit")), caption};
     case CustomRefusal::BuiltInCategory:
     case CustomRefusal::BuiltInUnit:
         break;
@@ -29,28 +35,30 @@ PageMessage RefusalMessage(CustomRefusal refusal) {
 }
 
 namespace {
+// The name stands on a line of its own, so the sentence below it is translated whole.
 std::string TabbedName(std::string_view name, std::string_view sentence) {
     std::string text = "\t";
     text.append(name);
-    text.append(sentence);
+    text.append("\n\n");
+    text.append(Translated(sentence));
     return text;
 }
 } // namespace
 
 std::string BuiltInCategoryNotice(std::string_view name) {
-    return TabbedName(name, "\n\nYou may only remove previously added categories.");
+    return TabbedName(name, Translatable("You may only remove previously added categories."));
 }
 
 std::string RemoveCategoryQuestion(std::string_view name) {
-    return TabbedName(name, "\n\nAre you sure you want to remove the selected Category?");
+    return TabbedName(name, Translatable("Are you sure you want to remove the selected Category?"));
 }
 
 std::string BuiltInUnitNotice(std::string_view name) {
-    return TabbedName(name, "\n\nYou may only remove previously added units.");
+    return TabbedName(name, Translatable("You may only remove previously added units."));
 }
 
 std::string RemoveUnitQuestion(std::string_view name) {
-    return TabbedName(name, "\n\nAre you sure you want to remove the selected unit?");
+    return TabbedName(name, Translatable("Are you sure you want to remove the selected unit?"));
 }
 
 bool IsFactorBoxCharacter(char32_t typed, bool decimalComma) {

@@ -1,5 +1,5 @@
 // What the Custom page says: its refusals, its removal questions and notices,
-// and which typed characters the factor box accepts. Text is Windows-1252.
+// and which typed characters the factor box accepts. Text is UTF-8.
 #pragma once
 
 #include <string>
@@ -8,11 +8,12 @@
 
 #include "catalogue/catalogue.h"
 #include "settings/custom_data.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
 inline constexpr std::string_view kCustomPageCaption = "Ambrel Unit Converter";
-inline constexpr std::string_view kNoFreeRowCaption = "Operation failed";
+inline constexpr std::string_view kNoFreeRowCaption = Translatable("Operation failed");
 
 struct PageMessage {
     std::string text;

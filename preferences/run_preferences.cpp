@@ -2,11 +2,13 @@
 
 #include "preferences/denominator_list.h"
 #include "preferences/prop_sheet.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
 bool RunPreferences(platform::CWnd& owner, SharedState& state) {
-    CPropSheet sheet("Preferences", &owner, 0, state);
+    // The layer shows the caption in the user's language, as a template's.
+    CPropSheet sheet(Translatable("Preferences"), &owner, 0, state);
     sheet.m_psh.dwFlags |= platform::PSH_NOAPPLYNOW;
     if (sheet.DoModal() != platform::IDOK) {
         return false;

@@ -2,6 +2,7 @@
 
 #include "res/images.h"
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel::res {
 
@@ -11,26 +12,26 @@ using namespace platform;
 // One control a line, as the templates are read and checked.
 // clang-format off
 const DialogTemplate kCustomPage{
-    IDD_CUSTOM, "Custom", 249, 162, "MS Sans Serif", 8, nullptr, false,
+    IDD_CUSTOM, Translatable("Custom"), 249, 162, "MS Sans Serif", 8, nullptr, false,
     {
-        {IDC_ADD_CATEGORY_MODE, ControlKind::RadioButton, "Add category", 12, 18, 58, 10, kGroup | kTabStop | kNotify},
-        {IDC_EXISTING_CATEGORY_MODE, ControlKind::RadioButton, "Existing category", 11, 69, 69, 10},
+        {IDC_ADD_CATEGORY_MODE, ControlKind::RadioButton, Translatable("Add category"), 12, 18, 58, 10, kGroup | kTabStop | kNotify},
+        {IDC_EXISTING_CATEGORY_MODE, ControlKind::RadioButton, Translatable("Existing category"), 11, 69, 69, 10},
         {IDC_CUSTOM_CATEGORY, ControlKind::ComboBox, "", 83, 68, 92, 87, kSorted | kVScroll | kTabStop},
         {IDC_CATEGORY_NAME, ControlKind::Edit, "", 81, 15, 82, 14, kBorder | kAutoHScroll | kTabStop},
-        {IDC_ADD_CATEGORY, ControlKind::PushButton, "Add", 202, 15, 35, 14, kTabStop},
-        {IDC_REMOVE_CATEGORY, ControlKind::PushButton, "Remove", 202, 67, 35, 14, kTabStop},
+        {IDC_ADD_CATEGORY, ControlKind::PushButton, Translatable("Add"), 202, 15, 35, 14, kTabStop},
+        {IDC_REMOVE_CATEGORY, ControlKind::PushButton, Translatable("Remove"), 202, 67, 35, 14, kTabStop},
         {IDC_UNIT_NAME, ControlKind::Edit, "", 27, 103, 45, 14, kBorder | kAutoHScroll | kTabStop},
         {kNoControlId, ControlKind::Label, "1", 14, 105, 8, 8},
         {kNoControlId, ControlKind::Icon, "", 74, 98, 21, 20, kNone, IDI_EQUALS},
         {IDC_FACTOR, ControlKind::Edit, "", 97, 103, 48, 12, kBorder | kAutoHScroll | kTabStop},
         {IDC_REFERENCE_UNIT, ControlKind::ComboBox, "", 149, 103, 88, 52, kSorted | kVScroll | kTabStop},
-        {kNoControlId, ControlKind::Label, "UNIT", 42, 91, 18, 8},
-        {kNoControlId, ControlKind::Label, "UNIT", 180, 91, 18, 8},
-        {kNoControlId, ControlKind::Label, "FACTOR", 107, 91, 30, 8},
-        {IDC_ADD_UNIT, ControlKind::PushButton, "Add", 168, 135, 31, 14, kTabStop},
-        {IDC_REMOVE_UNIT, ControlKind::PushButton, "Remove", 206, 135, 31, 14, kTabStop},
-        {kNoControlId, ControlKind::GroupBox, "Add units in existing category    ", 7, 54, 235, 101},
-        {kNoControlId, ControlKind::GroupBox, "Add new category    ", 7, 3, 235, 30},
+        {kNoControlId, ControlKind::Label, Translatable("UNIT"), 42, 91, 18, 8},
+        {kNoControlId, ControlKind::Label, Translatable("UNIT"), 180, 91, 18, 8},
+        {kNoControlId, ControlKind::Label, Translatable("FACTOR"), 107, 91, 30, 8},
+        {IDC_ADD_UNIT, ControlKind::PushButton, Translatable("Add"), 168, 135, 31, 14, kTabStop},
+        {IDC_REMOVE_UNIT, ControlKind::PushButton, Translatable("Remove"), 206, 135, 31, 14, kTabStop},
+        {kNoControlId, ControlKind::GroupBox, Translatable("Add units in existing category    "), 7, 54, 235, 101},
+        {kNoControlId, ControlKind::GroupBox, Translatable("Add new category    "), 7, 3, 235, 30},
     }};
 // clang-format on
 

@@ -11,7 +11,7 @@ namespace ambrel::res {
 // "Input Unit" is the default button, IDOK.
 extern const platform::DialogTemplate kFindUnitDialog; // IDD_FIND_UNIT
 
-// Windows-1252 texts.
+// UTF-8 texts.
 extern const std::string_view kFindTextName;      // for screen readers
 extern const std::string_view kFindMatchesName;   // for screen readers
 extern const std::string_view kFindLineSeparator; // between unit and category in a match line

@@ -10,11 +10,11 @@ using namespace platform;
 // One control a line, as the templates are read and checked.
 // clang-format off
 const DialogTemplate kGeneralPage{
-    IDD_GENERAL, "General", 249, 162, "MS Sans Serif", 8, nullptr, false,
+    IDD_GENERAL, Translatable("General"), 249, 162, "MS Sans Serif", 8, nullptr, false,
     {
-        {IDC_ALWAYS_ON_TOP, ControlKind::CheckBox, "Always on top", 15, 22, 60, 10, kTabStop},
-        {kNoControlId, ControlKind::GroupBox, "General Options  ", 7, 4, 235, 150},
-        {IDC_REMEMBER_LAST, ControlKind::CheckBox, "Remember last used category and units on startup", 15, 35, 186, 10,
+        {IDC_ALWAYS_ON_TOP, ControlKind::CheckBox, Translatable("Always on top"), 15, 22, 60, 10, kTabStop},
+        {kNoControlId, ControlKind::GroupBox, Translatable("General Options  "), 7, 4, 235, 150},
+        {IDC_REMEMBER_LAST, ControlKind::CheckBox, Translatable("Remember last used category and units on startup"), 15, 35, 186, 10,
          kTabStop},
         {IDC_DECIMAL_COMMA, ControlKind::CheckBox, Translatable("Decimal comma"), 15, 48, 186, 10, kTabStop},
     }};

@@ -3,6 +3,7 @@
 
 #include "res/images.h"
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel::res {
 
@@ -13,19 +14,19 @@ using namespace platform;
 const MenuTemplate kMainMenu{
     IDR_MAIN_MENU,
     {
-        {"&File", {{"&Exit", ID_FILE_EXIT}}},
-        {"&Options",
-         {{"Copy output\tAlt+C", ID_OPTIONS_COPYOUTPUT},
-          {"Calculator\tAlt+L", ID_OPTIONS_CALCULATOR},
+        {Translatable("&File"), {{Translatable("&Exit"), ID_FILE_EXIT}}},
+        {Translatable("&Options"),
+         {{Translatable("Copy output\tAlt+C"), ID_OPTIONS_COPYOUTPUT},
+          {Translatable("Calculator\tAlt+L"), ID_OPTIONS_CALCULATOR},
           {"", 0},
-          {"Preferences              ", ID_OPTIONS_PREFERENCES},
+          {Translatable("Preferences              "), ID_OPTIONS_PREFERENCES},
           {"", 0},
-          {"Find Unit...\tCtrl+F", ID_OPTIONS_FINDUNIT},
-          {"Swap Units\tAlt+S", ID_OPTIONS_SWAPUNITS},
-          {"Copy with Units\tCtrl+Shift+C", ID_OPTIONS_COPYWITHUNITS},
+          {Translatable("Find Unit...\tCtrl+F"), ID_OPTIONS_FINDUNIT},
+          {Translatable("Swap Units\tAlt+S"), ID_OPTIONS_SWAPUNITS},
+          {Translatable("Copy with Units\tCtrl+Shift+C"), ID_OPTIONS_COPYWITHUNITS},
           {"", 0},
-          {"Add to Favorites\tCtrl+D", ID_OPTIONS_ADDFAVORITE}}},
-        {"&Help", {{"Help", ID_HELP_HELP}, {"", 0}, {"&About", ID_HELP_ABOUT}}},
+          {Translatable("Add to Favorites\tCtrl+D"), ID_OPTIONS_ADDFAVORITE}}},
+        {Translatable("&Help"), {{Translatable("Help"), ID_HELP_HELP}, {"", 0}, {Translatable("&About"), ID_HELP_ABOUT}}},
     }};
 
 const AcceleratorTable kMainAccelerators{
@@ -46,12 +47,13 @@ const AcceleratorTable kMainAccelerators{
      {'8', FCONTROL, ID_FAVORITE_FIRST + 7},
      {'9', FCONTROL, ID_FAVORITE_LAST}}};
 
-const std::string_view kSwapPictureTip = "Click to swap the input and output units (Alt+S)";
-const std::string_view kSwapPictureName = "Swap Units";
+const std::string_view kSwapPictureTip = Translatable("Click to swap the input and output units (Alt+S)");
+const std::string_view kSwapPictureName = Translatable("Swap Units");
 
-const std::string_view kInputBoxTip =
-    "Enter your value in the Input Box :\r\n\r\nas Decimal, e.g. 1.75\r\nas Exponent, e.g. 1.2e-5\r\n"
-    "as Partial Fraction, e.g. 7/8  or\r\nas Mixed Fraction, e.g. 2+3/4  (for 2\xBE). ";
+const std::array<std::string_view, 6> kInputBoxTip = {
+    Translatable("Enter your value in the Input Box :"), std::string_view(), Translatable("as Decimal, e.g. 1.75"),
+    Translatable("as Exponent, e.g. 1.2e-5"), Translatable("as Partial Fraction, e.g. 7/8  or"),
+    Translatable("as Mixed Fraction, e.g. 2+3/4  (for 2¾). ")};
 
 const DialogTemplate kConverterDialog{
     IDD_CONVERTER, "Ambrel Unit Converter", 314, 234, "Verdana", 8, &kMainMenu, true,
@@ -61,14 +63,14 @@ const DialogTemplate kConverterDialog{
         {IDC_UNITS_TO, ControlKind::ListBox, "", 169, 91, 133, 75, kSorted | kNotify | kBorder | kVScroll | kTabStop},
         {IDC_INPUT, ControlKind::Edit, "", 12, 188, 133, 14, kAutoHScroll | kBorder | kGroup | kTabStop},
         {IDC_OUTPUT, ControlKind::Edit, "", 169, 188, 133, 14, kReadOnly | kAutoHScroll | kBorder | kTabStop},
-        {kNoControlId, ControlKind::GroupBox, "Select Units ", 6, 73, 302, 98},
-        {kNoControlId, ControlKind::Label, "INPUT", 59, 82, 23, 8},
-        {kNoControlId, ControlKind::Label, "OUTPUT", 224, 83, 31, 8},
+        {kNoControlId, ControlKind::GroupBox, Translatable("Select Units "), 6, 73, 302, 98},
+        {kNoControlId, ControlKind::Label, Translatable("INPUT"), 59, 82, 23, 8},
+        {kNoControlId, ControlKind::Label, Translatable("OUTPUT"), 224, 83, 31, 8},
         {IDC_LABEL_FROM, ControlKind::Label, "", 12, 208, 133, 8},
         {IDC_LABEL_TO, ControlKind::Label, "", 169, 208, 133, 8},
-        {kNoControlId, ControlKind::GroupBox, "Result ", 6, 173, 302, 50},
+        {kNoControlId, ControlKind::GroupBox, Translatable("Result "), 6, 173, 302, 50},
         {IDC_SWAP_PICTURE, ControlKind::Icon, "", 149, 119, 20, 20, kNotify | kCenterImage, IDI_HAND_RIGHT},
-        {kNoControlId, ControlKind::Label, "(Select category)", 164, 56, 66, 8},
+        {kNoControlId, ControlKind::Label, Translatable("(Select category)"), 164, 56, 66, 8},
         {IDC_HIDDEN_DEFAULT, ControlKind::PushButton, "Button2", 281, 50, 6, 6, kDefault | kHidden | kDisabled},
         {IDC_BANNER, ControlKind::Bitmap, "", 8, 6, 298, 41, kNotify | kCenterImage, IDB_BANNER},
     }};

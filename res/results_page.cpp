@@ -1,6 +1,7 @@
 #include "res/results_page.h"
 
 #include "res/resource_ids.h"
+#include "text/translation.h"
 
 namespace ambrel::res {
 
@@ -9,18 +10,18 @@ using namespace platform;
 // One control a line, as the templates are read and checked.
 // clang-format off
 const DialogTemplate kResultsPage{
-    IDD_RESULT_FORMAT, "Result Format", 249, 162, "MS Sans Serif", 8, nullptr, false,
+    IDD_RESULT_FORMAT, Translatable("Result Format"), 249, 162, "MS Sans Serif", 8, nullptr, false,
     {
-        {kNoControlId, ControlKind::GroupBox, "Select the format of the results     ", 7, 7, 235, 148},
-        {IDC_AUTOFORMAT, ControlKind::RadioButton, "AutoFormat", 17, 28, 52, 10, kGroup | kTabStop},
-        {IDC_SCIENTIFIC, ControlKind::RadioButton, "Scientific", 17, 42, 45, 10, kTabStop},
-        {IDC_FIXED, ControlKind::RadioButton, "Fixed", 17, 56, 33, 10, kTabStop},
-        {IDC_FRACTION, ControlKind::RadioButton, "Fraction", 17, 70, 45, 10, kTabStop},
-        {kNoControlId, ControlKind::Label, "Set decimal precision ", 125, 57, 70, 8, kGroup},
+        {kNoControlId, ControlKind::GroupBox, Translatable("Select the format of the results     "), 7, 7, 235, 148},
+        {IDC_AUTOFORMAT, ControlKind::RadioButton, Translatable("AutoFormat"), 17, 28, 52, 10, kGroup | kTabStop},
+        {IDC_SCIENTIFIC, ControlKind::RadioButton, Translatable("Scientific"), 17, 42, 45, 10, kTabStop},
+        {IDC_FIXED, ControlKind::RadioButton, Translatable("Fixed"), 17, 56, 33, 10, kTabStop},
+        {IDC_FRACTION, ControlKind::RadioButton, Translatable("Fraction"), 17, 70, 45, 10, kTabStop},
+        {kNoControlId, ControlKind::Label, Translatable("Set decimal precision "), 125, 57, 70, 8, kGroup},
         {IDC_PRECISION, ControlKind::ComboBox, "", 199, 55, 32, 91, kSorted | kVScroll | kTabStop},
-        {kNoControlId, ControlKind::Label, "Denominator ", 125, 71, 51, 8},
+        {kNoControlId, ControlKind::Label, Translatable("Denominator "), 125, 71, 51, 8},
         {IDC_DENOMINATOR, ControlKind::ComboBox, "", 199, 69, 32, 91, kVScroll | kTabStop | kDisabled},
-        {kNoControlId, ControlKind::GroupBox, " Preview ", 17, 86, 213, 61},
+        {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 86, 213, 61},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
     }};
 // clang-format on

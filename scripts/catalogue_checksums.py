@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Prints the two checksums tests/catalogue/catalogue_test.cpp pins, computed from the built-in
-tables as written in catalogue/builtin_unit_tables.h: FNV-1a over the names (each category's
-name, then its unit names, each followed by a zero byte, row by row), and over the factors (the
-eight bytes of each double, least significant first). Run it after a deliberate change of the
-built-in content and copy its lines into the test.
+tables as written in catalogue/builtin_unit_tables.h: FNV-1a over the names in Windows-1252, as
+the settings file holds them (each category's name, then its unit names, each followed by a zero
+byte, row by row), and over the factors (the eight bytes of each double, least significant
+first). Run it after a deliberate change of the built-in content and copy its lines into the
+test.
 
 usage: scripts/catalogue_checksums.py [catalogue/builtin_unit_tables.h]
 """
@@ -30,13 +31,15 @@ def fnv1a(value, data):
 
 
 def literal_bytes(text):
-    """The bytes of one or more adjacent C++ string literals (escapes of the tables only)."""
-    return b"".join(codecs.escape_decode(part.encode("latin-1"))[0] for part in re.findall(r'"((?:[^"\\]|\\.)*)"', text))
+    """The Windows-1252 bytes (as the settings file holds them) of one or more adjacent C++ string
+    literals written in UTF-8 (escapes of the tables only)."""
+    utf8 = b"".join(codecs.escape_decode(part.encode("utf-8"))[0] for part in re.findall(r'"((?:[^"\\]|\\.)*)"', text))
+    return utf8.decode("utf-8").encode("cp1252")
 
 
 def main():
     path = sys.argv[1] if len(sys.argv) > 1 else "catalogue/builtin_unit_tables.h"
-    source = open(path, encoding="latin-1").read()
+    source = open(path, encoding="utf-8").read()
     tables = {}
     for name, body in re.findall(r"inline constexpr BuiltInUnit (k\w+)\[\] = \{(.*?)\n\};", source, re.S):
         tables[name] = [(literal_bytes(entry), float(factor))

@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "catalogue/custom_letter_case.h"
+#include "catalogue/shown_names.h"
 #include "settings/profile_document.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
 #include "text/read_number.h"
+#include "text/utf8.h"
+#include "text/windows1252.h"
 
 namespace ambrel {
 namespace {
@@ -22,8 +25,9 @@ CustomOutcome Done(int index) {
     return outcome;
 }
 
-// Whether a name comes back from the settings file with the same bytes: a control character
-// (line break, tab, NUL ...) would break or bend its line, and a very long value is cut on reading.
+// Whether a name, as its Windows-1252 bytes, comes back from the settings file with the same
+// bytes: a control character (line break, tab, NUL ...) would break or bend its line, and a very
+// long value is cut on reading.
 bool FileCanHoldName(std::string_view name) {
     if (name.size() > kMaxValueLength || !IsWritableValue(name)) return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
@@ -126,10 +130,13 @@ void LoadCustomUnits(Catalogue& catalogue, const ProfileStore& store, int row) {
 } // namespace
 
 std::string NormaliseName(std::string_view text) {
-    std::string name(text);
-    for (char& c : name) c = ToLowerLetter(c);
-    if (!name.empty()) name.front() = ToUpperLetter(name.front());
-    return name;
+    std::string name = LowerLetters(text);
+    std::size_t pos = 0;
+    const std::optional<char32_t> first = name.empty() ? std::nullopt : DecodeUtf8(name, pos);
+    if (!first) return name;
+    std::string capital;
+    AppendUtf8(capital, ToUpperLetter(*first));
+    return name.replace(0, pos, capital);
 }
 
 void LoadCustomData(Catalogue& catalogue, const ProfileStore& store) {
@@ -141,6 +148,8 @@ void LoadCustomData(Catalogue& catalogue, const ProfileStore& store) {
 }
 
 CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::string_view typedName) {
+    const std::optional<std::string> bytes = Utf8ToWindows1252(typedName);
+    if (!bytes) return Refuse(CustomRefusal::NameNotStorable);
     for (int row = 0; row < kCategoryRows; ++row) {
         // Free rows count too: "custom" is taken while a row is free. A name the list shows in
         // the user's language is taken as well, so that a shown name leads back to one row.
@@ -149,7 +158,7 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
             return Refuse(CustomRefusal::NameExists);
         }
     }
-    if (typedName == kFreeRowName || typedName.size() < 2 || !FileCanHoldCategoryName(typedName)) {
+    if (typedName == kFreeRowName || bytes->size() < 2 || !FileCanHoldCategoryName(*bytes)) {
         return Refuse(CustomRefusal::CategoryNameInvalid);
     }
     std::string name = NormaliseName(typedName);
@@ -207,7 +216,9 @@ CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, 
     if (stored >= kMostCustomUnits || IsFreeName(section) || count + 1 >= kSlotsPerRow) {
         return Refuse(CustomRefusal::LimitReached);
     }
-    if (EqualIgnoringCase(typedName, kFreeRowName) || typedName.size() < 2 || !FileCanHoldName(typedName)) {
+    const std::optional<std::string> bytes = Utf8ToWindows1252(typedName);
+    if (!bytes) return Refuse(CustomRefusal::NameNotStorable);
+    if (EqualIgnoringCase(typedName, kFreeRowName) || bytes->size() < 2 || !FileCanHoldName(*bytes)) {
         return Refuse(CustomRefusal::UnitNameInvalid);
     }
     std::string name = NormaliseName(typedName);

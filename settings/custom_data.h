@@ -16,6 +16,7 @@ enum class CustomRefusal {
     NameExists,
     CategoryNameInvalid,
     UnitNameInvalid,
+    NameNotStorable, // a character the settings file's code page (Windows-1252) cannot hold
     NoFreeRow,
     LimitReached,
     NameInUse,
@@ -33,7 +34,8 @@ struct CustomOutcome {
     bool ok() const { return !refusal.has_value(); }
 };
 
-// Lower-cases every letter, then upper-cases the first character (Windows-1252 letters included).
+// Lower-cases every letter, then upper-cases the first character (the letters of
+// custom_letter_case.h: Windows-1252's included).
 std::string NormaliseName(std::string_view text);
 
 // Reads every custom category and unit from the settings file into the tables (start-up).

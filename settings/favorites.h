@@ -1,6 +1,6 @@
 // The favourite pairs: up to nine category-and-units choices, kept in section "Favorites" as
 // Category_N, From_N, To_N (N = 1 .. 9, oldest first), names as the window shows them
-// (Windows-1252). A pair is kept even when its category or a unit no longer exists.
+// (UTF-8). A pair is kept even when its category or a unit no longer exists.
 #pragma once
 
 #include <functional>

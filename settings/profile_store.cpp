@@ -5,6 +5,7 @@
 
 #include "settings/profile_document.h"
 #include "settings/profile_file.h"
+#include "text/windows1252.h"
 
 namespace ambrel {
 
@@ -68,7 +69,10 @@ std::optional<std::string_view> ProfileStore::Find(std::string_view section, std
 
 int ProfileStore::GetProfileInt(std::string_view section, std::string_view key, int fallback) const {
     try {
-        std::optional<std::string_view> value = Find(section, key);
+        const std::optional<std::string> sectionBytes = Utf8ToWindows1252(section);
+        const std::optional<std::string> keyBytes = Utf8ToWindows1252(key);
+        if (!sectionBytes || !keyBytes) return fallback; // the file holds no such name
+        std::optional<std::string_view> value = Find(*sectionBytes, *keyBytes);
         if (!value || value->empty()) return fallback;
         return ReadLeadingInt(*value);
     } catch (...) { // out of memory on a monstrous file: as if the key were missing
@@ -84,9 +88,12 @@ std::string ProfileStore::GetProfileString(std::string_view section, std::string
 
 std::optional<std::string> ProfileStore::FindProfileString(std::string_view section, std::string_view key) const {
     try {
-        std::optional<std::string_view> value = Find(section, key);
+        const std::optional<std::string> sectionBytes = Utf8ToWindows1252(section);
+        const std::optional<std::string> keyBytes = Utf8ToWindows1252(key);
+        if (!sectionBytes || !keyBytes) return std::nullopt; // the file holds no such name
+        std::optional<std::string_view> value = Find(*sectionBytes, *keyBytes);
         if (!value) return std::nullopt;
-        return std::string(*value);
+        return Windows1252ToUtf8(*value);
     } catch (...) {
         return std::nullopt;
     }

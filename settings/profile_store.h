@@ -1,5 +1,6 @@
 // The settings file: a Windows-style profile (INI) file of sections and keys, read and
-// written one key at a time, or one event's keys at a time inside a ProfileBatch.
+// written one key at a time, or one event's keys at a time inside a ProfileBatch. Names and
+// values are UTF-8 here; the file holds them as Windows-1252 bytes.
 #pragma once
 
 #include <filesystem>
@@ -80,7 +81,8 @@ private:
     struct Cache;
     struct Batch;
     void Report(ProfileTrouble::Kind kind, std::string reason) const;
-    // The key's value as the reads see it now, valid until the next read or write.
+    // The key's value as the reads see it now, in the file's bytes (names in Windows-1252 too),
+    // valid until the next read or write.
     std::optional<std::string_view> Find(std::string_view section, std::string_view key) const;
     // Applies `changes` in order in one replace of the file, re-read under its lock.
     bool Apply(const std::vector<Change>& changes);

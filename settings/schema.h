@@ -1,5 +1,6 @@
 // The settings file's schema: every section and key name, and the checked reading and writing
-// of each group of keys. Nothing else spells a name of the file; text is Windows-1252.
+// of each group of keys. Nothing else spells a name of the file; names are UTF-8 here (the
+// store writes them as Windows-1252).
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// Windows-1252, the code page of every text in the catalogue and the settings file: its one
+// Windows-1252, the code page of the settings file (the texts inside are UTF-8): its one
 // table, and the conversions to and from Unicode and UTF-8.
 #pragma once
 

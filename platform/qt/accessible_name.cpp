@@ -8,7 +8,7 @@ namespace ambrel::platform {
 
 void SetAccessibleName(CWnd& control, std::string_view name) {
     if (QWidget* widget = WidgetOf(control)) {
-        widget->setAccessibleName(FromCp1252(name));
+        widget->setAccessibleName(QStringOf(name));
     }
 }
 

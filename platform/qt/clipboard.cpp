@@ -7,6 +7,6 @@
 
 namespace ambrel::platform {
 
-void SetClipboardText(std::string_view windows1252) { QGuiApplication::clipboard()->setText(FromCp1252(windows1252)); }
+void SetClipboardText(std::string_view utf8) { QGuiApplication::clipboard()->setText(QStringOf(utf8)); }
 
 } // namespace ambrel::platform

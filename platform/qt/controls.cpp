@@ -189,9 +189,9 @@ void CEdit::Paste() {
 void CEdit::ReplaceSel(std::string_view text) {
     const HandleTarget target = TargetOf(m_hWnd);
     if (auto* edit = As<QLineEdit>(target, WidgetKind::LineEdit)) {
-        edit->insert(FromCp1252(text));
+        edit->insert(QStringOf(text));
     } else if (auto* plain = As<QPlainTextEdit>(target, WidgetKind::PlainTextEdit)) {
-        plain->insertPlainText(FromCp1252(text));
+        plain->insertPlainText(QStringOf(text));
     }
 }
 
@@ -229,7 +229,7 @@ int CListEntries::AddString(std::string_view text) {
     if (!entries.valid()) {
         return -1;
     }
-    const QString value = FromCp1252(text);
+    const QString value = QStringOf(text);
     int index = entries.count();
     if (IsSorted(WidgetOf(m_hWnd))) {
         // After the last entry that does not sort after the new one.
@@ -255,7 +255,7 @@ int CListEntries::InsertString(int index, std::string_view text) {
         return -1;
     }
     const int at = index < 0 ? entries.count() : index;
-    entries.insert(at, FromCp1252(text));
+    entries.insert(at, QStringOf(text));
     return at;
 }
 
@@ -280,12 +280,12 @@ CString CListEntries::GetItemText(int index) const {
     if (!entries.valid() || index < 0 || index >= entries.count()) {
         return {};
     }
-    return ToCp1252(entries.text(index));
+    return Utf8Of(entries.text(index));
 }
 
 int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
     const Entries entries(TargetOf(m_hWnd));
-    const QString wanted = FromCp1252(text);
+    const QString wanted = QStringOf(text);
     const int count = entries.valid() ? entries.count() : 0;
     const int start = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
     for (int step = 0; step < count; ++step) {
@@ -333,7 +333,7 @@ int CListCtrl::InsertItem(int index, std::string_view text) {
         return -1;
     }
     const QSignalBlocker blocker(list);
-    const QString value = FromCp1252(text);
+    const QString value = QStringOf(text);
     int at = std::clamp(index, 0, list->count());
     if (IsSorted(list)) {
         at = 0;
@@ -357,7 +357,7 @@ int CListCtrl::GetItemCount() const {
 
 CString CListCtrl::GetItemText(int index) const {
     auto* list = As<QListWidget>(m_hWnd, WidgetKind::ListWidget);
-    return list && index >= 0 && index < list->count() ? ToCp1252(list->item(index)->text()) : CString();
+    return list && index >= 0 && index < list->count() ? Utf8Of(list->item(index)->text()) : CString();
 }
 
 BOOL CListCtrl::GetCheck(int index) const {
@@ -414,7 +414,7 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL) {
     if (auto* edit = As<QTextEdit>(m_hWnd, WidgetKind::RichEdit)) {
         QTextCursor cursor = edit->textCursor();
         // New text takes the control's default look, not the format of what precedes it.
-        cursor.insertText(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QTextCharFormat());
+        cursor.insertText(QStringOf(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QTextCharFormat());
         edit->setTextCursor(cursor);
     }
 }
@@ -427,7 +427,7 @@ int CRichEditCtrl::GetTextLength() const {
 void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
     tool_ = control.GetSafeHwnd();
     if (QWidget* tool = WidgetOf(tool_)) {
-        tool->setToolTip(FromCp1252(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        tool->setToolTip(QStringOf(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         tool->setToolTipDuration(visibleFor_);
     }
 }

@@ -96,7 +96,7 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* description) {
     if (m_hObject || !description) {
         return FALSE;
     }
-    auto* font = new QFont(FromCp1252(description->lfFaceName));
+    auto* font = new QFont(QStringOf(description->lfFaceName));
     if ((description->lfPitchAndFamily & 0xF0) == FF_SWISS) {
         font->setStyleHint(QFont::SansSerif); // the nearest installed sans face stands in
     }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <utility>
 
-#include "platform/cp1252.h"
 #include "platform/qt/control_properties.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/handles.h"
@@ -72,7 +71,7 @@ bool KeyRouter::RouteKeyPress(QWidget* receiver, QKeyEvent* event) {
     if ((held & Qt::AltModifier) && !(held & Qt::ControlModifier) && !event->text().isEmpty()) {
         return true; // Alt with a character key is a system key: it never types into a control
     }
-    if (const std::optional<unsigned char> typed = TypedCharacter(*event)) {
+    if (const std::optional<char32_t> typed = TypedCharacter(*event)) {
         MSG character{HandleOf(receiver), WM_CHAR, *typed, 0, modifiers};
         return owner_.owner_.PreTranslateMessage(&character) != FALSE;
     }
@@ -86,7 +85,7 @@ void KeyRouter::RouteInputMethod(QWidget* receiver, QInputMethodEvent* event) {
     }
     QString kept;
     for (const char32_t character : committed.toUcs4()) {
-        MSG typed{HandleOf(receiver), WM_CHAR, ToCp1252Char(character), 0, 0};
+        MSG typed{HandleOf(receiver), WM_CHAR, character, 0, 0};
         if (!owner_.owner_.PreTranslateMessage(&typed)) {
             kept.append(QString::fromUcs4(&character, 1));
         }

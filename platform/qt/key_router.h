@@ -1,6 +1,6 @@
 // The keys and clicks of a dialog's window on their way to the dialog: every key press addressed
 // to its controls is offered to PreTranslateMessage first (WM_KEYDOWN, then WM_CHAR with the
-// Windows-1252 byte); Enter goes to the focused or the default button; the clicks and focus
+// character's code point); Enter goes to the focused or the default button; the clicks and focus
 // changes the templates ask for become notifications.
 #pragma once
 

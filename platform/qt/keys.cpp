@@ -1,7 +1,5 @@
 #include "platform/qt/keys.h"
 
-#include "platform/qt/qt_text.h"
-
 namespace ambrel::platform {
 
 UINT VirtualKeyOf(const QKeyEvent& event) {
@@ -50,7 +48,7 @@ UINT VirtualKeyOf(const QKeyEvent& event) {
     }
 }
 
-std::optional<unsigned char> TypedCharacter(const QKeyEvent& event) {
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers & Qt::AltModifier) {
         return std::nullopt; // a system key: menus and accelerators
@@ -58,11 +56,11 @@ std::optional<unsigned char> TypedCharacter(const QKeyEvent& event) {
     const int key = event.key();
     if (key == Qt::Key_Backspace) {
         // Ctrl+Backspace types the delete character, not a backspace.
-        return static_cast<unsigned char>(modifiers & Qt::ControlModifier ? 0x7F : VK_BACK);
+        return modifiers & Qt::ControlModifier ? char32_t{0x7F} : char32_t{VK_BACK};
     }
     if (modifiers & Qt::ControlModifier) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-            return static_cast<unsigned char>(key - Qt::Key_A + 1);
+            return static_cast<char32_t>(key - Qt::Key_A + 1);
         }
         return std::nullopt;
     }
@@ -85,7 +83,7 @@ std::optional<unsigned char> TypedCharacter(const QKeyEvent& event) {
     if (character < 0x20 || character == 0x7F) {
         return std::nullopt; // a window system's text for a key that types nothing
     }
-    return ToCp1252Char(character);
+    return character;
 }
 
 } // namespace ambrel::platform

@@ -12,11 +12,11 @@ namespace ambrel::platform {
 // keys the windows never name.
 UINT VirtualKeyOf(const QKeyEvent& event);
 
-// The Windows-1252 byte the key press types, decided from the key and its modifiers (the
+// The Unicode code point the key press types, decided from the key and its modifiers (the
 // event's text differs between window systems): printable characters, Backspace (8; with
 // Ctrl 0x7F), and Ctrl+letter as its control character (Ctrl+V is 0x16). Navigation and
 // dialog keys (arrows, Home, End, Delete, Tab, Enter, Escape) and Alt combinations type
-// nothing. A character that Windows-1252 cannot hold types '?'.
-std::optional<unsigned char> TypedCharacter(const QKeyEvent& event);
+// nothing.
+std::optional<char32_t> TypedCharacter(const QKeyEvent& event);
 
 } // namespace ambrel::platform

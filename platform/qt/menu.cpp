@@ -52,7 +52,7 @@ void SetSubmenu(CDialog& window, std::string_view popupText, std::string_view su
             submenu->addSeparator();
             continue;
         }
-        QAction* action = submenu->addAction(FromCp1252(item.text));
+        QAction* action = submenu->addAction(QStringOf(item.text));
         action->setEnabled(item.enabled);
         const int command = item.command;
         QObject::connect(action, &QAction::triggered, widget,

@@ -1,16 +1,14 @@
-// Windows-1252 bytes <-> QString at the widget boundary.
+// The program's UTF-8 texts <-> QString at the widget boundary.
 #pragma once
 
 #include <QString>
 #include <string>
 #include <string_view>
 
-#include "platform/cp1252.h"
-
 namespace ambrel::platform {
 
-QString FromCp1252(std::string_view bytes);
-// A character Windows-1252 cannot hold becomes '?'.
-std::string ToCp1252(const QString& text);
+// A byte that is not part of valid UTF-8 becomes U+FFFD.
+QString QStringOf(std::string_view utf8);
+std::string Utf8Of(const QString& text);
 
 } // namespace ambrel::platform

@@ -35,7 +35,7 @@ QMessageBox::Icon BoxIconOf(UINT type) {
 
 int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type) {
     CWnd* owner = AfxGetMainWnd();
-    QMessageBox box(BoxIconOf(type), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
+    QMessageBox box(BoxIconOf(type), QStringOf(caption), QStringOf(text), QMessageBox::NoButton,
                     owner ? WidgetOf(*owner) : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(FrameFlags(Qt::Dialog, false));
@@ -63,7 +63,7 @@ bool StartProgram(const std::string& path) {
 }
 
 void OpenInSystemBrowser(std::string_view address) {
-    QDesktopServices::openUrl(QUrl(FromCp1252(address), QUrl::StrictMode));
+    QDesktopServices::openUrl(QUrl(QStringOf(address), QUrl::StrictMode));
 }
 
 } // namespace ambrel::platform

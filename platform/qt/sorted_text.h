@@ -1,9 +1,11 @@
 // The order of sorted lists: without regard to letter case, accented letters beside their
 // plain letters ("Pferdestärke" between "Pferdestarke" and "Pferdestb"), the same in every
-// locale.
+// locale. Texts that differ after folding order by the code points of their folded forms.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <algorithm>
 
 namespace ambrel::platform {
 
@@ -63,9 +65,11 @@ inline QString PrimarySortKey(const QString& text) {
 // before accented; texts that differ only in letter case are equal and keep their
 // insertion order.
 inline bool SortsBefore(const QString& a, const QString& b) {
-    const int primary = detail::PrimarySortKey(a).compare(detail::PrimarySortKey(b));
-    if (primary != 0) {
-        return primary < 0;
+    const QList<uint> keyA = detail::PrimarySortKey(a).toUcs4();
+    const QList<uint> keyB = detail::PrimarySortKey(b).toUcs4();
+    if (keyA != keyB) {
+        // By code point: a character beyond U+FFFF sorts after every one below it.
+        return std::lexicographical_compare(keyA.begin(), keyA.end(), keyB.begin(), keyB.end());
     }
     return a.compare(b, Qt::CaseInsensitive) < 0;
 }

@@ -29,7 +29,7 @@ void CWnd::SetWindowText(std::string_view text) {
     if (!widget) {
         return;
     }
-    const QString value = FromCp1252(text);
+    const QString value = QStringOf(text);
     switch (target.kind) {
     case WidgetKind::LineEdit:
         static_cast<QLineEdit*>(widget)->setText(value);
@@ -69,27 +69,27 @@ CString CWnd::GetWindowText() const {
     }
     switch (target.kind) {
     case WidgetKind::LineEdit:
-        return ToCp1252(static_cast<const QLineEdit*>(widget)->text());
+        return Utf8Of(static_cast<const QLineEdit*>(widget)->text());
     case WidgetKind::PlainTextEdit:
-        return ToCp1252(static_cast<const QPlainTextEdit*>(widget)->toPlainText());
+        return Utf8Of(static_cast<const QPlainTextEdit*>(widget)->toPlainText());
     case WidgetKind::RichEdit:
-        return ToCp1252(static_cast<const QTextEdit*>(widget)->toPlainText());
+        return Utf8Of(static_cast<const QTextEdit*>(widget)->toPlainText());
     case WidgetKind::Label:
-        return ToCp1252(static_cast<const QLabel*>(widget)->text());
+        return Utf8Of(static_cast<const QLabel*>(widget)->text());
     case WidgetKind::Button:
-        return ToCp1252(static_cast<const QAbstractButton*>(widget)->text());
+        return Utf8Of(static_cast<const QAbstractButton*>(widget)->text());
     case WidgetKind::GroupBox:
-        return ToCp1252(static_cast<const QGroupBox*>(widget)->title());
+        return Utf8Of(static_cast<const QGroupBox*>(widget)->title());
     case WidgetKind::ComboBox: {
         const auto* combo = static_cast<const QComboBox*>(widget);
-        return combo->currentIndex() < 0 ? CString() : ToCp1252(combo->currentText());
+        return combo->currentIndex() < 0 ? CString() : Utf8Of(combo->currentText());
     }
     case WidgetKind::ListWidget:
         return {};
     case WidgetKind::Other:
         break;
     }
-    return widget->isWindow() ? ToCp1252(widget->windowTitle()) : CString();
+    return widget->isWindow() ? Utf8Of(widget->windowTitle()) : CString();
 }
 
 void CWnd::EnableWindow(BOOL enable) {

@@ -36,7 +36,7 @@ void Annotate(::HWND window, const std::wstring& name) {
 } // namespace
 
 void SetAccessibleName(CWnd& control, std::string_view name) {
-    Annotate(reinterpret_cast<::HWND>(control.GetSafeHwnd()), WideFromCp1252(name));
+    Annotate(reinterpret_cast<::HWND>(control.GetSafeHwnd()), WideFromUtf8(name));
 }
 
 void NameControlsForScreenReaders(const DialogTemplate& dialog, const std::vector<::HWND>& controls) {

@@ -12,8 +12,8 @@ namespace ambrel::platform {
 
 // As Unicode text, so every reader sees the characters the window shows, whatever the system's
 // code page is; the system makes the other text formats from it.
-void SetClipboardText(std::string_view windows1252) {
-    const std::wstring text = WideFromCp1252(windows1252);
+void SetClipboardText(std::string_view utf8) {
+    const std::wstring text = WideFromUtf8(utf8);
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
     if (!memory) {

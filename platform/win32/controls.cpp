@@ -101,7 +101,7 @@ void CEdit::Copy() { Send(m_hWnd, WM_COPY); }
 void CEdit::Paste() { Send(m_hWnd, WM_PASTE); }
 
 void CEdit::ReplaceSel(std::string_view text) {
-    const std::wstring wide = WideFromCp1252(text);
+    const std::wstring wide = WideFromUtf8(text);
     Send(m_hWnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
@@ -123,7 +123,7 @@ int CListEntries::SetCurSel(int index) {
 }
 
 int CListEntries::AddString(std::string_view text) {
-    const std::wstring wide = WideFromCp1252(text);
+    const std::wstring wide = WideFromUtf8(text);
     const int added = Result(Send(m_hWnd, MessagesOf(m_hWnd).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
     // Without a selection the caret is on the first entry still (emptying the list, clearing the
     // selection and removing entries put it there): a list refilled at every key is spared more.
@@ -132,7 +132,7 @@ int CListEntries::AddString(std::string_view text) {
 }
 
 int CListEntries::InsertString(int index, std::string_view text) {
-    const std::wstring wide = WideFromCp1252(text);
+    const std::wstring wide = WideFromUtf8(text);
     const int inserted = Result(
         Send(m_hWnd, MessagesOf(m_hWnd).insert, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(wide.c_str())));
     KeepCaretOnSelection(m_hWnd);
@@ -162,12 +162,12 @@ CString CListEntries::GetItemText(int index) const {
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
     text.resize(static_cast<std::size_t>(std::max<LRESULT>(
         0, Send(m_hWnd, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data())))));
-    return Cp1252FromWide(text);
+    return Utf8FromWide(text);
 }
 
 int CListEntries::FindStringExact(int startAfter, std::string_view text) const {
     // The search wraps round from the end to the start, and ignores letter case.
-    const std::wstring wide = WideFromCp1252(text);
+    const std::wstring wide = WideFromUtf8(text);
     return Result(Send(m_hWnd, MessagesOf(m_hWnd).findExact, static_cast<WPARAM>(startAfter),
                        reinterpret_cast<LPARAM>(wide.c_str())));
 }
@@ -185,7 +185,7 @@ int CListCtrl::GetItemWidth(int index) const {
     if (index < 0 || index >= GetItemCount()) {
         return 0;
     }
-    const std::wstring text = WideFromCp1252(GetItemText(index));
+    const std::wstring text = WideFromUtf8(GetItemText(index));
     const int textWidth = Result(Send(m_hWnd, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
     // The check box and the gap after it come before the label; the label insets its text on
     // both sides, as a column sized to its text is padded.
@@ -200,7 +200,7 @@ int CListCtrl::GetItemWidth(int index) const {
 }
 
 int CListCtrl::InsertItem(int index, std::string_view text) {
-    std::wstring wide = WideFromCp1252(text);
+    std::wstring wide = WideFromUtf8(text);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
     item.iItem = index;
@@ -221,7 +221,7 @@ CString CListCtrl::GetItemText(int index) const {
     item.cchTextMax = static_cast<int>(text.size());
     text.resize(static_cast<std::size_t>(std::max<LRESULT>(
         0, Send(m_hWnd, LVM_GETITEMTEXTW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)))));
-    return Cp1252FromWide(text);
+    return Utf8FromWide(text);
 }
 
 BOOL CListCtrl::GetCheck(int index) const {
@@ -260,7 +260,7 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
 }
 
 void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
-    const std::wstring wide = WideFromCp1252(text);
+    const std::wstring wide = WideFromUtf8(text);
     Send(m_hWnd, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
@@ -344,9 +344,9 @@ void CToolTipCtrl::AddTool(CWnd& control, std::string_view text) {
         return;
     }
     if (tool_) {
-        AddToolTo(reinterpret_cast<::HWND>(tool_), tooled, WideFromCp1252(text));
+        AddToolTo(reinterpret_cast<::HWND>(tool_), tooled, WideFromUtf8(text));
     } else {
-        DeferredTool::Defer(*this, tooled, WideFromCp1252(text));
+        DeferredTool::Defer(*this, tooled, WideFromUtf8(text));
     }
 }
 

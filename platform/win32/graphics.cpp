@@ -35,7 +35,7 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* description) {
     system.lfWeight = description->lfWeight;
     system.lfCharSet = DEFAULT_CHARSET;
     system.lfPitchAndFamily = description->lfPitchAndFamily;
-    const std::wstring face = WideFromCp1252(description->lfFaceName);
+    const std::wstring face = WideFromUtf8(description->lfFaceName);
     face.copy(system.lfFaceName, LF_FACESIZE - 1);
     m_hObject = reinterpret_cast<HFONT>(CreateFontIndirectW(&system));
     return m_hObject ? TRUE : FALSE;

@@ -4,7 +4,6 @@
 #include "platform/message_map.h"
 #include "platform/resource_templates.h"
 #include "platform/win32/dialog_window.h"
-#include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
 
 namespace ambrel::platform {
@@ -30,10 +29,9 @@ bool LayerMessage(const ::MSG& system, MSG& layer) {
         layer.wParam = system.wParam;
         return true;
     case WM_CHAR:
-        // The typed character as the Windows-1252 byte the windows filter on.
+        // The typed UTF-16 unit: the character's code point, or one half of a surrogate pair.
         layer.message = WM_CHAR;
-        layer.wParam =
-            static_cast<unsigned char>(Cp1252FromWide(std::wstring(1, static_cast<wchar_t>(system.wParam))).front());
+        layer.wParam = system.wParam;
         return true;
     default:
         return false;

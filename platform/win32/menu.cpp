@@ -59,7 +59,7 @@ void SetSubmenu(CDialog& window, std::string_view popupText, std::string_view su
             AppendMenuW(submenu, MF_SEPARATOR, 0, nullptr);
         } else {
             AppendMenuW(submenu, MF_STRING | (item.enabled ? 0u : MF_GRAYED), static_cast<UINT_PTR>(item.command),
-                        WideFromCp1252(item.text).c_str());
+                        WideFromUtf8(item.text).c_str());
         }
     }
     EnableMenuItem(popup, static_cast<UINT>(position), MF_BYPOSITION | (items.empty() ? MF_GRAYED : MF_ENABLED));

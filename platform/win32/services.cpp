@@ -22,8 +22,8 @@ namespace {
 
 int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type) {
     const UINT buttons = (type & 0x0F) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
-    const int answer = ::MessageBoxW(BoxOwner(), WideFromCp1252(text).c_str(), WideFromCp1252(caption).c_str(),
-                                     buttons | (type & 0xF0));
+    const int answer =
+        ::MessageBoxW(BoxOwner(), WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), buttons | (type & 0xF0));
     return answer == IDCANCEL && buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
 }
 
@@ -59,7 +59,7 @@ bool StartProgram(const std::string& path) {
 }
 
 void OpenInSystemBrowser(std::string_view address) {
-    ShellExecuteW(nullptr, L"open", WideFromCp1252(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    ShellExecuteW(nullptr, L"open", WideFromUtf8(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 } // namespace ambrel::platform

@@ -1,6 +1,5 @@
-// Text at the system's boundary: the windows' Windows-1252 bytes to UTF-16 and back through
-// the project's one code-page table, so the program reads and shows the same characters
-// whatever the system's own code page is.
+// Text at the system's boundary: the program's UTF-8 to UTF-16 and back, so the windows show
+// and read every character whatever the system's own code page is.
 #pragma once
 
 #include <string>
@@ -8,10 +7,9 @@
 
 namespace ambrel::platform {
 
-std::wstring WideFromCp1252(std::string_view bytes);
-// A character Windows-1252 cannot hold becomes '?'.
-std::string Cp1252FromWide(std::wstring_view wide);
-// The templates' UTF-8 texts.
+// A byte that is not part of valid UTF-8 becomes U+FFFD.
 std::wstring WideFromUtf8(std::string_view utf8);
+// A lone surrogate becomes U+FFFD.
+std::string Utf8FromWide(std::wstring_view wide);
 
 } // namespace ambrel::platform

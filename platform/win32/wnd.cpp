@@ -23,7 +23,7 @@ int CWnd::GetDlgCtrlID() const {
 
 void CWnd::SetWindowText(std::string_view text) {
     if (GetSafeHwnd()) {
-        SetWindowTextW(Handle(m_hWnd), WideFromCp1252(text).c_str());
+        SetWindowTextW(Handle(m_hWnd), WideFromUtf8(text).c_str());
     }
 }
 
@@ -33,7 +33,7 @@ CString CWnd::GetWindowText() const {
     }
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle(m_hWnd))) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(m_hWnd), text.data(), static_cast<int>(text.size()))));
-    return Cp1252FromWide(text);
+    return Utf8FromWide(text);
 }
 
 void CWnd::EnableWindow(BOOL enable) {

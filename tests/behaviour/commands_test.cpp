@@ -141,7 +141,7 @@ TEST_F(CommandsTest, HelpOpensFromTheMenuWithItsTextAndEndsWithEscapeInTheText) 
             std::erase(text, '\r'); // line breaks as the system's text box keeps them
             EXPECT_TRUE(text.starts_with("Use\n\nSelect the category of your units")) << text;
             for (const std::string_view part :
-                 {"2+3/4  (for 2\xBE)\n", "Output Box.\n\nPreferences\n\nUnder menu Options",
+                 {"2+3/4  (for 2¾)\n", "Output Box.\n\nPreferences\n\nUnder menu Options",
                   "under Custom\n\nCustomizations\n\nFor custom units",
                   "to transfer customizations.\n\nMore\n\nUnder menu Options you can also:"}) {
                 EXPECT_NE(text.find(part), std::string::npos) << part;

@@ -136,6 +136,60 @@ TEST_F(CustomPageTest, RefusedUnitsShowTheirMessageAndChangeNothing) {
     EXPECT_EQ(FileBytes(), before);
 }
 
+TEST_F(CustomPageTest, NamesTheSettingsFileCannotHoldAreRefusedWithTheirOwnMessage) {
+    CCustom& page = OpenCustom();
+    WindowDriver user(page);
+    const std::string before = FileBytes();
+    constexpr std::string_view kMessage =
+        "This name cannot be stored in the settings file: use only the letters "
+        "and signs of Western European languages.";
+    for (const char* name : {"Масса", "長さ", "Mass ж"}) {
+        boxes.clear();
+        AddCategory(page, name);
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].text, kMessage);
+        EXPECT_EQ(boxes[0].caption, "Ambrel Unit Converter");
+        EXPECT_EQ(boxes[0].type, MB_OK | MB_ICONINFORMATION);
+        EXPECT_FALSE(Lists(user, IDC_CUSTOM_CATEGORY, name)) << name;
+    }
+    ExistingCategory(page, "Distance");
+    for (const char* name : {"Сажень", "尺"}) {
+        boxes.clear();
+        AddUnit(page, name, "2", "Inches");
+        ASSERT_EQ(boxes.size(), 1u) << name;
+        EXPECT_EQ(boxes[0].text, kMessage);
+        EXPECT_FALSE(Lists(user, IDC_REFERENCE_UNIT, name)) << name;
+    }
+    EXPECT_TRUE(beeps.empty());
+    EXPECT_TRUE(mainWindow->notices.empty());
+    EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(CustomPageTest, TextOfAnyScriptPassesThroughABoxAndBack) {
+    CCustom& page = OpenCustom();
+    WindowDriver user(page);
+    // Cyrillic, Japanese and a character beyond U+FFFF, typed by the user and set by the window.
+    constexpr std::string_view kText = "Масса 長さ \U0001F600";
+    user.Type(IDC_CATEGORY_NAME, kText);
+    EXPECT_EQ(user.Text(IDC_CATEGORY_NAME), kText);
+    EXPECT_EQ(page.GetDlgItem(IDC_CATEGORY_NAME)->GetWindowText(), kText);
+    page.GetDlgItem(IDC_UNIT_NAME)->SetWindowText("Длина 尺");
+    EXPECT_EQ(user.Text(IDC_UNIT_NAME), "Длина 尺");
+}
+
+TEST_F(CustomPageTest, NamesOfWesternEuropeanLettersAreStoredInTheFilesCodePage) {
+    CCustom& page = OpenCustom();
+    WindowDriver user(page);
+    AddCategory(page, "Œuvres à 5 €");
+    EXPECT_TRUE(Lists(user, IDC_CUSTOM_CATEGORY, "Œuvres à 5 €"));
+    ExistingCategory(page, "Œuvres à 5 €");
+    AddUnit(page, "Maß", "1", "");
+    EXPECT_TRUE(Holds(FileBytes(), "Custom_1=\x8Cuvres \xE0 5 \x80\r\n"));
+    EXPECT_TRUE(Holds(FileBytes(), "[\x8Cuvres \xE0 5 \x80]\r\n"));
+    EXPECT_TRUE(Holds(FileBytes(), "CustomUnit_1=Ma\xDF\r\n"));
+    EXPECT_EQ(Stored("Œuvres à 5 €", "CustomUnit_1"), "Maß");
+}
+
 TEST_F(CustomPageTest, HandInInchesIsStoredAfterTheBuiltInUnits) {
     CCustom& page = OpenCustom();
     WindowDriver user(page);
@@ -185,6 +239,9 @@ TEST_F(CustomPageTest, TheFactorBoxTakesOnlyNumberCharacters) {
     SetClipboardText("99");
     user.Type(IDC_FACTOR, "a 1,e-3x");
     user.Press(IDC_FACTOR, 'V', FCONTROL);
+    EXPECT_EQ(user.Text(IDC_FACTOR), "1e-3");
+    // Characters beyond ASCII, however their code point ends (U+0431 in '1', U+0565 in 'e').
+    user.Type(IDC_FACTOR, "бե長é");
     EXPECT_EQ(user.Text(IDC_FACTOR), "1e-3");
     user.Press(IDC_FACTOR, VK_BACK);
     EXPECT_EQ(user.Text(IDC_FACTOR), "1e-");

@@ -70,7 +70,7 @@ protected:
 struct CopyCase {
     const char* settings;
     const char* category;
-    const char* from; // Windows-1252, as the lists show them
+    const char* from; // as the lists show them
     const char* to;
     const char* typed;
     const char* copied; // UTF-8, as the clipboard holds it
@@ -84,7 +84,7 @@ TEST_F(FavoritesTest, CopyWithUnitsCopiesTheValueTheUnitsAndTheResultAsShown) {
         {"[Settings]\r\nFormat=2\r\nPrecision=2\r\n", "Temperature", "Fahrenheit", "Celsius", "-40",
          "-40 Fahrenheit = -40.00 Celsius"},
         // The unit names lose the blanks the tables pad them with; the typed text stays as typed.
-        {"", "Acceleration", "Centimeters/sec\xB2 ", "Feet/sec\xB2", "1e2",
+        {"", "Acceleration", "Centimeters/sec² ", "Feet/sec²", "1e2",
          "1e2 Centimeters/sec\xC2\xB2 = 3.2808398950131 Feet/sec\xC2\xB2"},
         // An empty box converts as 0, and the line says 0.
         {"", "Volume", "Liters", "Gallons", "", "0 Liters = 0 Gallons"},

@@ -55,9 +55,9 @@ TEST_F(FindUnitTest, FindUnitChoosesTheInputOrOutputUnitByKeysAndButtons) {
     // clang-format off
     const FindStep steps[] = {
         {"Enter takes the input unit and its category", ctrlF(IDC_INPUT), "pferdestarke", press(VK_RETURN),
-         "Power", "Pferdest\xE4rke (ps)", "Attojoule/second"},
+         "Power", "Pferdestärke (ps)", "Attojoule/second"},
         {"Shift+Enter in the same category keeps the input unit", ctrlF(IDC_UNITS_TO), "BTU/h",
-         press(VK_RETURN, FSHIFT), "Power", "Pferdest\xE4rke (ps)", "BTU/hour (international)"},
+         press(VK_RETURN, FSHIFT), "Power", "Pferdestärke (ps)", "BTU/hour (international)"},
         {"Up and Down move through the lines", ctrlF(IDC_CATEGORY), "mi",
          [](WindowDriver& find) {
              find.PressOnFocus(VK_DOWN);
@@ -74,7 +74,7 @@ TEST_F(FindUnitTest, FindUnitChoosesTheInputOrOutputUnitByKeysAndButtons) {
         {"Escape changes nothing", fromMenu, "kg", press(VK_ESCAPE), "Distance", "Angstrom", "Miles"},
         {"the Cancel button changes nothing", ctrlF(IDC_OUTPUT), "kg", click(IDCANCEL),
          "Distance", "Angstrom", "Miles"},
-        {"the Output Unit button", ctrlF(IDC_INPUT), "\xB0" "F", click(IDC_FIND_AS_OUTPUT),
+        {"the Output Unit button", ctrlF(IDC_INPUT), "°F", click(IDC_FIND_AS_OUTPUT),
          "Temperature", "Celsius", "Fahrenheit"},
         {"the Input Unit button", ctrlF(IDC_INPUT), "K", click(IDOK), "Temperature", "Kelvin", "Fahrenheit"},
     };
@@ -115,14 +115,14 @@ TEST_F(FindUnitTest, TheFindWindowSearchesTheListedCategoriesFirstAndTheHiddenOn
                     << "every unit, of hidden categories too, before any typing";
                 find.Type(IDC_FIND_TEXT, "pferde");
                 EXPECT_EQ(find.Entries(IDC_FIND_MATCHES),
-                          (std::vector<CString>{"Pferdeapfel \x97 Fruit", "Pferdest\xE4rke (ps) \x97 Power"}));
+                          (std::vector<CString>{"Pferdeapfel — Fruit", "Pferdestärke (ps) — Power"}));
                 EXPECT_EQ(find.Selection(IDC_FIND_MATCHES), 0);
                 // A sharp s is "ss"; a letter alone is a common unit's symbol first.
                 // clang-format off
                 const std::pair<const char*, const char*> firstLines[] = {
-                    {"grosse", "Gr\xF6\xDF" "e \x97 Fruit"},
-                    {"C", "Celsius \x97 Temperature"},
-                    {"MB", "Megabytes \x97 Data (hidden)"},
+                    {"grosse", "Größe — Fruit"},
+                    {"C", "Celsius — Temperature"},
+                    {"MB", "Megabytes — Data (hidden)"},
                 };
                 // clang-format on
                 for (const auto& [typed, line] : firstLines) {
@@ -156,7 +156,7 @@ TEST_F(FindUnitTest, TheFindWindowSearchesTheListedCategoriesFirstAndTheHiddenOn
                 // A match again: the label names the list again.
                 find.Retype(IDC_FIND_TEXT, "kelvin");
                 EXPECT_EQ(find.Text(IDC_FIND_MATCHES_LABEL), "Matching units:");
-                EXPECT_EQ(find.Entries(IDC_FIND_MATCHES), std::vector<CString>{"Kelvin \x97 Temperature"});
+                EXPECT_EQ(find.Entries(IDC_FIND_MATCHES), std::vector<CString>{"Kelvin — Temperature"});
                 find.PressOnFocus(VK_ESCAPE);
             });
     EXPECT_EQ(User().Text(IDC_CATEGORY), "Acceleration");

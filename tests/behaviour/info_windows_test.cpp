@@ -130,7 +130,7 @@ TEST_F(InfoWindowsTest, HelpTextReadsInOrderAndNamesTheSettingsFolder) {
         "Use\n\n"
         "Select the category of your units, and the units to convert to and from.Then enter your value in the "
         "Input Box :\n\nas Decimal, e.g. 1.75\nas Exponent, e.g. 1.2e-5\nas Partial Fraction, e.g. 7/8 or\nas "
-        "Mixed Fraction, e.g. 2+3/4  (for 2\xBE)\n\nThe converted units are displayed instantly in the Output Box.\n\n"
+        "Mixed Fraction, e.g. 2+3/4  (for 2¾)\n\nThe converted units are displayed instantly in the Output Box.\n\n"
         "Preferences\n\n"
         "Under menu Options, Preferences, you can:\n\nDisplay more/less categories under Visible Categories\n"
         "Remember last used categories and units under General\nAdd custom categories and units under Custom\n\n"

@@ -252,6 +252,11 @@ const TypedCase kTypedCases[] = {
     {"e", "e", "12e"},
     {"slash", "/", "12/"},
     {"signs, point, digit", "+-.3", "12+-.3"},
+    // Characters beyond ASCII, some of them with the number of a digit, a sign or "e" in their low
+    // byte (U+0431, U+042B, U+0565): the filter looks at the whole character.
+    {"Cyrillic and Armenian", "бЫե", "12"},
+    {"Japanese", "長さ", "12"},
+    {"a Latin letter of Windows-1252", "é", "12"},
 };
 
 struct PressedCase {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "text/windows1252.h"
+
 namespace ambrel {
 namespace {
 
@@ -127,23 +129,23 @@ struct NameCase {
     std::string_view name;
 };
 
-// Names whose bytes or spelling are easy to get wrong: the Windows-1252 single
-// bytes for superscript two and three, the masculine ordinal and a-umlaut, the
-// one trailing blank, and the units' own capitalisation.
+// Names whose characters or spelling are easy to get wrong: superscript two and
+// three, the masculine ordinal and a-umlaut, the one trailing blank, and the
+// units' own capitalisation.
 constexpr NameCase kNameCases[] = {
-    {0, 1, "Centimeters/sec\xB2 "},
-    {0, 2, "Feet/sec\xB2"},
-    {0, 5, "Inches/sec\xB2"},
-    {0, 7, "Meters/sec\xB2"},
-    {0, 10, "Yard/sec\xB2"},
-    {8, 1, "Kilomol/centimeter\xB3"},
-    {15, 1, "Centimeter\xB3/hour"},
-    {14, 4, "BTU (39 \xBA F)"},
-    {14, 5, "BTU (59 \xBA F)"},
-    {14, 9, "Calorie (15 \xBA C)"},
-    {14, 10, "Calorie (20 \xBA C)"},
-    {20, 61, "Pferdest\xE4rke (ps)"},
-    {32, 2, "Meter\xB2/second"},
+    {0, 1, "Centimeters/sec² "},
+    {0, 2, "Feet/sec²"},
+    {0, 5, "Inches/sec²"},
+    {0, 7, "Meters/sec²"},
+    {0, 10, "Yard/sec²"},
+    {8, 1, "Kilomol/centimeter³"},
+    {15, 1, "Centimeter³/hour"},
+    {14, 4, "BTU (39 º F)"},
+    {14, 5, "BTU (59 º F)"},
+    {14, 9, "Calorie (15 º C)"},
+    {14, 10, "Calorie (20 º C)"},
+    {20, 61, "Pferdestärke (ps)"},
+    {32, 2, "Meter²/second"},
     {11, 1, "bits"},
     {11, 13, "exabits"},
     {11, 15, "nibble"},
@@ -172,7 +174,10 @@ TEST(BuiltInCatalogueTest, OnlyFourNonAsciiBytesAndOneTrailingBlankOccur) {
         for (int slot = 0; slot <= UnitCount(catalogue, row); ++slot) {
             const std::string& name = catalogue.UnitNames[row][slot];
             if (name.front() == ' ' || name.back() == ' ') ++blankEdged;
-            for (const char ch : name) {
+            // The bytes the settings file holds the name as: every name is one it can hold.
+            const std::optional<std::string> bytes = Utf8ToWindows1252(name);
+            ASSERT_TRUE(bytes.has_value()) << name;
+            for (const char ch : *bytes) {
                 const auto byte = static_cast<unsigned char>(ch);
                 EXPECT_TRUE(byte >= 0x20 &&
                             (byte < 0x7F || byte == 0xB2 || byte == 0xB3 || byte == 0xBA || byte == 0xE4))
@@ -251,7 +256,7 @@ struct BaseCase {
 
 // The units worth exactly one base unit; a slip in any factor 1 shows up here.
 const std::vector<BaseCase> kBaseCases = {
-    {0, {"Centimeters/sec\xB2 ", "Galileo"}},
+    {0, {"Centimeters/sec² ", "Galileo"}},
     {1, {"Circles", "Revolutions", "Turns"}},
     {2, {"Square Degree"}},
     {3, {"Radian/day"}},
@@ -259,16 +264,16 @@ const std::vector<BaseCase> kBaseCases = {
     {5, {"Abfarad", "EMU of capacitance"}},
     {6, {"Abcoulomb"}},
     {7, {"Grain/gallon (UK)"}},
-    {8, {"Kilomol/centimeter\xB3", "Mol/millimeter\xB3"}},
+    {8, {"Kilomol/centimeter³", "Mol/millimeter³"}},
     {9, {"Abmho"}},
     {10, {"Abampere", "EMU of current"}},
     {11, {"bits"}},
-    {12, {"Grams/centimeter\xB3", "Kilograms/liter"}},
+    {12, {"Grams/centimeter³", "Kilograms/liter"}},
     {13, {"Centimeters"}},
     {14, {"Joules", "Watt seconds"}},
-    {15, {"Centimeter\xB3/hour", "ml/hour"}},
+    {15, {"Centimeter³/hour", "ml/hour"}},
     {16, {"Dynes"}},
-    {17, {"Centimeter candle", "Lumen/centimeter\xB2", "Phot"}},
+    {17, {"Centimeter candle", "Lumen/centimeter²", "Phot"}},
     {18, {"Abhenry", "EMU Of Inductance", "Nanohenry"}},
     {19, {"Grams"}},
     {20, {"BTU/hour (international)"}},
@@ -276,15 +281,15 @@ const std::vector<BaseCase> kBaseCases = {
     {22, {"Attogray/second"}},
     {23, {"Coulomb/kilogram"}},
     {24, {"Unity"}},
-    {25, {"Dynes/centimeter", "Ergs/centimeter\xB2", "Gram/second\xB2"}},
+    {25, {"Dynes/centimeter", "Ergs/centimeter²", "Gram/second²"}},
     {26, {}},
     {27, {}},
     {28, {"Centuries"}},
     {29, {"Newton meter"}},
     {30, {"Centimeters/hour"}},
     {31, {"Centipoise", "Millipascal sec"}},
-    {32, {"Meter\xB2/second"}},
-    {33, {"Centimeters\xB3", "Milliliters"}},
+    {32, {"Meter²/second"}},
+    {33, {"Centimeters³", "Milliliters"}},
     {34, {"Barrel (US)"}},
 };
 
@@ -336,12 +341,14 @@ std::uint64_t Fnv1a(std::uint64_t hash, std::string_view bytes) {
 constexpr std::uint64_t kFnvOffset = 0xcbf29ce484222325ULL;
 
 TEST(BuiltInCatalogueTest, NamesMatchTheirChecksum) {
-    // Category name, then its unit names, each followed by a zero byte, row by row.
+    // Category name, then its unit names, each followed by a zero byte, row by row: the names as
+    // the settings file holds them (Windows-1252), so the texts are those of every earlier build.
     const Catalogue& catalogue = Fresh();
     std::uint64_t hash = kFnvOffset;
     for (int row = 0; row < kBuiltInCategories; ++row)
         for (int slot = 0; slot <= UnitCount(catalogue, row); ++slot)
-            hash = Fnv1a(Fnv1a(hash, catalogue.UnitNames[row][slot]), std::string_view("\0", 1));
+            hash = Fnv1a(Fnv1a(hash, Utf8ToWindows1252(catalogue.UnitNames[row][slot]).value_or("")),
+                         std::string_view("\0", 1));
     EXPECT_EQ(hash, 0xF4022D8196B3BF6AULL);
 }
 
@@ -440,19 +447,19 @@ struct UnitLookupCase {
 TEST(FindUnitByNameTest, MatchesWholeNamesExactlyWithinTheRow) {
     // clang-format off
     const UnitLookupCase kCases[] = {
-        {0, "Centimeters/sec\xB2 ", 1},
-        {0, "Centimeters/sec\xB2", std::nullopt},    // the trailing blank belongs to the name
-        {0, "Centimeters/sec\xC2\xB2 ", std::nullopt}, // UTF-8 is not the stored text
+        {0, "Centimeters/sec² ", 1},
+        {0, "Centimeters/sec²", std::nullopt},    // the trailing blank belongs to the name
+        {0, "Centimeters/sec\xB2 ", std::nullopt}, // Windows-1252 is the file's text, not the catalogue's
         {0, "Galileo", 4},
         {0, "galileo", std::nullopt},
-        {0, "Yard/sec\xB2", 10},
+        {0, "Yard/sec²", 10},
         {1, "Minutes", 6},
         {28, "Minutes", 9},
         {20, "Watt", 70},
-        {20, "Pferdest\xE4rke (ps)", 61},
+        {20, "Pferdestärke (ps)", 61},
         {26, "Reaumur", 5},
-        {14, "BTU (39 \xB0 F)", std::nullopt}, // degree sign instead of the ordinal
-        {14, "BTU (39 \xBA F)", 4},
+        {14, "BTU (39 ° F)", std::nullopt}, // degree sign instead of the ordinal
+        {14, "BTU (39 º F)", 4},
         {0, "Acceleration", std::nullopt},     // slot 0 is not a unit
         {13, "Galileo", std::nullopt},
         {35, "", std::nullopt},                // a free row has no units

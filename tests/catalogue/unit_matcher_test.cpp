@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "catalogue/search_folding.h"
+#include "text/windows1252.h"
 
 namespace ambrel {
 namespace {
@@ -47,7 +48,7 @@ constexpr LookupCase kLookupCases[] = {
     {"Distance", "mm", "Millimeters"},
     {"Distance", "Mm", ""},
     {"Distance", "MI", ""},
-    {"Distance", "\xB5m", "Micron"},
+    {"Distance", "µm", "Micron"},
     {"Distance", "um", "Micron"},
     {"Distance", "mi", "Miles"},
     {"Distance", "nmi", "Nautical miles"},
@@ -78,8 +79,8 @@ constexpr LookupCase kLookupCases[] = {
     {"Power", "W", "Watt"},
     {"Power", "kW", "Kilowatt"},
     {"Power", "hp", "Horsepower"},
-    {"Power", "PS", "Pferdest\xE4rke (ps)"},
-    {"Power", "pferdest\xC4rke (PS)", "Pferdest\xE4rke (ps)"},
+    {"Power", "PS", "Pferdestärke (ps)"},
+    {"Power", "pferdestÄrke (PS)", "Pferdestärke (ps)"},
     {"Pressure", "Pa", "Pascals"},
     {"Pressure", "kPa", "Kilopascals"},
     {"Pressure", "bar", "Bars"},
@@ -87,10 +88,10 @@ constexpr LookupCase kLookupCases[] = {
     {"Pressure", "psi", "PSI"},
     {"Force", "N", "Newtons"},
     {"Force", "lbf", "Pound Force"},
-    {"Temperature", "\xB0" "C", "Celsius"},
+    {"Temperature", "°C", "Celsius"},
     {"Temperature", "C", "Celsius"},
     {"Temperature", "c", ""},
-    {"Temperature", "\xB0" "F", "Fahrenheit"},
+    {"Temperature", "°F", "Fahrenheit"},
     {"Temperature", "F", "Fahrenheit"},
     {"Temperature", "K", "Kelvin"},
     {"Data", "MB", "Megabytes"},
@@ -167,8 +168,8 @@ TEST(UnitSearchTest, PutsTheUnitWrittenAsTypedFirst) {
     const UnitSearch search(Fresh(), AllBuiltInRows());
     // clang-format off
     const SearchCase cases[] = {
-        {"pferdestarke", {"Pferdest\xE4rke (ps) - Power"}},
-        {"PFERDEST\xC4RKE", {"Pferdest\xE4rke (ps) - Power"}},
+        {"pferdestarke", {"Pferdestärke (ps) - Power"}},
+        {"PFERDESTÄRKE", {"Pferdestärke (ps) - Power"}},
         {"km", {"Kilometers - Distance"}},
         {"mi", {"Miles - Distance"}},
         {"MB", {"Megabytes - Data", "Megabits - Data"}},
@@ -227,7 +228,7 @@ TEST(UnitMatcherTest, ASharpSIsSpeltSs) {
     const int row = CustomRow(1);
     catalogue.UnitNames[row][0] = "Sizes";
     // clang-format off
-    constexpr std::string_view kSize = "Gr\xF6\xDF" "e";
+    constexpr std::string_view kSize = "Größe";
     // clang-format on
     catalogue.UnitNames[row][1] = kSize;
     catalogue.UnitNames[row][2] = "Kleine";
@@ -237,8 +238,8 @@ TEST(UnitMatcherTest, ASharpSIsSpeltSs) {
         bool byName;   // MatchUnitName finds "Größe"
         bool bySearch; // the search lists it first
     } cases[] = {
-        {"GR\xD6SSE", true, true}, {"gr\xF6sse ", true, true}, {kSize, true, true},
-        {"grosse", false, true},   {"gro\xDF", false, true},   {"grose", false, false},
+        {"GRÖSSE", true, true},  {"grösse ", true, true}, {kSize, true, true},
+        {"grosse", false, true}, {"groß", false, true},   {"grose", false, false},
     };
     const std::vector<int> rows = {row};
     const UnitSearch search(catalogue, rows);
@@ -252,12 +253,69 @@ TEST(UnitMatcherTest, ASharpSIsSpeltSs) {
 
 TEST(UnitSearchTest, FoldsLetterCaseAccentsAndSuperscripts) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"Pferdest\xE4rke (ps)", "pferdestarke (ps)"},
-        {"Meter\xB3/sec", "meter3/sec"},
-        {"BTU (39 \xBA F)", "btu (39 o f)"},
-        {"\xC6\x8C\xDF\xB5m", "aeoessum"},
+        {"Pferdestärke (ps)", "pferdestarke (ps)"},
+        {"Meter³/sec", "meter3/sec"},
+        {"BTU (39 º F)", "btu (39 o f)"},
+        {"ÆŒßµm", "aeoessum"},
+        // Beyond Windows-1252: Latin letters with other accents, Greek and Cyrillic capitals.
+        {"Łódź Ğ ĳ", "lodz g ij"},
+        {"ΆΛΦΑ ς", "αλφα σ"},
+        {"МАССА Ёж", "масса еж"},
+        {"長さ", "長さ"},
+        {"a\xFF"
+         "b",
+         "a\xFF"
+         "b"}, // a byte that is not UTF-8 stays
     };
     for (const auto& [text, folded] : cases) EXPECT_EQ(FoldForSearch(text), folded) << text;
+}
+
+TEST(UnitSearchTest, EveryCharacterOfWindows1252FoldsAsItAlwaysHas) {
+    // What each character of the code page folds to; every other character but A-Z stays.
+    const std::pair<std::string_view, std::string_view> groups[] = {
+        {"ÀÁÂÃÄÅàáâãäåª", "a"},
+        {"Ææ", "ae"},
+        {"Çç", "c"},
+        {"Ðð", "d"},
+        {"ÈÉÊËèéêë", "e"},
+        {"ƒ", "f"},
+        {"ÌÍÎÏìíîï", "i"},
+        {"Ññ", "n"},
+        {"ÒÓÔÕÖØòóôõöøº", "o"},
+        {"Œœ", "oe"},
+        {"Šš", "s"},
+        {"ß", "ss"},
+        {"Þþ", "th"},
+        {"ÙÚÛÜùúûüµ", "u"},
+        {"ÝýÿŸ", "y"},
+        {"Žž", "z"},
+        {"¹", "1"},
+        {"²", "2"},
+        {"³", "3"},
+    };
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string character = Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
+        std::string expected = byte >= 'A' && byte <= 'Z' ? std::string(1, static_cast<char>(byte + 0x20)) : character;
+        for (const auto& [members, folded] : groups) {
+            if (members.find(character) != std::string_view::npos) expected = folded;
+        }
+        EXPECT_EQ(FoldForSearch(character), expected) << byte;
+    }
+}
+
+TEST(UnitSearchTest, FindsNamesOfOtherScriptsByAnyWordAndLetterCase) {
+    Catalogue catalogue;
+    const int row = CustomRow(1);
+    catalogue.UnitNames[row][0] = "Scripts";
+    catalogue.UnitNames[row][1] = "Пуд русский";
+    catalogue.UnitNames[row][2] = "長さ 尺";
+    catalogue.UnitFactors[row][0] = 2;
+    const std::vector<int> rows = {row};
+    const UnitSearch search(catalogue, rows);
+    EXPECT_EQ(search.Find("ПУД"), (std::vector<UnitHit>{{row, 1}}));
+    EXPECT_EQ(search.Find("РУССКИЙ"), (std::vector<UnitHit>{{row, 1}})); // a later word
+    EXPECT_EQ(search.Find("尺"), (std::vector<UnitHit>{{row, 2}}));
+    EXPECT_EQ(MatchUnitName(catalogue, row, "пуд РУССКИЙ").indices, std::vector<int>{1});
 }
 
 } // namespace

@@ -229,6 +229,21 @@ TEST_F(CliTest, AnUnknownNameNamesTheTenBestCandidates) {
     }
 }
 
+TEST_F(CliTest, CustomNamesOfTheSettingsFileAreReadAndPrintedAsUtf8) {
+    // The file holds Windows-1252: "Œuvre €" and "Maß", "Kilo Maß".
+    WriteSettings(
+        "[Settings]\r\nCustom_1=\x8Cuvre \x80\r\n[\x8Cuvre \x80]\r\nCustomUnits=2\r\nCustomUnit_1=Ma\xDF\r\n"
+        "CustomValue_1=1\r\nCustomUnit_2=Kilo Ma\xDF\r\nCustomValue_2=1000\r\n");
+    EXPECT_EQ(Cli({"--list", "Œuvre €"}).out, "Maß\t1\nKilo Maß\t1000\n");
+    EXPECT_EQ(Cli({"--with-units", "œuvre €", "KILO MASS", "maß", "2"}).out, "2 Kilo Maß = 2000 Maß\n");
+    EXPECT_EQ(Cli({"--search", "kilo mass"}).out, "Kilo Maß\tŒuvre €\n");
+    // Cyrillic and Japanese arguments are names too: none matches, and the message shows them.
+    const Outcome run = Cli({"Œuvre €", "Масса", "長さ", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_TRUE(run.err.starts_with("ambrel-convert: error: unknown unit \"Масса\" in category \"Œuvre €\""))
+        << run.err;
+}
+
 TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
     WriteSettings(
         "[Settings]\r\nCustom_1=\" Fruit\"\r\nCustom_2=\"Fruit \"\r\nCustom_3=Tools\r\n"
@@ -243,7 +258,7 @@ TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
          {"unknown unit \"iles\" in category \"Distance\"; candidates: \"Miles\", \"Nautical miles\""}},
         {{"Distance", "Miles", "Metres", "1"},
          {"unknown unit \"Metres\" in category \"Distance\"; candidates: \"Meters\", "}},
-        // Windows-1252 cannot hold the check mark, nor is the last text UTF-8: neither matches.
+        // No unit holds the check mark, nor is the last text UTF-8: neither matches.
         {{"Distance", "Miles\xE2\x9C\x93", "Meters", "1"}, {"unknown unit \"Miles\xE2\x9C\x93\""}},
         // Bytes that are no UTF-8, and control characters, are shown by number: the message stays UTF-8.
         {{"Distance", "Miles\xFF", "Meters", "1"}, {"unknown unit \"Miles\\xFF\" in category \"Distance\""}},

@@ -28,7 +28,6 @@
 #include "conversion/parse_value.h"
 #include "conversion/rules.h"
 #include "text/read_number.h"
-#include "text/windows1252.h"
 
 namespace ambrel {
 namespace {
@@ -178,10 +177,10 @@ std::optional<int> Format(const Token& token) {
     return Integer(token);
 }
 
-// The catalogue's own encoding of a text of the headers.
-std::optional<std::string> Windows1252Text(const Token& token) {
+// A quoted text of the headers (UTF-8, as the catalogue's).
+std::optional<std::string> QuotedText(const Token& token) {
     if (!token.quoted) return std::nullopt;
-    return Utf8ToWindows1252(token.text);
+    return token.text;
 }
 
 const Catalogue& BuiltIn() {
@@ -198,17 +197,17 @@ std::vector<std::string> FirstUnitsFound(std::string_view text, std::size_t coun
     std::vector<std::string> names;
     for (const UnitHit& hit : search.Find(text)) {
         if (names.size() == count) break;
-        names.push_back(Windows1252ToUtf8(BuiltIn().UnitNames[hit.row][hit.slot]));
+        names.push_back(BuiltIn().UnitNames[hit.row][hit.slot]);
     }
     return names;
 }
 
 std::optional<double> Converted(const std::vector<Token>& arguments) {
-    const std::optional<std::string> category = Windows1252Text(arguments[0]);
+    const std::optional<std::string> category = QuotedText(arguments[0]);
     const std::optional<int> row = category ? FindCategoryByName(BuiltIn(), *category) : std::nullopt;
     if (!row) return std::nullopt;
     const auto position = [&](const Token& token) -> std::optional<int> {
-        const std::optional<std::string> name = Windows1252Text(token);
+        const std::optional<std::string> name = QuotedText(token);
         const std::optional<int> slot = name ? FindUnitByName(BuiltIn(), *row, *name) : std::nullopt;
         return slot ? std::optional<int>(*slot - 1) : std::nullopt;
     };
@@ -246,7 +245,7 @@ std::optional<Outcome> Run(const Example& example) {
         return std::nullopt;
     }
     if (name == "Find" && args.size() == 1) {
-        const std::optional<std::string> text = Windows1252Text(args[0]);
+        const std::optional<std::string> text = QuotedText(args[0]);
         if (!text) return std::nullopt;
         return Outcome(FirstUnitsFound(*text, example.result.size()));
     }

@@ -16,6 +16,7 @@
 
 #include "platform/controls.h"
 #include "platform/qt/qt_text.h"
+#include "text/windows1252.h"
 #include "platform/ddx.h"
 #include "platform/qt/dialog_units.h"
 #include "platform/dialog.h"
@@ -151,23 +152,26 @@ TEST_F(PlatformTest, SortedListsIgnoreLetterCaseAndProgrammaticChangesNotifyNobo
 
 struct SortCase {
     const char* what;
-    std::vector<std::string> added;  // Windows-1252, in the order they are added
+    std::vector<std::string> added;  // in the order they are added
     std::vector<std::string> sorted; // as the list shows them
 };
 
 const SortCase kSortCases[] = {
     {"an accented letter sorts beside its plain letter",
-     {"Pferdestz", "Pferdest\xE4rke (ps)", "Pferdestb", "Pferdestarke", "Petawatt"},
-     {"Petawatt", "Pferdestarke", "Pferdest\xE4rke (ps)", "Pferdestb", "Pferdestz"}},
+     {"Pferdestz", "Pferdestärke (ps)", "Pferdestb", "Pferdestarke", "Petawatt"},
+     {"Petawatt", "Pferdestarke", "Pferdestärke (ps)", "Pferdestb", "Pferdestz"}},
     {"letter case and accents of the same text keep the order they came in",
-     {"PFERDEST\xC4RKE (ps)", "pferdest\xE4rke (ps)", "Pferdest\xC4rke (PS)"},
-     {"PFERDEST\xC4RKE (ps)", "pferdest\xE4rke (ps)", "Pferdest\xC4rke (PS)"}},
+     {"PFERDESTÄRKE (ps)", "pferdestärke (ps)", "PferdestÄrke (PS)"},
+     {"PFERDESTÄRKE (ps)", "pferdestärke (ps)", "PferdestÄrke (PS)"}},
     {"plain text before accented text that is otherwise the same",
-     {"Caf\xE9", "Cafe", "CAF\xC9S", "cafes"},
-     {"Cafe", "Caf\xE9", "cafes", "CAF\xC9S"}},
+     {"Café", "Cafe", "CAFÉS", "cafes"},
+     {"Cafe", "Café", "cafes", "CAFÉS"}},
     {"superscripts and ordinals as their digits and letters, ligatures spelt out",
-     {"Meters3", "Meters\xB2", "Meters1", "\x8Cuvre", "Odd", "Oe", "BTU (39 \xBA F)", "BTU (39 n)", "BTU (39 p)"},
-     {"BTU (39 n)", "BTU (39 \xBA F)", "BTU (39 p)", "Meters1", "Meters\xB2", "Meters3", "Odd", "Oe", "\x8Cuvre"}},
+     {"Meters3", "Meters²", "Meters1", "Œuvre", "Odd", "Oe", "BTU (39 º F)", "BTU (39 n)", "BTU (39 p)"},
+     {"BTU (39 n)", "BTU (39 º F)", "BTU (39 p)", "Meters1", "Meters²", "Meters3", "Odd", "Oe", "Œuvre"}},
+    {"other scripts by code point after folding, a character beyond U+FFFF last",
+     {"長さ", "\U0001F600", "масса", "\uE000", "Длина", "Zeta"},
+     {"Zeta", "Длина", "масса", "長さ", "\uE000", "\U0001F600"}},
 };
 
 TEST_F(PlatformTest, ADropDownListOpensBelowItsBoxAsTallAsTheTemplateAllows) {
@@ -288,18 +292,20 @@ const TypedKey kTypedKeys[] = {
     {"enter X", Qt::Key_Return, Qt::NoModifier, "\r", -1},
     {"tab X", Qt::Key_Tab, Qt::NoModifier, "\t", -1},
     {"escape X", Qt::Key_Escape, Qt::NoModifier, "\x1b", -1},
-    {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 0x80},
-    {"cyrillic", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0416)), '?'},
+    {"euro sign", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x20AC)), 0x20AC},
+    {"cyrillic", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x0416)), 0x0416},
+    {"japanese", Qt::Key_unknown, Qt::NoModifier, QString(QChar(0x9577)), 0x9577},
+    {"beyond U+FFFF", Qt::Key_unknown, Qt::NoModifier, QString::fromUcs4(U"\U0001F600"), 0x1F600},
 };
 
 TEST(TypedCharacterTest, DecidedFromTheKeyAndItsModifiers) {
     for (const TypedKey& c : kTypedKeys) {
         const QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.text);
-        const std::optional<unsigned char> typed = TypedCharacter(event);
+        const std::optional<char32_t> typed = TypedCharacter(event);
         if (c.typed < 0) {
             EXPECT_FALSE(typed.has_value()) << c.what;
         } else {
-            EXPECT_EQ(typed.value_or(0), c.typed) << c.what;
+            EXPECT_EQ(typed.value_or(0), static_cast<char32_t>(c.typed)) << c.what;
         }
     }
 }
@@ -422,14 +428,21 @@ TEST(TemplateFontTest, TheNamedFaceWhereInstalledElseASansFaceAtTheSameSize) {
     }
 }
 
-TEST(Cp1252Test, RoundTripAndUnmappableCharacters) {
-    std::string all;
+TEST(QtTextTest, EveryCharacterCrossesToQStringAndBack) {
+    // Each character of Windows-1252, Cyrillic and Japanese, and one beyond U+FFFF (a pair).
+    std::string utf8;
     for (int byte = 1; byte < 256; ++byte) {
-        all.push_back(static_cast<char>(byte));
+        utf8 += Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
     }
-    EXPECT_EQ(ToCp1252(FromCp1252(all)), all);
-    EXPECT_EQ(FromCp1252("\xBE\x80\x99"), QString::fromUtf8("¾€™"));
-    EXPECT_EQ(ToCp1252(QString::fromUtf8("2¾ Ж€")), "2\xBE ?\x80");
+    utf8 += "Масса 長さ \U0001F600";
+    const QString text = QStringOf(utf8);
+    EXPECT_EQ(text.at(0x80 - 1), QChar(0x20AC)); // the euro sign
+    EXPECT_EQ(text.mid(255), QString::fromUcs4(U"\u041C\u0430\u0441\u0441\u0430 \u9577\u3055 \U0001F600"));
+    EXPECT_EQ(Utf8Of(text), utf8);
+    // What is not UTF-8 becomes the replacement character.
+    EXPECT_EQ(QStringOf("a\xFF"
+                        "b"),
+              QString::fromUcs4(U"a\uFFFDb"));
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
     static std::vector<std::string> Entries(const QComboBox* combo) {
         std::vector<std::string> entries;
         for (int i = 0; i < combo->count(); ++i) {
-            entries.push_back(platform::ToCp1252(combo->itemText(i)));
+            entries.push_back(platform::Utf8Of(combo->itemText(i)));
         }
         return entries;
     }

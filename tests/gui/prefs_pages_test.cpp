@@ -83,7 +83,7 @@ TEST_F(PrefsTest, VisibleCategoriesListsTheBuiltInsCheckedAsShown) {
     auto* list = Item<QListWidget>(sheet.m_visible, IDC_VISIBLE_LIST);
     ASSERT_EQ(list->count(), kBuiltInCategories);
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        EXPECT_EQ(ToCp1252(list->item(row)->text()), state.catalogue.UnitNames[row][0]);
+        EXPECT_EQ(Utf8Of(list->item(row)->text()), state.catalogue.UnitNames[row][0]);
         EXPECT_EQ(list->item(row)->checkState() == Qt::Checked, state.catalogue.CategoryVisible[row] != 0) << row;
         // Every name stays in its column: one too wide for it ends with an ellipsis instead of
         // running into the next column.

@@ -129,13 +129,13 @@ TEST(CustomNamesTest, NormaliseLowersEveryLetterAndRaisesTheFirst) {
         {"km/h", "Km/h"},
         {"1ST UNIT", "1st unit"},          // a first character that is no letter stays
         {" LEADING", " leading"},          // blanks are kept
-        {"\xE4RGER", "\xC4rger"},          // a-umlaut / A-umlaut
-        {"\xC9T\xC9", "\xC9t\xE9"},        // E-acute
-        {"\x8C" "UVRE", "\x8C" "uvre"},    // OE ligature
-        {"\xFF" "ES \x8A", "\x9F" "es \x9A"}, // y-diaeresis and S-caron change case too
-        {"\xDF" "X", "\xDF" "x"},          // sharp s has no single-byte capital
-        {"\xB5M", "\xB5m"},                // micro sign has none either
-        {"\xD7\xF7X", "\xD7\xF7x"},        // multiplication and division signs are no letters
+        {"äRGER", "Ärger"},                // a-umlaut / A-umlaut
+        {"ÉTÉ", "Été"},                    // E-acute
+        {"ŒUVRE", "Œuvre"},                // OE ligature
+        {"ÿES Š", "Ÿes š"},                // y-diaeresis and S-caron change case too
+        {"ßX", "ßx"},                      // sharp s has no single-byte capital
+        {"µM", "µm"},                      // micro sign has none either
+        {"×÷X", "×÷x"},                    // multiplication and division signs are no letters
         {"", ""},
     };
     // clang-format on
@@ -162,13 +162,18 @@ TEST_F(CustomDataTest, CategoryRefusalsChangeNothing) {
     } cases[] = {
         {"built-in name in other letter case", {}, "DISTANCE", CustomRefusal::NameExists},
         {"one letter", {}, "x", CustomRefusal::CategoryNameInvalid},
+        {"one accented letter (two bytes of UTF-8)", {}, "É", CustomRefusal::CategoryNameInvalid},
+        {"Cyrillic, which the file cannot hold", {}, "Масса", CustomRefusal::NameNotStorable},
+        {"Japanese, which the file cannot hold", {}, "長さ", CustomRefusal::NameNotStorable},
+        {"Latin letters with one Cyrillic among them", {}, "Mass Ж", CustomRefusal::NameNotStorable},
+        {"not UTF-8", {}, "Mass\xFF", CustomRefusal::NameNotStorable},
         {"empty", {}, "", CustomRefusal::CategoryNameInvalid},
         {"Custom while a row is free", {}, "Custom", CustomRefusal::NameExists},
         {"cUSTOM while a row is free", {}, "cUSTOM", CustomRefusal::NameExists},
         {"Custom with all rows in use", fiveInUse, "Custom", CustomRefusal::CategoryNameInvalid},
         {"sixth category", fiveInUse, "Zeta", CustomRefusal::NoFreeRow},
         {"custom name in other letter case", {"Fruit"}, "fRUIT", CustomRefusal::NameExists},
-        {"Latin-1 letters ignore case too", {"\xC4pfel"}, "\xE4PFEL", CustomRefusal::NameExists},
+        {"Latin-1 letters ignore case too", {"Äpfel"}, "äPFEL", CustomRefusal::NameExists},
         {"leading blank", {}, " Spaced", CustomRefusal::CategoryNameInvalid},
         {"trailing blank", {}, "Spaced ", CustomRefusal::CategoryNameInvalid},
         {"leading bracket", {}, "[Bracketed", CustomRefusal::CategoryNameInvalid},
@@ -284,14 +289,16 @@ TEST_F(CustomDataTest, UnitRefusalsChangeNothing) {
         {"rounds to zero at 14 decimals", kDistance, "hand", "1000", "Planck", CustomRefusal::FactorInvalid},
         {"cUSTOM", kDistance, "cUSTOM", "1", "Inches", CustomRefusal::UnitNameInvalid},
         {"one letter", kDistance, "h", "1", "Inches", CustomRefusal::UnitNameInvalid},
+        {"one accented letter (two bytes of UTF-8)", kDistance, "é", "1", "Inches", CustomRefusal::UnitNameInvalid},
+        {"Cyrillic, which the file cannot hold", kDistance, "Сажень", "1", "Inches", CustomRefusal::NameNotStorable},
+        {"Japanese, which the file cannot hold", kDistance, "尺", "1", "Inches", CustomRefusal::NameNotStorable},
         {"tab", kDistance, "ha\tnd", "1", "Inches", CustomRefusal::UnitNameInvalid},
         {"line feed", kDistance, "ha\nnd", "1", "Inches", CustomRefusal::UnitNameInvalid},
         {"NUL", kDistance, std::string("ha\0nd", 5), "1", "Inches", CustomRefusal::UnitNameInvalid},
         {"name in use before the factor", kDistance, "meters", "0", "Inches", CustomRefusal::NameInUse},
         {"name in use, other letter case", kDistance, "astronomical unit (AU)", "1", "Inches",
          CustomRefusal::NameInUse},
-        {"name in use, Latin-1 letters", RowOf("Power"), "PFERDEST\xC4RKE (PS)", "1", "Watts",
-         CustomRefusal::NameInUse},
+        {"name in use, Latin-1 letters", RowOf("Power"), "PFERDESTÄRKE (PS)", "1", "Watts", CustomRefusal::NameInUse},
         {"no units in a formula category", kTemperatureRow, "Newton", "1", "Celsius", CustomRefusal::FactorInvalid},
     };
     for (const auto& c : cases) {
@@ -476,14 +483,14 @@ TEST_F(CustomDataTest, FreeCustomRowLeavesBuiltInRowsAlone) {
 TEST_F(CustomDataTest, NamesWithTheFileSyntaxComeBackByteForByte) {
     // clang-format off
     const std::vector<std::string> categories = {
-        "A[b]c", "Ends]", "X=y", "Semi;colon", ";leading", "\"quoted\"", "'single'", "\"half", "\xC4pfel \xB2",
+        "A[b]c", "Ends]", "X=y", "Semi;colon", ";leading", "\"quoted\"", "'single'", "\"half", "Äpfel ²",
         "Settings",
     };
     // clang-format on
     // clang-format off
     const std::vector<std::string> units = {
         " leading", "Trailing ", " both ", "\"quoted\"", "'single'", "\"half", "[bracket", "A=b", ";semi",
-        "\xC4rger\xB3", // ten: the most one category takes
+        "Ärger³", // ten: the most one category takes
     };
     // clang-format on
     for (std::size_t i = 0; i < categories.size(); i += 5) {
@@ -519,13 +526,13 @@ TEST_F(CustomDataTest, AFileAsTheOriginalWritesItLoads) {
     EXPECT_EQ(loaded->UnitFactors[CustomRow(1)][2], 1000.0);
     EXPECT_EQ(loaded->UnitNames[CustomRow(2)][0], "Custom");
     // clang-format off
-    EXPECT_EQ(loaded->UnitNames[CustomRow(3)][0], "Stra\xDF" "e");
+    EXPECT_EQ(loaded->UnitNames[CustomRow(3)][0], "Straße");
     // clang-format on
     EXPECT_EQ(UnitCount(*loaded, CustomRow(3)), 0);
-    EXPECT_EQ(CustomUnits(*loaded, RowOf("Power")), std::vector<std::string>{"Pferdest\xE4rke (ch)"});
+    EXPECT_EQ(CustomUnits(*loaded, RowOf("Power")), std::vector<std::string>{"Pferdestärke (ch)"});
     EXPECT_EQ(loaded->UnitFactors[RowOf("Power")][FirstCustomSlot(RowOf("Power"))], 2509.625906);
     // The value is trimmed on reading: it is "Centimeters/sec²" and not the built-in name.
-    EXPECT_EQ(CustomUnits(*loaded, 0), std::vector<std::string>{"Centimeters/sec\xB2"});
+    EXPECT_EQ(CustomUnits(*loaded, 0), std::vector<std::string>{"Centimeters/sec²"});
 }
 
 TEST_F(CustomDataTest, LoadTakesWhatTheFileSaysWithinItsRules) {

@@ -75,7 +75,7 @@ TEST_F(FavoritesTest, ReadsTheWholeNumbersInOrderAndSkipsTheIncompleteOnes) {
         // Blanks around a name are kept where the file quotes them; a pair written twice counts once.
         {"[Favorites]\r\nCategory_1=Acceleration\r\nFrom_1=\"Centimeters/sec\xB2 \"\r\nTo_1=Feet/sec\xB2\r\n"
          "Category_2=Acceleration\r\nFrom_2=\"Centimeters/sec\xB2 \"\r\nTo_2=Feet/sec\xB2\r\n",
-         {{"Acceleration", "Centimeters/sec\xB2 ", "Feet/sec\xB2"}}},
+         {{"Acceleration", "Centimeters/sec² ", "Feet/sec²"}}},
         // A pair of a category that does not exist is kept as it is.
         {"[Favorites]\r\nCategory_1=Gone\r\nFrom_1=A\r\nTo_1=B\r\n", {{"Gone", "A", "B"}}},
     };

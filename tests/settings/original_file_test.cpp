@@ -51,14 +51,14 @@ TEST(OriginalFileTest, ReadsEveryKey) {
     WriteBytes(folder / "UnitConverter.INI", kOriginalFile);
     ProfileStore store(folder / "UnitConverter.INI");
     const Expectation expectations[] = {
-        {"Settings", "Custom_1", "Pferdest\xE4rke (ps)"},
-        {"Settings", "Custom_2", "Centimeters/sec\xB2"}, // the original's unquoted trailing blank is lost
+        {"Settings", "Custom_1", "Pferdestärke (ps)"},
+        {"Settings", "Custom_2", "Centimeters/sec²"}, // the original's unquoted trailing blank is lost
         {"Settings", "Custom_3", "Custom"},
         {"Settings", "LastCategory", "Volume (Dry)"},
         {"Settings", "OnTop", "true"},
         {"distance", "customunit_1", "Hand"},
         {"Distance", "CustomValue_1", "10.16000000000000"},
-        {"Pferdest\xE4rke (ps)", "CustomUnit_1", "Pferdest\xE4rke"},
+        {"Pferdestärke (ps)", "CustomUnit_1", "Pferdestärke"},
     };
     for (const Expectation& e : expectations) {
         EXPECT_EQ(store.GetProfileString(e.section, e.key, "<missing>"), e.value) << e.section << "/" << e.key;
@@ -69,7 +69,7 @@ TEST(OriginalFileTest, ReadsEveryKey) {
     EXPECT_EQ(store.GetProfileInt("Acceleration", "Visibility", 1), 7);
     EXPECT_EQ(store.GetProfileInt("Distance", "Visibility", 1), 0);
     // The section header's trailing blank is trimmed, and so is the caller's name.
-    EXPECT_EQ(store.GetProfileInt("Centimeters/sec\xB2 ", "CustomUnits", 5), 0);
+    EXPECT_EQ(store.GetProfileInt("Centimeters/sec² ", "CustomUnits", 5), 0);
     EXPECT_EQ(store.GetProfileInt("Area", "Visibility", 1), 1);
 }
 
@@ -80,7 +80,7 @@ TEST(OriginalFileTest, WritesChangeOnlyTheirLines) {
     ASSERT_TRUE(store.WriteProfileInt("SETTINGS", "precision", 3));
     ASSERT_TRUE(store.WriteProfileString("Distance", "CustomUnit_1", "Custom"));
     ASSERT_TRUE(store.WriteProfileString("Distance", "CustomValue_1", std::nullopt));
-    ASSERT_TRUE(store.WriteProfileString("Pferdest\xE4rke (ps)", "CustomUnit_2", "Ps "));
+    ASSERT_TRUE(store.WriteProfileString("Pferdestärke (ps)", "CustomUnit_2", "Ps "));
 
     std::string expected = kOriginalFile;
     auto replace = [&expected](const std::string& from, const std::string& to) {

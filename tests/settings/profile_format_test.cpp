@@ -78,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnclosedBracketOpensNoSection", "[A]\r\n[B\r\nj=2\r\n", "A", "j", "2"},
         ReadCase{"StrayLinesIgnored", "junk\r\n\r\n[A]\r\nstray text\r\n\r\nk=v\r\n", "A", "k", "v"},
         ReadCase{"Windows1252BytesPass", "[Pferdest\xE4rke (ps)]\r\nk=Centimeters/sec\xB2\r\n",
-                 "Pferdest\xE4rke (ps)", "k", "Centimeters/sec\xB2"},
-        ReadCase{"OnlyAsciiLettersFoldCase", "[\xC4]\r\nk=v\r\n", "\xE4", "k", std::string(kMissing)},
+                 "Pferdestärke (ps)", "k", "Centimeters/sec²"},
+        ReadCase{"OnlyAsciiLettersFoldCase", "[\xC4]\r\nk=v\r\n", "ä", "k", std::string(kMissing)},
         ReadCase{"NulBytesPass", "[A]\r\nk=v\0w\r\n"s, "A", "k", "v\0w"s}));
 // clang-format on
 
@@ -140,13 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"DeleteEveryDuplicateOfTheFirstSection", "[A]\r\nx=1\r\nx=2\r\n[a]\r\nx=3\r\n", "A", "x", std::nullopt,
                   "[A]\r\n[a]\r\nx=3\r\n"},
         WriteCase{"LeadingBlankQuoted", "", "A", "k", " padded", "[A]\r\nk=\" padded\"\r\n"},
-        WriteCase{"TrailingBlankQuoted", "", "A", "k", "Centimeters/sec\xB2 ", "[A]\r\nk=\"Centimeters/sec\xB2 \"\r\n"},
+        WriteCase{"TrailingBlankQuoted", "", "A", "k", "Centimeters/sec² ", "[A]\r\nk=\"Centimeters/sec\xB2 \"\r\n"},
         WriteCase{"EnclosingQuotesQuoted", "", "A", "k", "\"q\"", "[A]\r\nk=\"\"q\"\"\r\n"},
         WriteCase{"EnclosingSingleQuotesQuoted", "", "A", "k", "'q'", "[A]\r\nk=\"'q'\"\r\n"},
         WriteCase{"InnerQuotesPlain", "", "A", "k", "a\"b'", "[A]\r\nk=a\"b'\r\n"},
         WriteCase{"EmptyValue", "[A]\r\nk=1\r\n", "A", "k", "", "[A]\r\nk=\r\n"},
         WriteCase{"SectionNameWithBracketAndEquals", "", "Kilo]=pond", "k", "v", "[Kilo]=pond]\r\nk=v\r\n"},
-        WriteCase{"Windows1252SectionName", "", "Pferdest\xE4rke (ps)", "Visibility", "1",
+        WriteCase{"Windows1252SectionName", "", "Pferdestärke (ps)", "Visibility", "1",
                   "[Pferdest\xE4rke (ps)]\r\nVisibility=1\r\n"}));
 // clang-format on
 

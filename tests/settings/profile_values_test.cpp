@@ -81,8 +81,8 @@ const std::vector<std::string> kValues = {
     "a=b",
     "; not a comment",
     "[not a section]",
-    "Centimeters/sec\xB2 ",
-    "\x80\x81\xFE\xFF",
+    "Centimeters/sec² ",
+    "€\u0081þÿ", // U+0081 stands for the undefined byte 0x81
     std::string(4095, 'x'),
 };
 
@@ -103,7 +103,7 @@ TEST(ProfileRoundTripTest, EveryValueReadsBackByteForByte) {
 // (other than in ASCII letter case or surrounding blanks) must keep its own section.
 TEST(ProfileRoundTripTest, SectionNamesWithSyntaxCharactersStayApart) {
     const std::vector<std::string> names = {
-        "A", "A]", "[A", "[A]", "]A[", "A=B", "A]=B", ";A", "A;", "\"A\"", "'A'", "A ]", "]", "=", "\"", "\xC4", "\xE4",
+        "A", "A]", "[A", "[A]", "]A[", "A=B", "A]=B", ";A", "A;", "\"A\"", "'A'", "A ]", "]", "=", "\"", "Ä", "ä",
     };
     TempFolder folder;
     ProfileStore writer(folder / "a.INI");

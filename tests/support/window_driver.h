@@ -1,5 +1,5 @@
 // Drives a window of the program as a user does, naming each control by its resource number,
-// so that a behaviour test runs unchanged on every backend. Text is Windows-1252.
+// so that a behaviour test runs unchanged on every backend. Text is UTF-8.
 //
 // What a user does (typing, clicking, pressing keys) and what only the desktop knows (which
 // window is active, which control has the focus) are each backend's own: the Qt backend's is

@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/support/fixture_translation.h"
+#include "tests/support/compiled_catalogue.h"
 
 namespace ambrel {
 namespace {

@@ -15,6 +15,7 @@
 #include "platform/property_sheet.h"
 #include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
+#include "text/windows1252.h"
 #include "platform/win32/windows_api.h"
 
 namespace ambrel::platform {
@@ -70,17 +71,23 @@ protected:
     RecordingDialog dialog;
 };
 
-TEST(Win32TextTest, EveryCodePageByteCrossesToUtf16AndBack) {
-    std::string bytes;
+TEST(Win32TextTest, EveryCharacterCrossesToUtf16AndBack) {
+    // Each character of Windows-1252, Cyrillic and Japanese, and one beyond U+FFFF (a pair).
+    std::string utf8;
     for (int byte = 1; byte < 256; ++byte) {
-        bytes.push_back(static_cast<char>(byte));
+        utf8 += Windows1252ToUtf8(std::string(1, static_cast<char>(byte)));
     }
-    const std::wstring wide = WideFromCp1252(bytes);
+    utf8 += "Масса 長さ \U0001F600";
+    const std::wstring wide = WideFromUtf8(utf8);
     EXPECT_EQ(wide[0x80 - 1], L'\u20AC'); // the euro sign
     EXPECT_EQ(wide[0xE4 - 1], L'\u00E4');
-    EXPECT_EQ(Cp1252FromWide(wide), bytes);
-    // Characters the code page cannot hold, a surrogate pair among them, each become one '?'.
-    EXPECT_EQ(Cp1252FromWide(L"a\u4E00b\U0001F600c"), "a?b?c");
+    EXPECT_EQ(wide.substr(255), L"\u041C\u0430\u0441\u0441\u0430 \u9577\u3055 \U0001F600");
+    EXPECT_EQ(Utf8FromWide(wide), utf8);
+    // What is not UTF-8, and a lone surrogate, become the replacement character.
+    EXPECT_EQ(WideFromUtf8("a\xFF"
+                           "b"),
+              L"a\uFFFDb");
+    EXPECT_EQ(Utf8FromWide(std::wstring{L'a', wchar_t(0xD800), L'b'}), "a\uFFFDb");
 }
 
 TEST_F(BackendTest, TheSystemBuildsTheControlsTheTemplateAsksFor) {
@@ -108,12 +115,12 @@ TEST_F(BackendTest, SortedListsIgnoreLetterCaseAndSelectionRulesHold) {
     CListBox list;
     for (CListEntries* entries : std::initializer_list<CListEntries*>{&Bind(combo, IDC_COMBO), &Bind(list, IDC_LIST)}) {
         SCOPED_TRACE(entries == &combo ? "combo box" : "list box");
-        for (const char* text : {"beta", "Alpha", "gamma", "\xC4rger"}) {
+        for (const char* text : {"beta", "Alpha", "gamma", "Ärger"}) {
             entries->AddString(text);
         }
         EXPECT_EQ(entries->GetCount(), 4);
         EXPECT_EQ(entries->GetItemText(0), "Alpha");
-        EXPECT_EQ(entries->GetItemText(1), "\xC4rger"); // Ä sorts among the A's
+        EXPECT_EQ(entries->GetItemText(1), "Ärger"); // Ä sorts among the A's
         EXPECT_EQ(entries->GetItemText(2), "beta");
         EXPECT_EQ(entries->GetItemText(9), "");
         EXPECT_EQ(entries->GetCurSel(), -1);
@@ -174,8 +181,8 @@ TEST_F(BackendTest, TheArrowsMoveOnFromTheShownEntryAfterTheEntriesChanged) {
 
 TEST_F(BackendTest, EveryTextChangeOfAnEditBoxNotifiesUpdateThenChange) {
     CEdit edit;
-    Bind(edit, IDC_EDIT).SetWindowText("12\xBD");
-    EXPECT_EQ(edit.GetWindowText(), "12\xBD");
+    Bind(edit, IDC_EDIT).SetWindowText("12½");
+    EXPECT_EQ(edit.GetWindowText(), "12½");
     const std::vector<RecordingDialog::Notice> expected = {{IDC_EDIT, EN_UPDATE}, {IDC_EDIT, EN_CHANGE}};
     EXPECT_EQ(dialog.notices, expected);
 }
@@ -212,7 +219,7 @@ std::string TipText(::HWND tip, ::HWND control) {
     tool.uId = reinterpret_cast<UINT_PTR>(control);
     tool.lpszText = text;
     ::SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-    return Cp1252FromWide(text);
+    return Utf8FromWide(text);
 }
 
 // A tip's window is made when one of its controls first paints or the mouse first moves over
@@ -226,14 +233,14 @@ TEST(ToolTipOnWin32Test, MadeWhenItsControlFirstPaintsOrTheMouseComes) {
         const ::HWND control = Handle(dialog.GetDlgItem(IDC_EDIT));
         CToolTipCtrl tip;
         tip.SetDelayTime(TTDT_AUTOPOP, 30000);
-        tip.AddTool(*dialog.GetDlgItem(IDC_EDIT), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
+        tip.AddTool(*dialog.GetDlgItem(IDC_EDIT), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2¾)");
         tip.AddTool(*dialog.GetDlgItem(IDC_LIST), "Waits");
         EXPECT_TRUE(TipsHolding(control).empty()) << "before either";
         ::SendMessageW(control, first, 0, MAKELPARAM(3, 3));
         ::SendMessageW(control, first, 0, MAKELPARAM(4, 3));
         const std::vector<::HWND> tips = TipsHolding(control);
         ASSERT_EQ(tips.size(), 1u);
-        EXPECT_EQ(TipText(tips[0], control), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2\xBE)");
+        EXPECT_EQ(TipText(tips[0], control), "Enter a value:\r\nas 7/8 or 2+3/4 (for 2¾)");
         EXPECT_EQ(::SendMessageW(tips[0], TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 30000);
         EXPECT_EQ(::SendMessageW(tips[0], TTM_GETMAXTIPWIDTH, 0, 0), 400);
         EXPECT_TRUE(TipsHolding(Handle(dialog.GetDlgItem(IDC_LIST))).empty())
@@ -292,9 +299,8 @@ TEST(SubmenuOnWin32Test, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
     const ::HMENU options = GetSubMenu(GetMenu(window), 0);
     ASSERT_NE(options, nullptr);
 
-    SetSubmenu(
-        dialog, "&Options", "F&avorites", ID_REFRESH,
-        {{"Fish && Chips\tCtrl+1", ID_FIRST_ITEM}, {"\x80 gone", ID_FIRST_ITEM + 1, false}, {}, {"&Remove", 220}});
+    SetSubmenu(dialog, "&Options", "F&avorites", ID_REFRESH,
+               {{"Fish && Chips\tCtrl+1", ID_FIRST_ITEM}, {"€ gone", ID_FIRST_ITEM + 1, false}, {}, {"&Remove", 220}});
     ASSERT_EQ(GetMenuItemCount(options), 2);
     EXPECT_EQ(MenuText(options, 1), L"F&avorites");
     EXPECT_FALSE(Greyed(options, 1));
@@ -331,7 +337,7 @@ TEST(SubmenuOnWin32Test, AddedOnceAtThePopupsEndRefilledAndGreyedWhenEmpty) {
 }
 
 TEST(ClipboardOnWin32Test, TheTextIsUnicodeWithTheCodePagesCharacters) {
-    SetClipboardText("5 \x80 = 4.2 \xC4rger");
+    SetClipboardText("5 € = 4.2 Ärger");
     ASSERT_TRUE(OpenClipboard(nullptr));
     const auto data = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT));
     const auto* text = data ? static_cast<const wchar_t*>(GlobalLock(data)) : nullptr;

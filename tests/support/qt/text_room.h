@@ -66,7 +66,7 @@ inline int TextRoomInCell(const QListWidget& list, int row) {
 inline std::vector<std::string> CutTexts(const QWidget& window) {
     std::vector<std::string> cut;
     const auto note = [&cut](const char* kind, const QString& text) {
-        cut.push_back(std::string(kind) + " \"" + platform::ToCp1252(text) + "\"");
+        cut.push_back(std::string(kind) + " \"" + platform::Utf8Of(text) + "\"");
     };
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         if (label->isVisible() && !label->text().isEmpty() && !label->text().contains(QLatin1Char('\n')) &&

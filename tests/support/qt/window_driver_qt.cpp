@@ -79,7 +79,7 @@ Qt::KeyboardModifiers QtModifiersOf(unsigned modifiers) {
 
 // The action of the item `text` among `actions`; the test fails without one.
 QAction* ActionOf(const QList<QAction*>& actions, std::string_view text) {
-    const QString wanted = platform::FromCp1252(text);
+    const QString wanted = platform::QStringOf(text);
     for (QAction* action : actions) {
         if (!action->isSeparator() && action->text() == wanted) {
             return action;
@@ -211,7 +211,15 @@ void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
 void WindowDriver::Type(int id, std::string_view text) {
     if (QWidget* widget = ControlWidget(window_, id)) {
         widget->setFocus();
-        QTest::keyClicks(widget, platform::FromCp1252(text));
+        for (const char32_t character : platform::QStringOf(text).toUcs4()) {
+            if (character < 0x80) {
+                QTest::keyClick(widget, static_cast<char>(character)); // a key of its own
+            } else {
+                // A key of another layout, as far as the test library goes: only its text.
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                                    Qt::NoModifier);
+            }
+        }
     }
 }
 
@@ -265,7 +273,7 @@ int WindowDriver::Focused() const {
 void WindowDriver::ClickEntry(int id, std::string_view entry) {
     auto* list = qobject_cast<QListWidget*>(ControlWidget(window_, id));
     ASSERT_NE(list, nullptr) << "control " << id << " is no list";
-    const QList<QListWidgetItem*> found = list->findItems(platform::FromCp1252(entry), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = list->findItems(platform::QStringOf(entry), Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << "no entry \"" << entry << "\" in control " << id;
     list->scrollToItem(found.first());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
@@ -275,7 +283,7 @@ void WindowDriver::ClickCheckBox(int id, std::string_view entry) {
     ASSERT_EQ(KindOf(id), platform::ControlKind::ListView) << "control " << id << " is no list view";
     auto* list = qobject_cast<QListWidget*>(ControlWidget(window_, id));
     ASSERT_NE(list, nullptr) << "control " << id << " is no list";
-    const QList<QListWidgetItem*> found = list->findItems(platform::FromCp1252(entry), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = list->findItems(platform::QStringOf(entry), Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << "no item \"" << entry << "\" in control " << id;
     list->scrollToItem(found.first());
     // The box is where the list's style draws the item's check indicator.
@@ -311,7 +319,7 @@ std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::stri
     emit action->menu()->aboutToShow();
     for (const QAction* item : action->menu()->actions()) {
         entries.push_back(item->isSeparator() ? MenuEntry{"", false}
-                                              : MenuEntry{platform::ToCp1252(item->text()), item->isEnabled()});
+                                              : MenuEntry{platform::Utf8Of(item->text()), item->isEnabled()});
     }
     return entries;
 }
@@ -337,7 +345,7 @@ std::vector<platform::CString> SheetDriver::Tabs() const {
     std::vector<platform::CString> captions;
     const QTabWidget* tabs = TabsOf(sheet_);
     for (int index = 0; index < tabs->count(); ++index) {
-        captions.push_back(platform::ToCp1252(tabs->tabText(index)));
+        captions.push_back(platform::Utf8Of(tabs->tabText(index)));
     }
     return captions;
 }

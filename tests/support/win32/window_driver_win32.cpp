@@ -192,10 +192,9 @@ private:
     UINT lastPressed_ = 0;
 };
 
-// Types one character (a Windows-1252 byte): the keys that make it on the keyboard's layout,
-// or the character alone where no key (or only an AltGr combination) makes it.
-void TypeCharacter(char byte) {
-    const wchar_t character = platform::WideFromCp1252(std::string(1, byte)).front();
+// Types one UTF-16 unit: the keys that make it on the keyboard's layout, or the character alone
+// where no key (or only an AltGr combination) makes it.
+void TypeCharacter(wchar_t character) {
     const SHORT keys = VkKeyScanW(character);
     const BYTE shiftState = HIBYTE(keys); // 1 Shift, 2 Ctrl, 4 Alt
     if (keys == -1 || (shiftState & 6) != 0) {
@@ -297,7 +296,7 @@ MenuItemAt OpenAlong(const platform::CDialog& window, std::initializer_list<std:
         if (item.menu) {
             menu = GetSubMenu(item.menu, item.position);
             if (!menu) {
-                ADD_FAILURE() << "menu item \"" << platform::Cp1252FromWide(MenuText(item.menu, item.position))
+                ADD_FAILURE() << "menu item \"" << platform::Utf8FromWide(MenuText(item.menu, item.position))
                               << "\" opens no menu";
                 return {};
             }
@@ -307,7 +306,7 @@ MenuItemAt OpenAlong(const platform::CDialog& window, std::initializer_list<std:
         const int count = GetMenuItemCount(menu);
         item = {menu, -1};
         for (int position = 0; position < count && item.position < 0; ++position) {
-            if (!StateOf(menu, position).separator && platform::Cp1252FromWide(MenuText(menu, position)) == text) {
+            if (!StateOf(menu, position).separator && platform::Utf8FromWide(MenuText(menu, position)) == text) {
                 item.position = position;
             }
         }
@@ -436,8 +435,8 @@ void WhenModalOpens(std::function<void(platform::CDialog& window)> act) {
 
 void WindowDriver::Type(int id, std::string_view text) {
     if (Focus(ControlWindow(window_, id), KindOf(id) == platform::ControlKind::Edit)) {
-        for (char byte : text) {
-            TypeCharacter(byte);
+        for (const wchar_t character : platform::WideFromUtf8(text)) {
+            TypeCharacter(character);
         }
     }
 }
@@ -514,7 +513,7 @@ void WindowDriver::ClickEntry(int id, std::string_view entry) {
 void WindowDriver::ClickCheckBox(int id, std::string_view entry) {
     ASSERT_EQ(KindOf(id), platform::ControlKind::ListView) << "control " << id << " is no list view";
     const ::HWND list = ControlWindow(window_, id);
-    const std::wstring text = platform::WideFromCp1252(entry);
+    const std::wstring text = platform::WideFromUtf8(entry);
     LVFINDINFOW find{};
     find.flags = LVFI_STRING;
     find.psz = text.c_str();
@@ -543,7 +542,7 @@ void WindowDriver::ChooseMenu(std::initializer_list<std::string_view> path) {
     if (!item.menu) {
         return;
     }
-    const std::string text = platform::Cp1252FromWide(MenuText(item.menu, item.position));
+    const std::string text = platform::Utf8FromWide(MenuText(item.menu, item.position));
     ASSERT_TRUE(StateOf(item.menu, item.position).enabled) << "menu item \"" << text << "\" is disabled";
     const UINT command = GetMenuItemID(item.menu, item.position);
     ASSERT_NE(command, static_cast<UINT>(-1)) << "menu item \"" << text << "\" opens a menu";
@@ -567,9 +566,8 @@ std::vector<MenuEntry> WindowDriver::MenuEntries(std::initializer_list<std::stri
     ProcessEvents();
     for (int position = 0; position < GetMenuItemCount(menu); ++position) {
         const MenuItemState state = StateOf(menu, position);
-        entries.push_back(state.separator
-                              ? MenuEntry{"", false}
-                              : MenuEntry{platform::Cp1252FromWide(MenuText(menu, position)), state.enabled});
+        entries.push_back(state.separator ? MenuEntry{"", false}
+                                          : MenuEntry{platform::Utf8FromWide(MenuText(menu, position)), state.enabled});
     }
     return entries;
 }
@@ -609,7 +607,7 @@ std::vector<platform::CString> SheetDriver::Tabs() const {
         item.pszText = text;
         item.cchTextMax = 256;
         SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
-        captions.push_back(platform::Cp1252FromWide(item.pszText));
+        captions.push_back(platform::Utf8FromWide(item.pszText));
     }
     return captions;
 }
@@ -680,7 +678,7 @@ std::wstring WithoutMnemonics(std::wstring text) {
 // button, a list in columns each item in its column beside its check box.
 void NoteCut(::HWND control, std::vector<std::string>& cut) {
     const auto note = [&cut](const char* kind, const std::wstring& text) {
-        cut.push_back(std::string(kind) + " \"" + platform::Cp1252FromWide(text) + "\"");
+        cut.push_back(std::string(kind) + " \"" + platform::Utf8FromWide(text) + "\"");
     };
     RECT client{};
     GetClientRect(control, &client);
