@@ -23,4 +23,22 @@ std::u32string PrimaryCollationKey(std::string_view text);
 // they were added.
 bool CollatesBefore(std::string_view a, std::string_view b);
 
+// Where a new entry goes in a list kept sorted by this rule: after the last entry that does not
+// sort after it, so that equal texts stay in the order they were added. `entryAt(i)` gives the
+// text (UTF-8) of entry i of `count`.
+template <typename EntryAt>
+int SortedPosition(int count, std::string_view text, EntryAt entryAt) {
+    int low = 0;
+    int high = count;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (CollatesBefore(text, entryAt(middle))) {
+            high = middle;
+        } else {
+            low = middle + 1;
+        }
+    }
+    return low;
+}
+
 } // namespace ambrel
