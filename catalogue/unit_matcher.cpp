@@ -109,6 +109,14 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
         units.push_back({slot, catalogue.UnitNames[row][slot]});
     }
     if (NameMatch byName = MatchName(units, name); !byName.indices.empty()) return byName;
+    // The names shown in the user's language, where they differ from the English ones.
+    std::vector<std::string> shown;
+    std::vector<NamedEntry> shownUnits;
+    for (const NamedEntry& unit : units) shown.push_back(ShownUnitName(catalogue, row, unit.index));
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        if (shown[k] != units[k].name) shownUnits.push_back({units[k].index, shown[k]});
+    }
+    if (NameMatch byShownName = MatchName(shownUnits, name); !byShownName.indices.empty()) return byShownName;
 
     const std::string_view wanted = TrimTypedName(name);
     for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
