@@ -65,12 +65,12 @@ bool SortedByTheProgramsOrder(const std::vector<CString>& entries) {
 class ShownNamesTest : public MainWindowFixture {
 protected:
     void StartInGerman() {
-        german.emplace(GermanNames());
+        translation.emplace(GermanNames());
         state = SharedState();
         Start();
     }
     void RestartInEnglish() {
-        german.reset();
+        translation.reset();
         state = SharedState();
         Start();
     }
@@ -83,7 +83,7 @@ protected:
             steps);
         EXPECT_TRUE(opened) << "the sheet did not open";
     }
-    std::optional<ScopedTranslation> german;
+    std::optional<ScopedTranslation> translation; // the one in use, when there is one
 };
 
 TEST_F(ShownNamesTest, TheListsAndLabelsShowTheTranslatedNamesInTheProgramsOrder) {
@@ -113,6 +113,22 @@ TEST_F(ShownNamesTest, TheListsAndLabelsShowTheTranslatedNamesInTheProgramsOrder
     EXPECT_EQ(user.Text(IDC_LABEL_FROM), BuiltIn().UnitNames[std::size_t(*FindCategoryByName(BuiltIn(), "Area"))][1]);
     user.Pick(IDC_CATEGORY, "Länge");
     EXPECT_EQ(user.Text(IDC_LABEL_FROM), "Angstrom");
+}
+
+// Kana by code point, every hiragana before every katakana, whatever the system's locale would
+// say (which orders kana by their sound: イ before か).
+TEST_F(ShownNamesTest, JapaneseNamesSortByCodePointOnEveryBackend) {
+    WriteSettings("[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\n");
+    translation.emplace(FixtureMessages{{InContext("Distance", "Meters"), "メートル"},
+                                        {InContext("Distance", "Inches"), "インチ"},
+                                        {InContext("Distance", "Feet"), "フィート"},
+                                        {InContext("Distance", "Miles"), "マイル"},
+                                        {InContext("Distance", "Nautical miles"), "かいり"}});
+    Start();
+    const std::vector<CString> units = User().Entries(IDC_UNITS_FROM);
+    ASSERT_GE(units.size(), 5u);
+    EXPECT_EQ(std::vector<CString>(units.end() - 5, units.end()),
+              (std::vector<CString>{"かいり", "インチ", "フィート", "マイル", "メートル"}));
 }
 
 TEST_F(ShownNamesTest, TheFileKeepsEnglishNamesAndPositionsAndAnotherLanguageRestoresThem) {
