@@ -11,34 +11,43 @@ namespace {
 
 bool IsBuiltInRow(int row) { return row >= 0 && row < kBuiltInCategories; }
 
-} // namespace
-
-std::string ShownCategoryName(const Catalogue& catalogue, int row) {
+// The shown names as views of the catalogue's tables or of the translation in use: the lookups
+// below compare them without copying.
+std::string_view CategoryNameView(const Catalogue& catalogue, int row) {
     const std::string& english = catalogue.UnitNames[std::size_t(RowOrFirst(row))][0];
     if (!IsBuiltInRow(row)) return english;
-    return std::string(TranslatedIn(kCategoryNameContext, english));
+    return TranslatedIn(kCategoryNameContext, english);
 }
 
-std::string ShownUnitName(const Catalogue& catalogue, int row, int slot) {
+std::string_view UnitNameView(const Catalogue& catalogue, int row, int slot) {
     row = RowOrFirst(row);
     if (slot < 1 || slot > UnitCount(catalogue, row)) return {};
     const std::string& english = catalogue.UnitNames[std::size_t(row)][std::size_t(slot)];
     if (!IsBuiltInRow(row) || slot > catalogue.BuiltInUnitCounts[std::size_t(row)]) return english;
-    return std::string(TranslatedIn(catalogue.UnitNames[std::size_t(row)][0], english));
+    return TranslatedIn(catalogue.UnitNames[std::size_t(row)][0], english);
 }
 
+} // namespace
+
+std::string ShownCategoryName(const Catalogue& catalogue, int row) {
+    return std::string(CategoryNameView(catalogue, row));
+}
+
+std::string ShownUnitName(const Catalogue& catalogue, int row, int slot) {
+    return std::string(UnitNameView(catalogue, row, slot));
+}
+
+// From the end, so that the first match is the last one.
 std::optional<int> FindCategoryByShownName(const Catalogue& catalogue, std::string_view shown) {
-    std::optional<int> found;
-    for (int row = 0; row < kCategoryRows; ++row)
-        if (ShownCategoryName(catalogue, row) == shown) found = row;
-    return found;
+    for (int row = kCategoryRows - 1; row >= 0; --row)
+        if (CategoryNameView(catalogue, row) == shown) return row;
+    return std::nullopt;
 }
 
 std::optional<int> FindUnitByShownName(const Catalogue& catalogue, int row, std::string_view shown) {
-    std::optional<int> found;
-    for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot)
-        if (ShownUnitName(catalogue, row, slot) == shown) found = slot;
-    return found;
+    for (int slot = UnitCount(catalogue, row); slot >= 1; --slot)
+        if (UnitNameView(catalogue, row, slot) == shown) return slot;
+    return std::nullopt;
 }
 
 std::vector<int> SlotsInEnglishOrder(const Catalogue& catalogue, int row) {
