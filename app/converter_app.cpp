@@ -5,6 +5,7 @@
 #include "app/command_line.h"
 #include "app/converter_dlg.h"
 #include "app/settings_write_warning.h"
+#include "language/user_language.h"
 #include "res/resource_ids.h"
 #include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
@@ -42,8 +43,11 @@ void CConverterApp::OnFileExit() {
 
 int RunConverter(std::string_view program) {
     ProfileStore profile(DefaultProfilePath(program));
+    // Before any window: every text from here on is in the user's language.
+    UseUserLanguage(profile);
     WarnOnFirstFailedWrite(profile, std::cerr);
     SharedState state;
+    state.translations = ProgramCatalogues();
     CConverterApp app(profile, state);
     app.InitInstance();
     return kExitDone;

@@ -18,6 +18,7 @@
 #include "cli/search_listing.h"
 #include "conversion/decimal_mark.h"
 #include "conversion/with_units.h"
+#include "language/user_language.h"
 #include "program_identity.h"
 #include "settings/default_profile_path.h"
 #include "settings/path_text.h"
@@ -496,6 +497,11 @@ int RunCli(int argc, const char* const* argv, std::istream& in, std::ostream& ou
         return kOutputFailed;
     }
     return status;
+}
+
+void UseUserLanguage() {
+    const ProfileStore settings(DefaultProfilePath(kProgramName));
+    ambrel::UseUserLanguage(settings);
 }
 
 } // namespace ambrel::cli

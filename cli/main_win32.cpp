@@ -44,6 +44,7 @@ private:
 } // namespace
 
 int main() {
+    ambrel::cli::UseUserLanguage();
     const std::vector<std::string> arguments = Utf8Arguments();
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());

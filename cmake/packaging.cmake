@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place, and the Debian package built from it with CPack:
 # the two programs, the desktop entry, the icons and the metainfo named after the application
-# id, the manual pages, the companion's bash completion and the copyright file.
+# id, the compiled catalogues, the manual pages, the companion's bash completion and the
+# copyright file.
 include(GNUInstallDirs)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -52,10 +53,19 @@ if(TARGET UnitConverter)
   install(TARGETS UnitConverter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   ambrel_install_folder(${CMAKE_INSTALL_BINDIR})
   ambrel_manual_page(UnitConverter.1)
+  # English when the build folder is configured; the translations merged in when the programs
+  # are built (msgfmt finds the metainfo's rules by the name's .metainfo.xml).
   configure_file(${CMAKE_SOURCE_DIR}/dist/unit-converter.desktop.in
-                 ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop @ONLY)
+                 ${AMBREL_DIST_DIR}/english/${AMBREL_APP_ID}.desktop @ONLY)
   configure_file(${CMAKE_SOURCE_DIR}/dist/unit-converter.metainfo.xml.in
-                 ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml @ONLY)
+                 ${AMBREL_DIST_DIR}/english/${AMBREL_APP_ID}.metainfo.xml @ONLY)
+  ambrel_merge_translations(desktop ${AMBREL_DIST_DIR}/english/${AMBREL_APP_ID}.desktop
+                            ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop)
+  ambrel_merge_translations(xml ${AMBREL_DIST_DIR}/english/${AMBREL_APP_ID}.metainfo.xml
+                            ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml)
+  add_custom_target(ambrel_translated_entries ALL
+    DEPENDS ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml)
+  add_dependencies(UnitConverter ambrel_translated_entries)
   install(FILES ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${AMBREL_DIST_DIR}/${AMBREL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/applications)
@@ -65,6 +75,15 @@ if(TARGET UnitConverter)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${AMBREL_APP_ID}.png)
     ambrel_install_folder(${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+  endforeach()
+endif()
+
+# The compiled catalogues (cmake/translations.cmake), where gettext's tools and the program look
+# for them: share/locale/LANG/LC_MESSAGES/.
+if(NOT WIN32)
+  foreach(code file IN ZIP_LISTS AMBREL_TRANSLATED AMBREL_CATALOGUE_FILES)
+    install(FILES ${file} DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${code}/LC_MESSAGES)
+    ambrel_install_folder(${CMAKE_INSTALL_LOCALEDIR}/${code}/LC_MESSAGES)
   endforeach()
 endif()
 

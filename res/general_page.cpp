@@ -17,6 +17,9 @@ const DialogTemplate kGeneralPage{
         {IDC_REMEMBER_LAST, ControlKind::CheckBox, Translatable("Remember last used category and units on startup"), 15, 35, 186, 10,
          kTabStop},
         {IDC_DECIMAL_COMMA, ControlKind::CheckBox, Translatable("Decimal comma"), 15, 48, 186, 10, kTabStop},
+        {kNoControlId, ControlKind::Label, Translatable("Language:"), 15, 66, 50, 8},
+        {IDC_LANGUAGE, ControlKind::ComboBox, "", 70, 64, 120, 100, kVScroll | kTabStop},
+        {kNoControlId, ControlKind::Label, Translatable("Takes effect at the next start."), 70, 80, 160, 8},
     }};
 // clang-format on
 

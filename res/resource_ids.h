@@ -92,6 +92,7 @@ inline constexpr int IDC_REMOVE_UNIT = 1089;
 // --- General page (IDD_GENERAL) ---
 inline constexpr int IDC_ALWAYS_ON_TOP = 1088;
 inline constexpr int IDC_REMEMBER_LAST = 1090;
+inline constexpr int IDC_LANGUAGE = 1111; // "System default", the translations by name, "English"
 inline constexpr int IDC_DECIMAL_COMMA = 1112;
 
 } // namespace ambrel::res

@@ -11,9 +11,9 @@
 set -eu
 
 RUN="build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-fonts-dejavu-core"
+fonts-dejavu-core gettext"
 PACKAGE="$RUN dpkg-dev file"
-WINDOWS="build-essential cmake ninja-build python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest
+WINDOWS="build-essential cmake ninja-build gettext python3 g++-mingw-w64-x86-64-posix wine64 nsis googletest
 xvfb xauth openbox xdotool wmctrl xclip x11-utils zip"
 CHECK="$RUN libgtest-dev libgmock-dev libbenchmark-dev libx11-dev clang-format locales python3 fonts-liberation
 xvfb xauth openbox xdotool wmctrl xclip x11-utils

@@ -86,6 +86,15 @@ void WriteDecimalComma(ProfileStore& store, bool comma) {
     store.WriteProfileString(kSettingsSection, kDecimalCommaKey, comma ? "1" : "0");
 }
 
+std::string ReadLanguage(const ProfileStore& store) {
+    return store.FindProfileString(kSettingsSection, kLanguageKey).value_or("");
+}
+
+void WriteLanguage(ProfileStore& store, std::string_view code) {
+    store.WriteProfileString(kSettingsSection, kLanguageKey,
+                             code.empty() ? std::nullopt : std::optional<std::string_view>(code));
+}
+
 LastChoice ReadLastChoice(const ProfileStore& store) {
     LastChoice last;
     if (!ReadFlag(store, kRememberCategoryKey)) return last;

@@ -25,6 +25,7 @@ inline constexpr std::string_view kLastCategoryKey = "LastCategory";
 inline constexpr std::string_view kLastUnitToKey = "LastUnitTo";
 inline constexpr std::string_view kLastUnitFromKey = "LastUnitFrom";
 inline constexpr std::string_view kDecimalCommaKey = "DecimalComma";
+inline constexpr std::string_view kLanguageKey = "Language";
 
 // Each built-in category's section (named as the category): whether it is listed.
 inline constexpr std::string_view kVisibilityKey = "Visibility";
@@ -77,6 +78,12 @@ void WriteRememberLast(ProfileStore& store, bool rememberLast);
 std::optional<bool> ReadDecimalComma(const ProfileStore& store);
 // "1" or "0".
 void WriteDecimalComma(ProfileStore& store, bool comma);
+// --- The language (General page) ---
+// The code of the language the user chose ("de"); empty when the key is missing or empty: the
+// system's language.
+std::string ReadLanguage(const ProfileStore& store);
+// Writes the code; an empty one removes the key, so that the file is as if none was ever chosen.
+void WriteLanguage(ProfileStore& store, std::string_view code);
 
 // --- The last category and units ---
 struct LastChoice {

@@ -5,6 +5,7 @@
 
 #include "catalogue/catalogue.h"
 #include "conversion/format_result.h"
+#include "language/catalogue_shelf.h"
 
 namespace ambrel {
 
@@ -13,6 +14,7 @@ struct SharedState {
     ResultStyle resultStyle;             // AutoFormat with 5 decimals until the settings say otherwise
     unsigned char VisibilityTouched = 0; // set once the Visible Categories list had the focus
     bool decimalComma = false;           // the windows show and take the decimal comma
+    CatalogueShelf translations;         // the languages the General page offers; none unless set
 };
 
 } // namespace ambrel

@@ -121,7 +121,7 @@ TEST_F(PrefsTest, TabGoesThroughThePageBeforeOkAndCancel) {
         std::vector<int> order; // control numbers after the tabs, back to the tabs
     };
     const Case cases[] = {
-        {0, {IDC_ALWAYS_ON_TOP, IDC_REMEMBER_LAST, IDC_DECIMAL_COMMA, IDOK, IDCANCEL}},
+        {0, {IDC_ALWAYS_ON_TOP, IDC_REMEMBER_LAST, IDC_DECIMAL_COMMA, IDC_LANGUAGE, IDOK, IDCANCEL}},
         {1, {IDC_AUTOFORMAT, IDOK, IDCANCEL}},
         {2, {IDC_VISIBLE_LIST, IDC_DISPLAY_ALL, IDOK, IDCANCEL}},
         {3, {IDC_ADD_CATEGORY_MODE, IDC_CATEGORY_NAME, IDC_ADD_CATEGORY, IDOK, IDCANCEL}},

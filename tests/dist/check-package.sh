@@ -1,5 +1,6 @@
 #!/bin/sh
-# Checks the Debian package in BUILD-DIR as a distribution would: exactly the intended files,
+# Checks the Debian package in BUILD-DIR as a distribution would: exactly the intended files (a
+# compiled catalogue for each translation po/LINGUAS names and po/ holds),
 # dependencies that name the Qt libraries the program links, no lintian errors or warnings, and
 # from its unpacked tree: both programs' --version with no display, the desktop entry, the
 # metainfo, the manual pages and the bash completion.
@@ -17,10 +18,18 @@ step() { echo "-- $*"; }
 
 step "files of $(basename "$deb")"
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$root.files"
-if ! sort "$here/package-files.txt" | diff -u - "$root.files"; then
-  fail "the package's files differ from tests/dist/package-files.txt (- expected, + found)"
+# The fixed files, and the compiled catalogue of each translation the tree has.
+source=$(cd "$here/../.." && pwd)
+{
+  cat "$here/package-files.txt"
+  for code in $(sed 's/#.*//' "$source/po/LINGUAS"); do
+    [ -f "$source/po/$code.po" ] && echo "./usr/share/locale/$code/LC_MESSAGES/ambrel-unit-converter.mo"
+  done
+} | sort >"$root.expected"
+if ! diff -u "$root.expected" "$root.files"; then
+  fail "the package's files differ from tests/dist/package-files.txt and the translations of po/ (- expected, + found)"
 fi
-rm -f "$root.files"
+rm -f "$root.files" "$root.expected"
 
 dpkg-deb -x "$deb" "$root"
 version=$(dpkg-deb -f "$deb" Version)
@@ -57,6 +66,17 @@ done
 step "desktop entry"
 for entry in "$root"/usr/share/applications/*.desktop; do
   report=$(desktop-file-validate "$entry" 2>&1) && [ -z "$report" ] || fail "desktop-file-validate: $report"
+done
+
+step "translations of the desktop entry and the metainfo"
+# Each translation the tree has gives the entry's comment and the metainfo's summary in its
+# language (msgfmt --desktop and --xml at build time).
+for code in $(sed 's/#.*//' "$source/po/LINGUAS"); do
+  [ -f "$source/po/$code.po" ] || continue
+  grep -q "^Comment\[$code\]=" "$root"/usr/share/applications/*.desktop ||
+    fail "the desktop entry has no Comment[$code]"
+  grep -q "<summary xml:lang=\"$code\">" "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo has no summary in $code"
 done
 
 step "metainfo"

@@ -27,6 +27,13 @@ cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install 
 [ -f "$build/install_manifest.txt" ] || fail "cmake --install wrote no install_manifest.txt"
 [ -x "$prefix/bin/ambrel-convert" ] || fail "cmake --install did not install bin/ambrel-convert"
 [ -f "$prefix/share/man/man1/ambrel-convert.1.gz" ] || fail "cmake --install did not install the manual page"
+# Each translation the tree has, compiled, where gettext's tools and the program look for it.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+for code in $(sed 's/#.*//' "$source/po/LINGUAS"); do
+  [ -f "$source/po/$code.po" ] || continue
+  mo=$prefix/share/locale/$code/LC_MESSAGES/ambrel-unit-converter.mo
+  msgunfmt "$mo" >/dev/null 2>&1 || fail "cmake --install did not install a readable share/locale/$code/LC_MESSAGES/ambrel-unit-converter.mo"
+done
 # Installed twice, as after an update: the second installation creates no folder, and the
 # uninstallation still removes those the first one created.
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "the second cmake --install failed"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Keeps the naming rule of docs/architecture.md ("Names") where a grep can see it:
-# - the core (text/, catalogue/, conversion/, settings/) opens one namespace, ambrel; a header of
+# - the core (text/, catalogue/, conversion/, settings/, language/) opens one namespace, ambrel; a header of
 #   constant tables, X_..._tables.h, may hold them in ambrel::X;
 # - members of window classes (app/, preferences/, info/) are m_ + camelCase: none ends in _,
 #   and none has a type prefix (m_n..., m_str..., m_h...) beyond the ones the design fixes;
@@ -27,7 +27,7 @@ fixed_hungarian='m_nCategory|m_strInput|m_strOutput|m_hIcon'
 platform_interface='m_hWnd|m_pMainWnd|m_bSaveAndValidate|m_pDlgWnd|m_hObject|m_psh'
 
 faults=$(
-  for file in $(sources text catalogue conversion settings); do
+  for file in $(sources text catalogue conversion settings language); do
     grep -nE '^namespace [A-Za-z_:]+ \{' "$file" | sed -E 's/^([0-9]+):namespace ([A-Za-z_:]+).*/\1 \2/' |
       while read -r line name; do
         inner=${name#ambrel::}
@@ -46,7 +46,7 @@ faults=$(
       grep -vE "[ *&>]($fixed_hungarian)\$" | sed -E "s|^([0-9]+):.*[ *&>](m_[A-Za-z0-9]+)\$|$file:\1: \2 has a type prefix|"
   done
 
-  for file in $(sources text catalogue conversion settings shared cli res platform tests bench); do
+  for file in $(sources text catalogue conversion settings language shared cli res platform tests bench); do
     grep -qE 'public (platform::)?C[A-Z][A-Za-z]*' "$file" && continue # a window class's file
     grep -noE "${declaration}m_[A-Za-z0-9]+[[:space:]]*(=[^=]|;|\{)" "$file" | grep -vE "$statement" |
       sed -E 's/[[:space:]]*(=[^=]|;|\{)$//' | while IFS= read -r hit; do
@@ -63,7 +63,7 @@ faults=$(
     *_qt.* | *_win32.* | *_posix.* | *_windows.*) echo "$file: a backend folder's file with a system suffix" ;;
     esac
   done
-  for file in $(sources text catalogue conversion settings shared app preferences info res cli); do
+  for file in $(sources text catalogue conversion settings language shared app preferences info res cli); do
     case "$(basename "$file")" in *_win32.*) continue ;; esac
     grep -lE '#include [<"](windows\.h|platform/win32/windows_api\.h)[>"]' "$file" |
       sed 's|$|: includes <windows.h> but does not end in _win32|'

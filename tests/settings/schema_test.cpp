@@ -128,6 +128,22 @@ TEST_F(SchemaTest, TheDecimalCommaIsOneOrZeroAndOtherwiseUnset) {
     EXPECT_EQ(FileText(), "[Settings]\r\nFormat=2\r\nDecimalComma=0\r\n");
 }
 
+TEST_F(SchemaTest, TheLanguageIsItsCodeAndNoneRemovesTheKey) {
+    const std::pair<const char*, const char*> reads[] = {
+        {"[Settings]\r\nOnTop=TRUE\r\n", ""},
+        {"[Settings]\r\nLanguage=\r\n", ""},
+        {"[Settings]\r\nLanguage=de\r\n", "de"},
+        {"[Settings]\r\nLanguage=pt_BR\r\n", "pt_BR"},
+    };
+    for (const auto& [text, code] : reads) EXPECT_EQ(ReadLanguage(StoreOf(text)), code) << text;
+
+    ProfileStore& written = StoreOf("[Settings]\r\nOnTop=TRUE\r\n");
+    WriteLanguage(written, "fr");
+    EXPECT_EQ(FileText(), "[Settings]\r\nOnTop=TRUE\r\nLanguage=fr\r\n");
+    WriteLanguage(written, "");
+    EXPECT_EQ(FileText(), "[Settings]\r\nOnTop=TRUE\r\n") << "the system's language leaves no key behind";
+}
+
 TEST_F(SchemaTest, EachGroupWritesItsKeysInItsOrder) {
     ProfileStore& written = StoreOf("");
     Catalogue catalogue;

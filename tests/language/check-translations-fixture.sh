@@ -1,0 +1,27 @@
+#!/bin/sh
+# The completeness check on catalogues it must pass and on one fault of each kind it must
+# catch: a text left untranslated, a fuzzy one, a text of the template missing.
+# usage: tests/language/check-translations-fixture.sh SOURCE-DIR
+set -u
+here=$1/tests/language
+failures=0
+sh "$here/check-translations.sh" "$here/fixtures" >/dev/null || {
+  echo "FAIL: the complete fixture catalogues were refused"
+  failures=$((failures + 1))
+}
+for fault in "incomplete:de.po: 1 translated message, 1 untranslated message." \
+  "fuzzy:fr.po: 1 translated message, 1 fuzzy translation." \
+  "stale:de.po: 1 texts of the template missing (msgmerge it)"; do
+  folder=${fault%%:*}
+  expected="FAIL: ${fault#*:}"
+  report=$(sh "$here/check-translations.sh" "$here/$folder") && {
+    echo "FAIL: the check passed $folder/"
+    failures=$((failures + 1))
+  }
+  [ "$report" = "$expected" ] || {
+    echo "FAIL: on $folder/ the check said \"$report\", not \"$expected\""
+    failures=$((failures + 1))
+  }
+done
+[ "$failures" -eq 0 ] && echo "the check passes complete catalogues and fails each fault"
+exit "$failures"
