@@ -38,16 +38,20 @@ constexpr std::string_view kProgramName = "UnitConverter";
 std::string Usage() {
     // TRANSLATORS: the lines of the companion's usage start with "Usage: ", the command lines
     // themselves stay as they are.
-    return std::string(Translated("Usage:")) + " ambrel-convert [--settings FILE] [--format " + FormatWordsJoined("|") +
-           "] [--precision 1-9] "
-           "[--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY FROM TO VALUE\n"
-           "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
-           "[--strict] [--decimal-comma] FROM TO VALUE\n"
-           "       ambrel-convert [--settings FILE] [--decimal-comma] --list [CATEGORY]\n"
-           "       ambrel-convert [--settings FILE] --search TEXT\n"
-           "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] "
-           "[--decimal-comma] --batch\n"
-           "       ambrel-convert --help | --version\n";
+    const std::string_view usage = Translated("Usage:");
+    // The command lines after the first stand under the first one's command.
+    std::string more(TerminalColumns(usage) + 2, ' ');
+    more.front() = '\n';
+    return std::string(usage) + " ambrel-convert [--settings FILE] [--format " + FormatWordsJoined("|") +
+           "] [--precision 1-9] [--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY FROM TO VALUE" +
+           more +
+           "ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
+           "[--strict] [--decimal-comma] FROM TO VALUE" +
+           more + "ambrel-convert [--settings FILE] [--decimal-comma] --list [CATEGORY]" + more +
+           "ambrel-convert [--settings FILE] --search TEXT" + more +
+           "ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] "
+           "[--decimal-comma] --batch" +
+           more + "ambrel-convert --help | --version\n";
 }
 
 // The help's lines are at most this long where the help breaks them itself.
