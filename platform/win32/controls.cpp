@@ -278,7 +278,12 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
     Send(m_hWnd, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-int CRichEditCtrl::GetTextLength() const { return std::max(0, Result(Send(m_hWnd, WM_GETTEXTLENGTH))); }
+// In the positions the selection counts: the box keeps a line end as one character, where
+// WM_GETTEXTLENGTH counts the two of CR LF, and a character beyond U+FFFF as two UTF-16 units.
+int CRichEditCtrl::GetTextLength() const {
+    GETTEXTLENGTHEX how{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    return std::max(0, Result(Send(m_hWnd, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&how))));
+}
 
 namespace {
 

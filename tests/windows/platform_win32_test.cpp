@@ -471,6 +471,21 @@ TEST(HeadingColourOnWin32Test, TheAskedColourWhereTheBoxLetsItBeReadElseAReadabl
     }
 }
 
+// The Help box shows every script whatever the system's code page: a translated Help text is
+// Unicode (Cyrillic, kana, "2¾"), and the box keeps it as typed, set whole or put in its place.
+TEST(RichTextOnWin32Test, KeepsTextOfEveryScript) {
+    CDialog dialog(kRichDialog);
+    ASSERT_TRUE(dialog.Create());
+    CRichEditCtrl box;
+    box.Attach(dialog.GetDlgItem(IDC_RICH)->GetSafeHwnd());
+    const std::string text = "Использование 2¾ — 単位の換算 Größe";
+    box.SetWindowText(text);
+    EXPECT_EQ(box.GetWindowText(), text);
+    box.SetSel(0, -1);
+    box.ReplaceSel(text + "!", FALSE);
+    EXPECT_EQ(box.GetWindowText(), text + "!");
+}
+
 // Two pages that count what the sheet runs on them.
 class CountingPage : public CPropertyPage {
 public:
