@@ -15,6 +15,7 @@
 #include "settings/profile_document.h"
 #include "settings/profile_store.h"
 #include "tests/support/temp_folder.h"
+#include "text/windows1252.h"
 
 namespace {
 
@@ -64,14 +65,18 @@ void CheckStore(const std::string& bytes, const std::string& section, const std:
     static const std::filesystem::path file = folder / "fuzz.INI";
     ambrel::test_support::WriteBytes(file, bytes);
     ProfileStore store(file);
+    // The store speaks UTF-8 and the file Windows-1252, in which every byte is a character: the
+    // fuzzed names and value are taken as the file's bytes.
+    const std::string utf8Section = ambrel::Windows1252ToUtf8(section);
+    const std::string utf8Key = ambrel::Windows1252ToUtf8(key);
     store.GetProfileInt("Settings", "Format", 0);
-    store.GetProfileString(section, key, "fallback");
-    const bool ok = store.WriteProfileString(section, key, value);
+    store.GetProfileString(utf8Section, utf8Key, "fallback");
+    const bool ok = store.WriteProfileString(utf8Section, utf8Key, ambrel::Windows1252ToUtf8(value));
     Require(ok == Writable(section, key, value));
     if (!ok) return;
-    const std::string expected = value.substr(0, 4095);
-    Require(store.GetProfileString(section, key) == expected);
-    Require(ProfileStore(file).GetProfileString(section, key) == expected);
+    const std::string expected = ambrel::Windows1252ToUtf8(value.substr(0, 4095));
+    Require(store.GetProfileString(utf8Section, utf8Key) == expected);
+    Require(ProfileStore(file).GetProfileString(utf8Section, utf8Key) == expected);
 }
 
 } // namespace
