@@ -63,8 +63,8 @@ void PrepareSystemControls() {
         const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                                              ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&classes);
-        // The first-generation rich-text box (class "RICHEDIT") of the Help window.
-        LoadLibraryW(L"riched32.dll");
+        // The rich-text box (class "RichEdit20W") of the Help window.
+        LoadLibraryW(L"riched20.dll");
         return true;
     }();
     (void)prepared;

@@ -11,8 +11,10 @@ namespace ambrel::platform {
 
 enum class DialogPlacement { TopLevel, Child };
 
-// The class of the rich-text box (the first-generation control of riched32.dll).
-inline constexpr wchar_t kRichEditClass[] = L"RICHEDIT";
+// The class of the rich-text box: the Unicode control of riched20.dll (the first-generation
+// "RICHEDIT" of riched32.dll is an ANSI window, which turns Cyrillic and Japanese into question
+// marks).
+inline constexpr wchar_t kRichEditClass[] = L"RichEdit20W";
 
 // DWORD-aligned bytes; the caller keeps them while the dialog is created.
 std::vector<unsigned char> DialogTemplateBytes(const DialogTemplate& dialog, DialogPlacement placement);

@@ -56,7 +56,7 @@ public:
             {"&Help", std::string("&") + kOverlong + " two"},
             {"Select Units ", kOverlong},
             {"INPUT", kOverlong},
-            {"General", kOverlong},
+            {"Custom", kOverlong},
             {"Always on top", kOverlong},
             {"Cancel", kOverlong},
             {"Select the format of the results     ", std::string(kOverlong) + ", and more than that"},

@@ -766,7 +766,7 @@ void NoteCut(::HWND control, std::vector<std::string>& cut) {
             return;
         }
         if (!caption.empty() && measure.Width(caption) > room) {
-            note("button", caption);
+            note(type == BS_GROUPBOX ? "group box" : "button", caption);
         }
     } else if (kind == L"ComboBox") {
         COMBOBOXINFO info{};
