@@ -264,7 +264,12 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
     Send(m_hWnd, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-int CRichEditCtrl::GetTextLength() const { return std::max(0, Result(Send(m_hWnd, WM_GETTEXTLENGTH))); }
+// In the box's own positions, as SetSel counts them: the Unicode box keeps a line break as one
+// character, where WM_GETTEXTLENGTH counts the "\r\n" it gives back as two.
+int CRichEditCtrl::GetTextLength() const {
+    GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    return std::max(0, Result(Send(m_hWnd, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length))));
+}
 
 namespace {
 
