@@ -18,6 +18,7 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <string>
@@ -78,14 +79,19 @@ inline int TitleRoom(const QGroupBox& box) {
 }
 
 // A tab cannot show its caption whole when the tab is narrower than the caption with the
-// style's padding (an elided caption), or when it ends past the tab row's right edge (hidden
-// behind the row's end).
-inline bool TabIsCut(const QTabBar& bar, int index) {
+// style's padding (an elided caption), or when it ends past the pages' right edge: the sheet
+// would then be wider than its pages, or the tab hidden behind the row's end.
+inline bool TabIsCut(const QTabWidget& tabs, int index) {
+    const QTabBar& bar = *tabs.tabBar();
     QString caption = bar.tabText(index);
     caption.remove(QLatin1Char('&'));
     const QRect tab = bar.tabRect(index);
     const int padding = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
-    return bar.fontMetrics().horizontalAdvance(caption) + padding > tab.width() || tab.right() >= bar.width();
+    const QWidget& page = *tabs.widget(index);
+    const int pagesEnd = page.mapTo(&tabs, QPoint(page.width(), 0)).x() +
+                         tabs.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &tabs);
+    return bar.fontMetrics().horizontalAdvance(caption) + padding > tab.width() ||
+           bar.mapTo(&tabs, tab.topRight()).x() >= pagesEnd;
 }
 
 // A menu bar's item is cut when its place is empty (the toolkit moved it to the bar's extension),
@@ -128,10 +134,10 @@ inline std::vector<std::string> CutTexts(const QWidget& window) {
             note("group box", box->title());
         }
     }
-    for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
-        for (int tab = 0; bar->isVisible() && tab < bar->count(); ++tab) {
-            if (TabIsCut(*bar, tab)) {
-                note("tab", bar->tabText(tab));
+    for (const QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
+        for (int tab = 0; tabs->isVisible() && tab < tabs->count(); ++tab) {
+            if (TabIsCut(*tabs, tab)) {
+                note("tab", tabs->tabBar()->tabText(tab));
             }
         }
     }
