@@ -1,5 +1,6 @@
 #include "app/converter_dlg.h"
 
+#include "catalogue/shown_names.h"
 #include "conversion/decimal_mark.h"
 #include "conversion/format_result.h"
 #include "conversion/parse_value.h"
@@ -91,20 +92,22 @@ BOOL CConverterDlg::OnInitDialog() {
     m_comboCategory.SetCurSel(0);
 
     const LastChoice last = ReadLastChoice(store);
-    const CString name = last.category.value_or(m_comboCategory.GetWindowText());
-    int row = 0;
-    for (int candidate = 0; candidate <= kLastRow; ++candidate) {
-        if (catalogue.UnitNames[std::size_t(candidate)][0] != name) {
-            continue;
-        }
-        row = candidate;
-        if (const int entry = CategoryEntry(name); entry >= 0) {
-            m_comboCategory.SetCurSel(entry);
+    // The file names the category in English; the list shows it in the user's language.
+    int row = last.category ? 0 : FindCategoryByShownName(catalogue, m_comboCategory.GetWindowText()).value_or(0);
+    if (last.category) {
+        for (int candidate = 0; candidate <= kLastRow; ++candidate) {
+            if (catalogue.UnitNames[std::size_t(candidate)][0] != *last.category) {
+                continue;
+            }
+            row = candidate;
+            if (const int entry = CategoryEntry(candidate); entry >= 0) {
+                m_comboCategory.SetCurSel(entry);
+            }
         }
     }
     FillUnitLists(row);
-    m_listFrom.SetCurSel(last.unitFrom);
-    m_listTo.SetCurSel(last.unitTo);
+    m_listFrom.SetCurSel(EntryAtEnglishPosition(m_listFrom, row, last.unitFrom));
+    m_listTo.SetCurSel(EntryAtEnglishPosition(m_listTo, row, last.unitTo));
     m_nCategory = row;
     DoConversion();
     InitFavorites();
@@ -122,7 +125,7 @@ void CConverterDlg::FillCategoryList() {
     const Catalogue& catalogue = m_state.catalogue;
     for (int row = 0; row < kBuiltInCategories; ++row) {
         if (catalogue.CategoryVisible[std::size_t(row)] != 0) {
-            m_comboCategory.AddString(catalogue.UnitNames[std::size_t(row)][0]);
+            m_comboCategory.AddString(ShownCategoryName(catalogue, row));
         }
     }
     for (int row = kFirstCustomRow; row <= kLastRow; ++row) {
@@ -133,8 +136,9 @@ void CConverterDlg::FillCategoryList() {
     }
 }
 
-int CConverterDlg::CategoryEntry(std::string_view name) const {
+int CConverterDlg::CategoryEntry(int row) const {
     // Exact and case-sensitive, as every lookup by name: not the list's own case-blind search.
+    const std::string name = ShownCategoryName(m_state.catalogue, row);
     for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
         if (m_comboCategory.GetLBText(entry) == name) {
             return entry;
@@ -143,12 +147,35 @@ int CConverterDlg::CategoryEntry(std::string_view name) const {
     return -1;
 }
 
+int CConverterDlg::UnitEntry(const CListBox& list, int row, int slot) const {
+    const std::string name = ShownUnitName(m_state.catalogue, row, slot);
+    for (int entry = 0; entry < list.GetCount(); ++entry) {
+        if (list.GetText(entry) == name) {
+            return entry;
+        }
+    }
+    return -1;
+}
+
+int CConverterDlg::EntryAtEnglishPosition(const CListBox& list, int row, int position) const {
+    const std::optional<int> slot = SlotAtEnglishPosition(m_state.catalogue, row, position);
+    // A position no unit has clears the selection, as it always did.
+    return slot ? UnitEntry(list, row, *slot) : -1;
+}
+
+int CConverterDlg::EnglishPositionOfSelection(const CListBox& list, int row) const {
+    const int entry = list.GetCurSel();
+    const std::optional<int> slot =
+        entry < 0 ? std::nullopt : FindUnitByShownName(m_state.catalogue, row, list.GetText(entry));
+    return slot ? EnglishPosition(m_state.catalogue, row, *slot) : entry;
+}
+
 void CConverterDlg::FillUnitLists(int row) {
     const Catalogue& catalogue = m_state.catalogue;
     const int count = UnitCount(catalogue, row);
     for (int slot = 1; slot <= count; ++slot) {
-        m_listFrom.AddString(catalogue.UnitNames[std::size_t(row)][std::size_t(slot)]);
-        m_listTo.AddString(catalogue.UnitNames[std::size_t(row)][std::size_t(slot)]);
+        m_listFrom.AddString(ShownUnitName(catalogue, row, slot));
+        m_listTo.AddString(ShownUnitName(catalogue, row, slot));
     }
 }
 
@@ -163,8 +190,8 @@ void CConverterDlg::DoConversion() {
     int from = 0;
     int to = 0;
     if (count >= 1) {
-        from = FindUnitByName(catalogue, row, m_listFrom.GetText(a)).value_or(1) - 1;
-        to = FindUnitByName(catalogue, row, m_listTo.GetText(b)).value_or(1) - 1;
+        from = FindUnitByShownName(catalogue, row, m_listFrom.GetText(a)).value_or(1) - 1;
+        to = FindUnitByShownName(catalogue, row, m_listTo.GetText(b)).value_or(1) - 1;
     }
     const double value = ParseValue(ReadableDecimals(m_editInput.GetWindowText(), m_state.decimalComma));
     if (count == 0) {
@@ -176,14 +203,14 @@ void CConverterDlg::DoConversion() {
         const double result = ConvertValue(catalogue, row, from, to, value);
         m_strOutput =
             ShownDecimals(FormatResult(result, m_state.resultStyle).value_or(CString()), m_state.decimalComma);
-        m_labelFrom.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(from + 1)]);
-        m_labelTo.SetWindowText(catalogue.UnitNames[std::size_t(row)][std::size_t(to + 1)]);
+        m_labelFrom.SetWindowText(ShownUnitName(catalogue, row, from + 1));
+        m_labelTo.SetWindowText(ShownUnitName(catalogue, row, to + 1));
     }
     m_editOutput.SetWindowText(m_strOutput);
 }
 
 void CConverterDlg::OnSelchangeCategory() {
-    if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_comboCategory.GetWindowText())) {
+    if (const std::optional<int> row = FindCategoryByShownName(m_state.catalogue, m_comboCategory.GetWindowText())) {
         m_nCategory = *row;
     }
     m_nCategory = RowOrFirst(m_nCategory);
@@ -201,15 +228,14 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
     if (row < 0 || row > kLastRow) {
         return 0;
     }
-    const std::string name = m_state.catalogue.UnitNames[std::size_t(row)][0];
     switch (static_cast<CatalogueChange>(lParam)) {
     case CatalogueChange::CategoryAdded:
-        m_comboCategory.AddString(name);
+        m_comboCategory.AddString(ShownCategoryName(m_state.catalogue, row));
         break;
     case CatalogueChange::CategoryRemoved:
         // The row is free already: the list drops the entry that no longer names a category.
         for (int entry = m_comboCategory.GetCount() - 1; entry >= 0; --entry) {
-            if (!FindCategoryByName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
+            if (!FindCategoryByShownName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
                 m_comboCategory.DeleteString(entry);
             }
         }
@@ -217,7 +243,7 @@ LRESULT CConverterDlg::OnCatalogueChanged(WPARAM wParam, LPARAM lParam) {
     case CatalogueChange::UnitRemoved:
         // A category that is not listed (hidden) keeps the selection as it is; the unit lists
         // are rebuilt from the tables either way.
-        if (const int entry = CategoryEntry(name); entry >= 0) {
+        if (const int entry = CategoryEntry(row); entry >= 0) {
             m_comboCategory.SetCurSel(entry);
         }
         OnSelchangeCategory();
@@ -237,7 +263,12 @@ void CConverterDlg::OnClose() {
     {
         const ProfileBatch close(store); // the keys of the close in one replace of the file
         WriteResultStyleAndVisibility(store, m_state.resultStyle, m_state.catalogue);
-        WriteLastChoice(store, m_comboCategory.GetWindowText(), m_listTo.GetCurSel(), m_listFrom.GetCurSel());
+        // The file keeps the English name and the positions in the English lists' order.
+        const CString shown = m_comboCategory.GetWindowText();
+        const std::optional<int> row = FindCategoryByShownName(m_state.catalogue, shown);
+        WriteLastChoice(store, row ? m_state.catalogue.UnitNames[std::size_t(*row)][0] : shown,
+                        EnglishPositionOfSelection(m_listTo, m_nCategory),
+                        EnglishPositionOfSelection(m_listFrom, m_nCategory));
     }
     CDialog::OnClose();
 }

@@ -76,8 +76,15 @@ private:
     // in use (the list sorts them).
     void FillCategoryList();
     void FillUnitLists(int row);
-    // The category list's entry showing exactly `name`, or -1.
-    int CategoryEntry(std::string_view name) const;
+    // The category list's entry showing exactly the shown name of `row`, or -1.
+    int CategoryEntry(int row) const;
+    // The unit list's entry showing exactly the shown name of the unit, or -1.
+    int UnitEntry(const platform::CListBox& list, int row, int slot) const;
+    // The settings file counts the last units chosen in the order the English names sort
+    // (shown_names.h): the list's entry of the unit at such a position (-1 for none), and the
+    // position of the list's selection (-1 without one).
+    int EntryAtEnglishPosition(const platform::CListBox& list, int row, int position) const;
+    int EnglishPositionOfSelection(const platform::CListBox& list, int row) const;
     // After OK in the preferences: the category list rebuilt when the visible categories may
     // have been edited, and the value converted again in the result format now in effect.
     void ShowConfirmedPreferences();

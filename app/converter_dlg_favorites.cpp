@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/converter_dlg.h"
+#include "catalogue/shown_names.h"
 #include "conversion/with_units.h"
 #include "platform/menu.h"
 #include "platform/winapp.h"
@@ -25,6 +26,18 @@ void AppendMenuName(std::string& text, std::string_view name) {
         if (c == '&') text += '&';
         text += c;
     }
+}
+
+// A pair as the window shows its names: in the user's language where the catalogue has the
+// category and the unit, else as the file names them (a pair whose category or unit is gone).
+FavoritePair ShownNames(const Catalogue& catalogue, const FavoritePair& pair) {
+    const std::optional<int> row = FindCategoryByName(catalogue, pair.category);
+    if (!row) return pair;
+    const auto shownUnit = [&catalogue, row](const std::string& english) {
+        const std::optional<int> slot = FindUnitByName(catalogue, *row, english);
+        return slot ? ShownUnitName(catalogue, *row, *slot) : english;
+    };
+    return {ShownCategoryName(catalogue, *row), shownUnit(pair.from), shownUnit(pair.to)};
 }
 
 // "Distance: Miles -> Feet\tCtrl+1".
@@ -55,15 +68,21 @@ void CConverterDlg::ChangeFavorites(FavoritesChange change) {
 }
 
 std::optional<FavoritePair> CConverterDlg::ShownPair() const {
+    const Catalogue& catalogue = m_state.catalogue;
     const std::string from = m_labelFrom.GetWindowText();
     const std::string to = m_labelTo.GetWindowText();
     if (from.empty() || to.empty()) return std::nullopt; // a category without units
-    return FavoritePair{m_state.catalogue.UnitNames[std::size_t(m_nCategory)][0], from, to};
+    // The file keeps the pairs by English names; the labels show them in the user's language.
+    const auto english = [&catalogue, row = m_nCategory](const std::string& shown) {
+        const std::optional<int> slot = FindUnitByShownName(catalogue, row, shown);
+        return slot ? catalogue.UnitNames[std::size_t(row)][std::size_t(*slot)] : shown;
+    };
+    return FavoritePair{catalogue.UnitNames[std::size_t(m_nCategory)][0], english(from), english(to)};
 }
 
 std::optional<std::pair<UnitHit, UnitHit>> CConverterDlg::UsablePair(const FavoritePair& pair) const {
     const std::optional<int> row = FindCategoryByName(m_state.catalogue, pair.category);
-    if (!row || CategoryEntry(pair.category) < 0) return std::nullopt; // gone, or not listed
+    if (!row || CategoryEntry(*row) < 0) return std::nullopt; // gone, or not listed
     const std::optional<int> from = FindUnitByName(m_state.catalogue, *row, pair.from);
     const std::optional<int> to = FindUnitByName(m_state.catalogue, *row, pair.to);
     if (!from || !to) return std::nullopt;
@@ -73,8 +92,8 @@ std::optional<std::pair<UnitHit, UnitHit>> CConverterDlg::UsablePair(const Favor
 void CConverterDlg::RefreshFavoritesMenu() {
     std::vector<MenuItem> items;
     for (std::size_t k = 0; k < m_favorites.size(); ++k) {
-        items.push_back({FavoriteItemText(m_favorites[k], int(k) + 1), res::ID_FAVORITE_FIRST + int(k),
-                         UsablePair(m_favorites[k]).has_value()});
+        items.push_back({FavoriteItemText(ShownNames(m_state.catalogue, m_favorites[k]), int(k) + 1),
+                         res::ID_FAVORITE_FIRST + int(k), UsablePair(m_favorites[k]).has_value()});
     }
     const std::optional<FavoritePair> shown = ShownPair();
     const bool removable = shown && std::ranges::find(m_favorites, *shown) != m_favorites.end();

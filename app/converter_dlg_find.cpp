@@ -5,6 +5,7 @@
 
 #include "app/converter_dlg.h"
 #include "app/find_unit_dlg.h"
+#include "catalogue/shown_names.h"
 #include "platform/accessible_name.h"
 #include "platform/graphics.h"
 #include "res/images.h"
@@ -35,7 +36,8 @@ void CConverterDlg::OnSwapUnits() {
 void CConverterDlg::OnFindUnit() {
     std::vector<int> rows;
     for (int entry = 0; entry < m_comboCategory.GetCount(); ++entry) {
-        if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
+        if (const std::optional<int> row =
+                FindCategoryByShownName(m_state.catalogue, m_comboCategory.GetLBText(entry))) {
             rows.push_back(*row);
         }
     }
@@ -53,14 +55,13 @@ void CConverterDlg::OnFindUnit() {
 
 void CConverterDlg::ShowUnit(UnitHit unit, bool asOutput) {
     const Catalogue& catalogue = m_state.catalogue;
-    const std::string& category = catalogue.UnitNames[std::size_t(unit.row)][0];
     // A unit of the category already shown keeps the other list's unit, as a pick in the list would.
-    if (unit.row != m_nCategory || m_comboCategory.GetWindowText() != category) {
-        m_comboCategory.SetCurSel(CategoryEntry(category));
+    if (unit.row != m_nCategory || m_comboCategory.GetWindowText() != ShownCategoryName(catalogue, unit.row)) {
+        m_comboCategory.SetCurSel(CategoryEntry(unit.row));
         OnSelchangeCategory();
     }
     CListBox& list = asOutput ? m_listTo : m_listFrom;
-    const std::string& name = catalogue.UnitNames[std::size_t(unit.row)][std::size_t(unit.slot)];
+    const std::string name = ShownUnitName(catalogue, unit.row, unit.slot);
     for (int entry = 0; entry < list.GetCount(); ++entry) {
         if (list.GetText(entry) == name) {
             list.SetCurSel(entry);

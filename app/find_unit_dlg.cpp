@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "catalogue/shown_names.h"
 #include "conversion/with_units.h"
 #include "platform/accessible_name.h"
 #include "platform/ddx.h"
@@ -72,8 +73,8 @@ void CFindUnitDlg::OnTextChanged() {
     m_hits = m_search.Find(m_editText.GetWindowText());
     m_listMatches.ResetContent();
     for (const UnitHit& hit : m_hits) {
-        std::string line = m_catalogue.UnitNames[hit.row][hit.slot] + std::string(res::kFindLineSeparator) +
-                           m_catalogue.UnitNames[hit.row][0];
+        std::string line = ShownUnitName(m_catalogue, hit.row, hit.slot) + std::string(res::kFindLineSeparator) +
+                           ShownCategoryName(m_catalogue, hit.row);
         if (IsHidden(hit.row)) line += Translated(res::kFindHiddenMark);
         m_listMatches.AddString(line);
     }
@@ -98,8 +99,8 @@ void CFindUnitDlg::Choose(bool asOutput) {
     }
     const UnitHit hit = m_hits[static_cast<std::size_t>(line)];
     if (IsHidden(hit.row)) {
-        AfxMessageBox(res::HiddenCategoryNotice(WithoutSurroundingBlanks(m_catalogue.UnitNames[hit.row][hit.slot]),
-                                                m_catalogue.UnitNames[hit.row][0]),
+        AfxMessageBox(res::HiddenCategoryNotice(WithoutSurroundingBlanks(ShownUnitName(m_catalogue, hit.row, hit.slot)),
+                                                ShownCategoryName(m_catalogue, hit.row)),
                       MB_OK | MB_ICONINFORMATION);
         m_editText.SetFocus();
         return;

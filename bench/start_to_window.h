@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Last: Xlib names types and values with macros (Bool, Status, None, Success).
@@ -122,10 +123,13 @@ private:
     Atom pid_ = 0, name_ = 0, utf8_ = 0;
 };
 
-// Runs `command` (the program first) once per iteration with the environment variable
-// `variable` set to `value` when one is named, and times it until a window titled `title` shows.
+// Environment variables a run sets, each a name and its value.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Runs `command` (the program first) once per iteration with `environment` set over this
+// process's, and times it until a window titled `title` shows.
 inline void StartToWindow(benchmark::State& state, const std::vector<std::string>& command, const std::string& title,
-                          const std::string& variable = {}, const std::string& value = {}) {
+                          const Environment& environment = {}) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("needs an X server with a window manager (DISPLAY)");
         return;
@@ -143,7 +147,7 @@ inline void StartToWindow(benchmark::State& state, const std::vector<std::string
         const auto started = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
-            if (!variable.empty()) ::setenv(variable.c_str(), value.c_str(), 1);
+            for (const auto& [variable, value] : environment) ::setenv(variable.c_str(), value.c_str(), 1);
             execv(argv[0], argv.data());
             _exit(127);
         }

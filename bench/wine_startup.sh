@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the start-up benchmark of the Windows program under Wine and prints the ratio:
+# Runs the start-up benchmark of the Windows program under Wine and prints the ratios against a
+# minimal Win32 dialog, and those of the German and the Japanese start against the English one:
 #   bench/wine_startup.sh LINUX-BUILD-DIR WINDOWS-BUILD-DIR
 # On a private X server with openbox and a warmed-up prefix in the Windows build folder; the
 # figures are medians of interleaved repetitions (bench/wine_startup_bench.cpp), and the
@@ -19,7 +20,8 @@ from collections import defaultdict
 # quietest.
 medians, fastest = {}, defaultdict(lambda: float("inf"))
 for run in json.load(open(sys.argv[1]))["benchmarks"]:
-    name = run["run_name"].split("/")[0]
+    # Without Google Benchmark's suffixes: "BM_...Translated/German".
+    name = "/".join(part for part in run["run_name"].split("/") if ":" not in part and part != "manual_time")
     if run.get("aggregate_name") == "median":
         medians[name] = run["real_time"]
     elif run.get("run_type") == "iteration":
@@ -30,4 +32,10 @@ for name, what in (("BM_UnitConverterStartToWindow", "no settings file"),
     print(f"start to window under Wine, {what}: UnitConverter.exe {medians[name]:.0f} ms, minimal dialog "
           f"{medians[minimal]:.0f} ms, ratio {medians[name] / medians[minimal]:.2f} (medians); fastest "
           f"{fastest[name]:.0f} ms against {fastest[minimal]:.0f} ms, ratio {fastest[name] / fastest[minimal]:.2f}")
+english = "BM_UnitConverterStartToWindowOverUsedSettings"
+for language, code in (("German", "de"), ("Japanese", "ja")):
+    name = f"{english}Translated/{language}"
+    print(f"  in {language} (Language={code} in the file): {medians[name]:.0f} ms, ratio "
+          f"{medians[name] / medians[minimal]:.2f}; against English {medians[name] / medians[english]:.3f} "
+          f"(medians), {fastest[name] / fastest[english]:.3f} (fastest)")
 PY

@@ -8,6 +8,7 @@
 
 #include "catalogue/custom_letter_case.h"
 #include "catalogue/search_folding.h"
+#include "catalogue/shown_names.h"
 #include "catalogue/typed_name.h"
 #include "catalogue/unit_symbols.h"
 #include "text/utf8.h"
@@ -108,6 +109,14 @@ NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view na
         units.push_back({slot, catalogue.UnitNames[row][slot]});
     }
     if (NameMatch byName = MatchName(units, name); !byName.indices.empty()) return byName;
+    // The names shown in the user's language, where they differ from the English ones.
+    std::vector<std::string> shown;
+    std::vector<NamedEntry> shownUnits;
+    for (const NamedEntry& unit : units) shown.push_back(ShownUnitName(catalogue, row, unit.index));
+    for (std::size_t k = 0; k < units.size(); ++k) {
+        if (shown[k] != units[k].name) shownUnits.push_back({units[k].index, shown[k]});
+    }
+    if (NameMatch byShownName = MatchName(shownUnits, name); !byShownName.indices.empty()) return byShownName;
 
     const std::string_view wanted = TrimTypedName(name);
     for (const UnitAliasKind kind : {UnitAliasKind::Symbol, UnitAliasKind::Singular}) {
@@ -137,10 +146,15 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows, st
         for (int slot = 1; slot <= UnitCount(catalogue, row); ++slot) {
             units.push_back({row, slot});
             later.push_back(index >= rows.size());
+            // The English name and, in another language, the shown one: either finds the unit.
             const std::string& name = catalogue.UnitNames[row][slot];
-            std::string folded = FoldForSearch(name);
-            std::vector<std::size_t> starts = WordStarts(folded);
-            keys_.push_back({std::move(folded), name, std::move(starts), static_cast<int>(units.size() - 1), true});
+            const std::string shown = ShownUnitName(catalogue, row, slot);
+            for (const std::string& written : shown == name ? std::vector{name} : std::vector{name, shown}) {
+                std::string folded = FoldForSearch(written);
+                std::vector<std::size_t> starts = WordStarts(folded);
+                keys_.push_back(
+                    {std::move(folded), written, std::move(starts), static_cast<int>(units.size() - 1), true});
+            }
         }
         for (const UnitAlias& alias : BuiltInUnitAliases(row)) {
             const int unit = static_cast<int>(first) + alias.slot - 1;
@@ -154,14 +168,15 @@ UnitSearch::UnitSearch(const Catalogue& catalogue, std::span<const int> rows, st
     // Alphabetical order once, so that a search only sorts by rank.
     struct SortKey {
         std::string foldedName;
-        std::string_view name;
+        std::string name;
         std::string foldedCategory;
         auto operator<=>(const SortKey&) const = default;
     };
     std::vector<SortKey> sortKeys;
     for (const UnitHit& unit : units) {
-        const std::string& name = catalogue.UnitNames[unit.row][unit.slot];
-        sortKeys.push_back({FoldForSearch(name), name, FoldForSearch(catalogue.UnitNames[unit.row][0])});
+        std::string name = ShownUnitName(catalogue, unit.row, unit.slot);
+        std::string folded = FoldForSearch(name);
+        sortKeys.push_back({std::move(folded), std::move(name), FoldForSearch(ShownCategoryName(catalogue, unit.row))});
     }
     std::vector<int> order(units.size());
     std::iota(order.begin(), order.end(), 0);

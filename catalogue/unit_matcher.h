@@ -1,5 +1,6 @@
 // One name matcher for both programs. A typed name (Windows-1252) finds a unit of a category
-// by its exact name, else by the name ignoring letter case and surrounding blanks, else by a
+// by its exact name, else by the name ignoring letter case and surrounding blanks, else in the
+// same way by the name shown in the user's language (shown_names.h), else by a
 // conventional symbol (letter case counts: "mm" is not "Mm"), else by the singular of its name
 // (ignoring letter case). Ignoring letter case, a sharp s is "ss", as capitals spell it. The
 // ranked search finds units from partial text instead: first the units whose name or symbol
@@ -31,8 +32,8 @@ struct NamedEntry {
 // ignoring letter case and surrounding blanks.
 NameMatch MatchName(std::span<const NamedEntry> entries, std::string_view name);
 
-// A unit of `row`: exact name, name ignoring case, symbol, singular; the first that matches
-// decides. Indices are slots.
+// A unit of `row`: exact name, name ignoring case, shown name (exact, then ignoring case),
+// symbol, singular; the first that matches decides. Indices are slots.
 NameMatch MatchUnitName(const Catalogue& catalogue, int row, std::string_view name);
 
 struct UnitHit {
@@ -44,9 +45,10 @@ struct UnitHit {
 // The ranked search over the units of the given rows, as the catalogue holds them when it is
 // built. Among the units whose name or symbol starts with the text, one equal to it comes
 // first (as written before ignoring case; a one-letter name after the symbols equal to it),
-// then those whose name starts with it, then those whose symbol does. Within a rank the units
-// of `rows` come before those of `laterRows` (categories the window does not list), and each
-// stand in alphabetical order, then by category.
+// then those whose name starts with it, then those whose symbol does. A unit's name is its
+// English one and, in another language, its shown one too (shown_names.h). Within a rank the
+// units of `rows` come before those of `laterRows` (categories the window does not list), and
+// each stand in the alphabetical order of their shown names, then by category.
 class UnitSearch {
 public:
     UnitSearch(const Catalogue& catalogue, std::span<const int> rows, std::span<const int> laterRows = {});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "catalogue/search_folding.h"
+#include "catalogue/shown_names.h"
 #include "catalogue/typed_name.h"
 #include "catalogue/unit_matcher.h"
 #include "cli/candidates.h"
@@ -119,7 +120,17 @@ NameLookup LookUpCategory(const Catalogue& catalogue, std::string_view utf8Name)
     std::vector<NamedEntry> entries;
     for (const int row : CategoriesInUse(catalogue)) entries.push_back({row, catalogue.UnitNames[row][0]});
     const std::optional<std::string> name = ValidUtf8(utf8Name);
-    const NameMatch match = name ? MatchName(entries, *name) : NameMatch();
+    NameMatch match = name ? MatchName(entries, *name) : NameMatch();
+    if (match.indices.empty() && name) {
+        // The names shown in the user's language, where they differ from the English ones.
+        std::vector<std::string> shown;
+        for (const NamedEntry& entry : entries) shown.push_back(ShownCategoryName(catalogue, entry.index));
+        std::vector<NamedEntry> shownEntries;
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            if (shown[k] != entries[k].name) shownEntries.push_back({entries[k].index, shown[k]});
+        }
+        match = MatchName(shownEntries, *name);
+    }
     if (match.found()) return {match.indices.front(), {}};
     return NotFound(entries, name, match, CategoriesContaining(entries, name), utf8Name, kCategoryProblems, "");
 }

@@ -1,6 +1,7 @@
 // Finding a category or a unit from a name given in UTF-8, with the catalogue's name matcher: an
 // exact match first, else the one name that equals it ignoring letter case and surrounding
-// blanks; for a unit then its symbol or the singular of its name.
+// blanks, else the same by the name shown in the user's language; for a unit then its symbol or
+// the singular of its name. Errors name the candidates in English, as the output does.
 #pragma once
 
 #include <string>

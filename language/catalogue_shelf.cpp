@@ -1,8 +1,9 @@
 #include "language/catalogue_shelf.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "text/translation.h"
 
@@ -14,8 +15,14 @@ CatalogueShelf CataloguesInFolders(std::vector<std::filesystem::path> folders) {
             const std::filesystem::path file = folder / std::filesystem::path(std::u8string(code.begin(), code.end())) /
                                                "LC_MESSAGES" / "ambrel-unit-converter.mo";
             std::ifstream in(file, std::ios::binary);
-            if (!in) continue;
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::error_code error;
+            const std::uintmax_t size = std::filesystem::file_size(file, error);
+            if (!in || error) continue;
+            // In one read: a stream iterator's byte by byte was most of what reading a
+            // catalogue adds to a start.
+            std::string bytes(size, '\0');
+            in.read(bytes.data(), static_cast<std::streamsize>(size));
+            bytes.resize(static_cast<std::size_t>(in.gcount()));
             if (!in.bad()) return bytes;
         }
         return std::nullopt;

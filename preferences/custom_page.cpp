@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/shown_names.h"
 #include "conversion/decimal_mark.h"
 #include "platform/ddx.h"
 #include "platform/services.h"
@@ -67,7 +68,7 @@ BOOL CCustom::OnInitDialog() {
         m_categoryCombo.AddString(name);
     }
     m_categoryCombo.SetCurSel(0);
-    m_category = RowOrFirst(FindCategoryByName(m_state.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
+    m_category = RowOrFirst(FindCategoryByShownName(m_state.catalogue, m_categoryCombo.GetWindowText()).value_or(0));
     FillUnitList();
     OnMode(res::IDC_ADD_CATEGORY_MODE);
     return TRUE;
@@ -85,11 +86,16 @@ bool CCustom::OnWndMsg(const WindowMessage& message, LRESULT& result) {
     return messageMap.Dispatch(*this, message, result) || CPropertyPage::OnWndMsg(message, result);
 }
 
+CString CCustom::EnglishUnitName(const CString& shown) const {
+    const std::optional<int> slot = FindUnitByShownName(m_state.catalogue, m_category, shown);
+    return slot ? m_state.catalogue.UnitNames[m_category][*slot] : shown;
+}
+
 void CCustom::FillUnitList() {
     m_unitCombo.ResetContent();
     const int count = UnitCount(m_state.catalogue, m_category);
     for (int slot = 1; slot <= count; ++slot) {
-        m_unitCombo.AddString(m_state.catalogue.UnitNames[m_category][slot]);
+        m_unitCombo.AddString(ShownUnitName(m_state.catalogue, m_category, slot));
     }
     m_unitCombo.SetCurSel(0);
 }
@@ -119,7 +125,7 @@ void CCustom::OnMode(UINT id) {
 }
 
 void CCustom::OnSelectCategory() {
-    if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, m_categoryCombo.GetWindowText())) {
+    if (const std::optional<int> row = FindCategoryByShownName(m_state.catalogue, m_categoryCombo.GetWindowText())) {
         m_category = *row;
     }
     m_category = RowOrFirst(m_category);
@@ -143,19 +149,22 @@ void CCustom::OnAddCategory() {
     }
     const int row = outcome.index;
     NotifyMainWindow(row, CatalogueChange::CategoryAdded);
-    m_categoryCombo.AddString(m_state.catalogue.UnitNames[row][0]);
+    m_categoryCombo.AddString(ShownCategoryName(m_state.catalogue, row));
     MessageBeep(MB_ICONEXCLAMATION);
     m_categoryNameEdit.SetWindowText("");
     m_categoryNameEdit.SetFocus();
 }
 
 void CCustom::OnRemoveCategory() {
-    const CString name = m_categoryCombo.GetWindowText();
+    // The messages name the category as the list shows it; the catalogue and the file by its English name.
+    const CString shown = m_categoryCombo.GetWindowText();
+    const std::optional<int> shownRow = FindCategoryByShownName(m_state.catalogue, shown);
+    const CString name = shownRow ? m_state.catalogue.UnitNames[*shownRow][0] : shown;
     if (CategoryRemovalRefusal(m_state.catalogue, name)) {
-        MessageBox(BuiltInCategoryNotice(name), kCustomPageCaption, kInformation);
+        MessageBox(BuiltInCategoryNotice(shown), kCustomPageCaption, kInformation);
         return;
     }
-    if (MessageBox(RemoveCategoryQuestion(name), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
+    if (MessageBox(RemoveCategoryQuestion(shown), kCustomPageCaption, MB_OKCANCEL) == IDOK) {
         if (const std::optional<int> row = FindCategoryByName(m_state.catalogue, name)) {
             AsOneChange(
                 [this, &name](ProfileStore& store) { return RemoveCustomCategory(m_state.catalogue, store, name); });
@@ -169,16 +178,16 @@ void CCustom::OnRemoveCategory() {
 
 void CCustom::OnAddUnit() {
     const bool firstUnit = UnitCount(m_state.catalogue, m_category) == 0;
-    const CustomOutcome outcome = AsOneChange([this](ProfileStore& store) {
+    const CString reference = EnglishUnitName(m_unitCombo.GetWindowText());
+    const CustomOutcome outcome = AsOneChange([this, &reference](ProfileStore& store) {
         return AddCustomUnit(m_state.catalogue, store, m_category, m_unitNameEdit.GetWindowText(),
-                             ReadableDecimals(m_factorEdit.GetWindowText(), m_state.decimalComma),
-                             m_unitCombo.GetWindowText());
+                             ReadableDecimals(m_factorEdit.GetWindowText(), m_state.decimalComma), reference);
     });
     if (!outcome.ok()) {
         ShowRefusal(*outcome.refusal);
         return;
     }
-    const int position = m_unitCombo.AddString(m_state.catalogue.UnitNames[m_category][outcome.index]);
+    const int position = m_unitCombo.AddString(ShownUnitName(m_state.catalogue, m_category, outcome.index));
     if (firstUnit) {
         m_unitCombo.SetCurSel(position);
         EnableUnitControls(TRUE);
@@ -191,12 +200,13 @@ void CCustom::OnAddUnit() {
 }
 
 void CCustom::OnRemoveUnit() {
-    const CString name = m_unitCombo.GetWindowText();
+    const CString shown = m_unitCombo.GetWindowText();
+    const CString name = EnglishUnitName(shown);
     if (UnitRemovalRefusal(m_state.catalogue, m_category, name)) {
-        MessageBox(BuiltInUnitNotice(name), kCustomPageCaption, kInformation);
+        MessageBox(BuiltInUnitNotice(shown), kCustomPageCaption, kInformation);
         return;
     }
-    if (MessageBox(RemoveUnitQuestion(name), kCustomPageCaption, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK ||
+    if (MessageBox(RemoveUnitQuestion(shown), kCustomPageCaption, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK ||
         name.empty()) {
         return;
     }

@@ -41,6 +41,8 @@ public:
 
 private:
     void FillUnitList();
+    // The English name of the selected category's unit the list shows as `shown`.
+    platform::CString EnglishUnitName(const platform::CString& shown) const;
     void EnableUnitControls(platform::BOOL enable);
     void NotifyMainWindow(int row, CatalogueChange change);
 

@@ -1,5 +1,6 @@
 #include "preferences/custom_texts.h"
 
+#include "catalogue/shown_names.h"
 #include "text/translation.h"
 
 namespace ambrel {
@@ -68,8 +69,9 @@ bool IsFactorBoxCharacter(char32_t typed, bool decimalComma) {
 std::vector<std::string> CategoriesTakingUnits(const Catalogue& catalogue) {
     std::vector<std::string> names;
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        const std::string& name = catalogue.UnitNames[row][0];
-        if (RuleOfCategory(name) == ConversionRule::Factors) names.push_back(name);
+        if (RuleOfCategory(catalogue.UnitNames[row][0]) == ConversionRule::Factors) {
+            names.push_back(ShownCategoryName(catalogue, row));
+        }
     }
     for (int row = kFirstCustomRow; row < kCategoryRows; ++row) {
         const std::string& name = catalogue.UnitNames[row][0];

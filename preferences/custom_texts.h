@@ -35,7 +35,8 @@ std::string RemoveUnitQuestion(std::string_view name);
 bool IsFactorBoxCharacter(char32_t typed, bool decimalComma = false);
 
 // The categories that can take custom units: built-in rows except the two formula
-// categories (hidden ones too), then the custom rows in use. Unsorted.
+// categories (hidden ones too), then the custom rows in use, by their shown names
+// (shown_names.h). Unsorted.
 std::vector<std::string> CategoriesTakingUnits(const Catalogue& catalogue);
 
 } // namespace ambrel

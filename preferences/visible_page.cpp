@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "catalogue/shown_names.h"
 #include "platform/ddx.h"
 #include "res/resource_ids.h"
 #include "res/visible_page.h"
@@ -25,20 +26,22 @@ void CVisible::DoDataExchange(CDataExchange* dx) {
 BOOL CVisible::OnInitDialog() {
     CPropertyPage::OnInitDialog();
     m_categoryList.SetExtendedStyle(LVS_EX_CHECKBOXES);
-    // The built-in names are in ascending order already, so item i lands at index i.
+    // The list sorts the shown names; in English they are in table order, so item i is row i.
+    m_rows.clear();
     for (int row = 0; row < kBuiltInCategories; ++row) {
-        m_categoryList.InsertItem(row, m_state.catalogue.UnitNames[row][0]);
+        const int item = m_categoryList.InsertItem(row, ShownCategoryName(m_state.catalogue, row));
+        m_rows.insert(m_rows.begin() + std::clamp(item, 0, int(m_rows.size())), row);
     }
     // Every name shows whole: two names that start alike ("Concentration (Liquid)" and
     // "Concentration (Molar)") would read the same cut short.
     int widest = kNameColumnWidth;
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        widest = std::max(widest, m_categoryList.GetItemWidth(row));
+    for (int item = 0; item < kBuiltInCategories; ++item) {
+        widest = std::max(widest, m_categoryList.GetItemWidth(item));
     }
     m_categoryList.SetColumnWidth(0, widest);
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        if (m_state.catalogue.CategoryVisible[row] != 0) {
-            m_categoryList.SetCheck(row, TRUE);
+    for (int item = 0; item < kBuiltInCategories; ++item) {
+        if (m_state.catalogue.CategoryVisible[m_rows[item]] != 0) {
+            m_categoryList.SetCheck(item, TRUE);
         }
     }
     return TRUE;
@@ -67,8 +70,8 @@ void CVisible::OnOK() {
     if (m_state.VisibilityTouched != 1) {
         return;
     }
-    for (int row = 0; row < kBuiltInCategories; ++row) {
-        m_state.catalogue.CategoryVisible[row] = m_categoryList.GetCheck(row) ? 1 : 0;
+    for (int item = 0; item < kBuiltInCategories; ++item) {
+        m_state.catalogue.CategoryVisible[m_rows[item]] = m_categoryList.GetCheck(item) ? 1 : 0;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/custom_letter_case.h"
+#include "catalogue/shown_names.h"
 #include "settings/profile_document.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
@@ -45,6 +46,15 @@ bool FileCanHoldCategoryName(std::string_view name) {
 bool IsUnitNameInRow(const Catalogue& catalogue, int row, int count, std::string_view name) {
     for (int slot = 1; slot <= count; ++slot) {
         if (EqualIgnoringCase(catalogue.UnitNames[row][slot], name)) return true;
+    }
+    return false;
+}
+
+// A name the lists show in the user's language is in use as well, so that a shown name leads
+// back to one unit. Only a new unit is refused for it: a unit the file holds always loads.
+bool IsShownUnitNameInRow(const Catalogue& catalogue, int row, int count, std::string_view name) {
+    for (int slot = 1; slot <= count; ++slot) {
+        if (EqualIgnoringCase(ShownUnitName(catalogue, row, slot), name)) return true;
     }
     return false;
 }
@@ -141,8 +151,12 @@ CustomOutcome AddCustomCategory(Catalogue& catalogue, ProfileStore& store, std::
     const std::optional<std::string> bytes = Utf8ToWindows1252(typedName);
     if (!bytes) return Refuse(CustomRefusal::NameNotStorable);
     for (int row = 0; row < kCategoryRows; ++row) {
-        // Free rows count too: "custom" is taken while a row is free.
-        if (EqualIgnoringCase(catalogue.UnitNames[row][0], typedName)) return Refuse(CustomRefusal::NameExists);
+        // Free rows count too: "custom" is taken while a row is free. A name the list shows in
+        // the user's language is taken as well, so that a shown name leads back to one row.
+        if (EqualIgnoringCase(catalogue.UnitNames[row][0], typedName) ||
+            EqualIgnoringCase(ShownCategoryName(catalogue, row), typedName)) {
+            return Refuse(CustomRefusal::NameExists);
+        }
     }
     if (typedName == kFreeRowName || bytes->size() < 2 || !FileCanHoldCategoryName(*bytes)) {
         return Refuse(CustomRefusal::CategoryNameInvalid);
@@ -219,7 +233,9 @@ CustomOutcome AddCustomUnit(Catalogue& catalogue, ProfileStore& store, int row, 
         factor = ReadNumber(factorStored);
     }
 
-    if (IsUnitNameInRow(catalogue, row, count, name)) return Refuse(CustomRefusal::NameInUse);
+    if (IsUnitNameInRow(catalogue, row, count, name) || IsShownUnitNameInRow(catalogue, row, count, name)) {
+        return Refuse(CustomRefusal::NameInUse);
+    }
     if (count > 0 && !(factor > 0)) return Refuse(CustomRefusal::FactorInvalid);
 
     const int slot = count + 1;

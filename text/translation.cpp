@@ -62,17 +62,23 @@ std::optional<MessageCatalogue> MessageCatalogue::FromBytes(std::string bytes) {
 }
 
 std::optional<std::string_view> MessageCatalogue::Find(std::string_view context, std::string_view english) const {
-    std::string key;
-    if (!context.empty()) {
-        key.reserve(context.size() + 1 + english.size());
-        key.append(context).push_back(kContextSeparator);
-    }
-    key.append(english);
-    const auto at =
-        std::lower_bound(entries_.begin(), entries_.end(), std::string_view(key),
-                         [](const Entry& entry, std::string_view wanted) { return entry.original < wanted; });
+    // The original "context\x04english" compared in its two parts, without building it: the
+    // lists look up every name they show at every change.
+    const auto compare = [context, english](std::string_view original) {
+        if (context.empty()) return original.compare(english);
+        if (const int head = original.substr(0, context.size()).compare(context); head != 0) return head;
+        if (original.size() == context.size()) return -1;
+        if (original[context.size()] != kContextSeparator) {
+            return static_cast<unsigned char>(original[context.size()]) < kContextSeparator ? -1 : 1;
+        }
+        return original.substr(context.size() + 1).compare(english);
+    };
+    const auto at = std::partition_point(entries_.begin(), entries_.end(),
+                                         [&compare](const Entry& entry) { return compare(entry.original) < 0; });
     // The empty original is the catalogue's header, never a text's translation.
-    if (at == entries_.end() || at->original != key || key.empty() || at->translation.empty()) return std::nullopt;
+    if (at == entries_.end() || compare(at->original) != 0 || at->original.empty() || at->translation.empty()) {
+        return std::nullopt;
+    }
     return at->translation;
 }
 

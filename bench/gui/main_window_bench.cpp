@@ -7,12 +7,17 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
+#include "language/catalogue_shelf.h"
+#include "language/user_language.h"
 #include "bench/gui/window_fixtures.h"
 #include "settings/profile_store.h"
+#include "settings/schema.h"
 #include "tests/support/temp_folder.h"
+#include "text/translation.h"
 #include "platform/qt/handles.h"
 
 namespace ambrel {
@@ -30,11 +35,26 @@ void BM_DoConversion(benchmark::State& state) {
 BENCHMARK(BM_DoConversion)->Repetitions(5)->DisplayAggregatesOnly(true);
 
 // A typed digit and a Backspace: two keystrokes, each filtered, edited and converted, with
-// the result format of the argument (AutoFormat, or Fraction, which rounds "2.545" Inches).
-void BM_Keystroke(benchmark::State& state) {
-    bench::RunningMainWindow window;
+// the result format of the argument (AutoFormat, or Fraction, which rounds "2.545" Inches), in
+// the window of `language` ("de"; empty: English), chosen as a start chooses it.
+void Keystrokes(benchmark::State& state, std::string_view language) {
+    bench::RunningMainWindow window(language);
+    if (window.speaks != language) {
+        state.SkipWithError("the build's catalogue of this language could not be put in use");
+        return;
+    }
     window.state.resultStyle.format = static_cast<int>(state.range(0));
-    window.category()->setCurrentIndex(window.category()->findText("Distance"));
+    // By the name the list shows: the language's, or the English one where the list is not
+    // translated.
+    QComboBox* category = window.category();
+    const std::string_view distance = TranslatedIn("Category", "Distance");
+    int row = category->findText(QString::fromUtf8(distance.data(), qsizetype(distance.size())));
+    if (row < 0) row = category->findText("Distance");
+    if (row < 0) {
+        state.SkipWithError("the category list does not show Distance");
+        return;
+    }
+    category->setCurrentIndex(row);
     window.dialog->OnSelchangeCategory();
     QLineEdit* input = window.input();
     input->setText("2.54");
@@ -45,7 +65,22 @@ void BM_Keystroke(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 2);
 }
+
+void BM_Keystroke(benchmark::State& state) { Keystrokes(state, {}); }
 BENCHMARK(BM_Keystroke)->Arg(kAutoFormat)->Arg(kFraction)->Repetitions(5)->DisplayAggregatesOnly(true);
+
+// The same with a translation in use: its texts are looked up as the window shows them.
+void BM_KeystrokeTranslated(benchmark::State& state, const char* language) { Keystrokes(state, language); }
+BENCHMARK_CAPTURE(BM_KeystrokeTranslated, German, "de")
+    ->Arg(kAutoFormat)
+    ->Arg(kFraction)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK_CAPTURE(BM_KeystrokeTranslated, Japanese, "ja")
+    ->Arg(kAutoFormat)
+    ->Arg(kFraction)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 void BM_CategoryChangeToPower(benchmark::State& state) {
     bench::RunningMainWindow window;
@@ -58,10 +93,19 @@ void BM_CategoryChangeToPower(benchmark::State& state) {
 }
 BENCHMARK(BM_CategoryChangeToPower)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
+// From the settings file's language to the window's first paint, in English or in `language`
+// ("de"), its catalogue read and put in use as a start does: what the translation adds to the
+// part of a start the program decides.
+void BuildAndShowToFirstPaint(benchmark::State& state, std::string_view language) {
     test_support::TempFolder folder;
     ProfileStore profile(folder / "UnitConverter.INI");
+    if (!language.empty()) WriteLanguage(profile, language);
+    const CatalogueShelf shelf = CataloguesBeside(AMBREL_BUILT_CONVERTER);
     for (auto _ : state) {
+        if (UseUserLanguage(profile, {}, shelf) != language) {
+            state.SkipWithError("the build's catalogue of this language could not be put in use");
+            break;
+        }
         SharedState shared;
         CConverterApp app(profile, shared);
         CConverterDlg dialog(shared);
@@ -77,10 +121,25 @@ void BM_BuildAndShowToFirstPaint(benchmark::State& state) {
         state.PauseTiming();
         window->removeEventFilter(&watcher);
         app.m_pMainWnd = nullptr;
+        UseCatalogue(std::nullopt);
         state.ResumeTiming();
     }
 }
+
+void BM_BuildAndShowToFirstPaint(benchmark::State& state) { BuildAndShowToFirstPaint(state, {}); }
 BENCHMARK(BM_BuildAndShowToFirstPaint)->Repetitions(5)->DisplayAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+void BM_BuildAndShowToFirstPaintTranslated(benchmark::State& state, const char* language) {
+    BuildAndShowToFirstPaint(state, language);
+}
+BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, German, "de")
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, Japanese, "ja")
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace ambrel

@@ -19,7 +19,7 @@
 #include "platform/qt/handles.h"
 #include "platform/qt/qt_text.h"
 #include "platform/dialog_template.h"
-#include "platform/qt/sorted_text.h"
+#include "text/collation.h"
 
 namespace ambrel::platform {
 namespace {
@@ -229,23 +229,12 @@ int CListEntries::AddString(std::string_view text) {
     if (!entries.valid()) {
         return -1;
     }
-    const QString value = QStringOf(text);
     int index = entries.count();
     if (IsSorted(WidgetOf(m_hWnd))) {
-        // After the last entry that does not sort after the new one.
-        int low = 0;
-        int high = entries.count();
-        while (low < high) {
-            const int middle = low + (high - low) / 2;
-            if (SortsBefore(value, entries.text(middle))) {
-                high = middle;
-            } else {
-                low = middle + 1;
-            }
-        }
-        index = low;
+        // The program's own order, never the toolkit's or the locale's.
+        index = SortedPosition(entries.count(), text, [&entries](int entry) { return Utf8Of(entries.text(entry)); });
     }
-    entries.insert(index, value);
+    entries.insert(index, QStringOf(text));
     return index;
 }
 
@@ -333,15 +322,11 @@ int CListCtrl::InsertItem(int index, std::string_view text) {
         return -1;
     }
     const QSignalBlocker blocker(list);
-    const QString value = QStringOf(text);
     int at = std::clamp(index, 0, list->count());
     if (IsSorted(list)) {
-        at = 0;
-        while (at < list->count() && !SortsBefore(value, list->item(at)->text())) {
-            ++at;
-        }
+        at = SortedPosition(list->count(), text, [list](int entry) { return Utf8Of(list->item(entry)->text()); });
     }
-    auto* item = new QListWidgetItem(value);
+    auto* item = new QListWidgetItem(QStringOf(text));
     if (checkBoxes_) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);

@@ -9,6 +9,7 @@
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_properties.h"
 #include "platform/win32/windows_api.h"
+#include "text/collation.h"
 
 namespace ambrel::platform {
 namespace {
@@ -42,6 +43,11 @@ const EntryMessages& MessagesOf(HWND window) {
 }
 
 int Result(LRESULT result) { return result < 0 ? -1 : static_cast<int>(result); }
+
+bool IsSorted(HWND window) {
+    const ::HWND control = Handle(window);
+    return control && GetPropW(control, kSortedProperty) != nullptr;
+}
 
 // The list's keyboard caret, where Home and the arrows start from, is kept on the selected
 // entry, or on the first with none. The system moves the selection, not the caret, when an
@@ -124,7 +130,13 @@ int CListEntries::SetCurSel(int index) {
 
 int CListEntries::AddString(std::string_view text) {
     const std::wstring wide = WideFromUtf8(text);
-    const int added = Result(Send(m_hWnd, MessagesOf(m_hWnd).add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
+    const EntryMessages& messages = MessagesOf(m_hWnd);
+    const int added = IsSorted(m_hWnd)
+                          ? Result(Send(m_hWnd, messages.insert,
+                                        static_cast<WPARAM>(SortedPosition(
+                                            GetCount(), text, [this](int entry) { return GetItemText(entry); })),
+                                        reinterpret_cast<LPARAM>(wide.c_str())))
+                          : Result(Send(m_hWnd, messages.add, 0, reinterpret_cast<LPARAM>(wide.c_str())));
     // Without a selection the caret is on the first entry still (emptying the list, clearing the
     // selection and removing entries put it there): a list refilled at every key is spared more.
     KeepCaretOnSelection(m_hWnd);
@@ -203,7 +215,9 @@ int CListCtrl::InsertItem(int index, std::string_view text) {
     std::wstring wide = WideFromUtf8(text);
     LVITEMW item{};
     item.mask = LVIF_TEXT;
-    item.iItem = index;
+    item.iItem = IsSorted(m_hWnd)
+                     ? SortedPosition(GetItemCount(), text, [this](int entry) { return GetItemText(entry); })
+                     : index;
     item.pszText = wide.data();
     return Result(Send(m_hWnd, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
 }

@@ -279,6 +279,9 @@ void DialogWindow::AddControl(const ControlTemplate& control, ::HWND controlWind
     if (control.kind == ControlKind::ListView) {
         TakeFocusOnClick(controlWindow);
     }
+    if (control.style & kSorted) {
+        SetPropW(controlWindow, kSortedProperty, reinterpret_cast<HANDLE>(1));
+    }
     items_.Add(control.id, reinterpret_cast<HWND>(controlWindow));
 }
 

@@ -72,13 +72,14 @@ ControlClass ClassOf(const ControlTemplate& control) {
                     ((style & kMultiline) ? ES_MULTILINE : 0u),
                 border, 0x0081, nullptr};
     case ControlKind::ComboBox:
-        return {CBS_DROPDOWNLIST | ((style & kSorted) ? CBS_SORT : 0u), 0, 0x0085, nullptr};
+        // kSorted is the backend's own insertion (kSortedProperty), never CBS_SORT or LBS_SORT.
+        return {CBS_DROPDOWNLIST, 0, 0x0085, nullptr};
     case ControlKind::ListBox:
         // The scroll bar stays (disabled while everything fits): a list refilled at each key
         // (Find Unit) would otherwise change its frame twice a key, and under Wine the window
         // then shows its changes one event late.
-        return {LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | ((style & kSorted) ? LBS_SORT : 0u) |
-                    ((style & kNotify) ? LBS_NOTIFY : 0u) | ((style & kVScroll) ? LBS_DISABLENOSCROLL : 0u),
+        return {LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | ((style & kNotify) ? LBS_NOTIFY : 0u) |
+                    ((style & kVScroll) ? LBS_DISABLENOSCROLL : 0u),
                 border, 0x0083, nullptr};
     case ControlKind::ListView:
         return {LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE, 0, WC_LISTVIEWW};

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tests/cli/companion_run.h"
+#include "tests/support/fixture_translation.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/temp_folder.h"
 #ifdef _WIN32
@@ -279,6 +280,36 @@ TEST_F(CliTest, UnknownAndAmbiguousNamesNameTheCandidates) {
     // Exact names still win over the looser match.
     EXPECT_EQ(Cli({" Fruit", "A", "B", "1"}).err.find("ambiguous category"), std::string::npos);
     EXPECT_EQ(Cli({"Tools", " Span", "Span ", "3"}).out, "2\n");
+}
+
+// With a translation in use, every place that takes a name also takes the name the windows
+// show in that language (case-blind, as the English ones), beside the English names and the
+// symbols; what the companion prints stays English.
+TEST_F(CliTest, TheShownNamesOfTheLanguageAreTakenAndTheOutputStaysEnglish) {
+    const test_support::ScopedTranslation russian({
+        {test_support::InContext("Category", "Distance"), "Расстояние"},
+        {test_support::InContext("Distance", "Miles"), "Мили"},
+        {test_support::InContext("Distance", "Kilometers"), "Километры"},
+        {test_support::InContext("Distance", "Meters"), "Метры"},
+    });
+    const OutputCase cases[] = {
+        {{"Расстояние", "Мили", "Километры", "1"}, "1.609344\n"},
+        {{"  расстояние ", "МИЛИ", "километры", "1"}, "1.609344\n"},
+        {{"Distance", "Мили", "km", "1"}, "1.609344\n"},
+        {{"Мили", "Километры", "1"}, "1.609344\n"},
+        {{"--with-units", "Расстояние", "Километры", "Метры", "2"}, "2 Kilometers = 2000 Meters\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(Described(run), "status 0\nout:\n" + c.out + "err:\n") << c.arguments[c.arguments.size() - 3];
+    }
+    const Outcome batch = Cli({"--batch"}, "Расстояние\tМили\tКилометры\t1\nрасстояние\tмили\tЛиги\t1\n");
+    const std::vector<std::string> lines = Lines(batch.out);
+    ASSERT_EQ(lines.size(), 2u) << batch.out;
+    EXPECT_EQ(lines[0], "1.609344");
+    EXPECT_TRUE(lines[1].starts_with("error: unknown unit \"Лиги\" in category \"Distance\"; candidates: "))
+        << lines[1];
+    EXPECT_EQ(Lines(Cli({"--search", "мили"}).out).at(0), "Miles\tDistance");
 }
 
 TEST_F(CliTest, BadUsagePrintsTheUsage) {

@@ -164,6 +164,44 @@ class ConverterOnTheDesktop(unittest.TestCase):
                                                 check=run.check_running), "2,5")
             self.assertEqual(self.close_and_read(run, window), CLOSE_KEYS)
 
+    def german(self):
+        """German texts and numbers by the environment alone."""
+        return self.comma_locale()
+
+    def english(self):
+        return {"LC_ALL": None, "LC_NUMERIC": None, "LANGUAGE": None, "LANG": "C.UTF-8"}
+
+    def copy_output(self, run):
+        x_desktop.set_clipboard("before")
+        x_desktop.wait_for("the clipboard to hold the text set before the copy",
+                           lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
+        x_desktop.keys("alt+c")
+
+        def copied():
+            text = x_desktop.clipboard()
+            return text if text not in (None, "before") else None
+
+        return x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
+                                  check=run.check_running)
+
+    def test_a_file_written_in_german_restores_the_same_choice_in_english(self):
+        with self.converter(MILES_TO_KILOMETERS, environment=self.german()) as (run, window):
+            # The German lists show Meilen and Kilometer in other places than the English ones.
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "comma", "5")
+            self.assertEqual(self.copy_output(run), "4,02336")
+            x_desktop.keys("ctrl+d")
+            run.wait_settings("the pair in section Favorites",
+                              lambda entries: FAVORITE_KEYS == [e for e in entries if e[0].startswith("Favorites/")])
+            german = self.close_and_read(run, window)
+            kept = run.settings_path.read_bytes()
+        for key in (("Settings/LastCategory", "Distance"), ("Settings/LastUnitFrom", "13"),
+                    ("Settings/LastUnitTo", "9")):
+            self.assertIn(key, german)
+        with self.converter(kept, environment=self.english()) as (run, window):
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "1")
+            self.assertEqual(self.copy_output(run), "1.609344")
+            self.assertEqual(self.close_and_read(run, window), german)
+
     def test_after_each_accelerator_the_next_key_types_into_the_input_box(self):
         with self.converter() as (run, _):
             # From the category box past both unit lists into the input box: "2+3/4" typed.

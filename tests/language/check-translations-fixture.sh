@@ -1,6 +1,6 @@
 #!/bin/sh
 # The completeness check on catalogues it must pass and on one fault of each kind it must
-# catch: a text left untranslated, a fuzzy one.
+# catch: a text left untranslated, a fuzzy one, a text of the template missing.
 # usage: tests/language/check-translations-fixture.sh SOURCE-DIR
 set -u
 here=$1/tests/language
@@ -10,7 +10,8 @@ sh "$here/check-translations.sh" "$here/fixtures" >/dev/null || {
   failures=$((failures + 1))
 }
 for fault in "incomplete:de.po: 1 translated message, 1 untranslated message." \
-  "fuzzy:fr.po: 1 translated message, 1 fuzzy translation."; do
+  "fuzzy:fr.po: 1 translated message, 1 fuzzy translation." \
+  "stale:de.po: 1 texts of the template missing (msgmerge it)"; do
   folder=${fault%%:*}
   expected="FAIL: ${fault#*:}"
   report=$(sh "$here/check-translations.sh" "$here/$folder") && {

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every catalogue of a folder is complete: `msgfmt --check --statistics` accepts it and counts
-# only translated messages (no untranslated and no fuzzy ones). A folder without catalogues
-# passes.
+# only translated messages (no untranslated and no fuzzy ones), and where the folder holds the
+# template, the catalogue translates every text of it (`msgcmp`: none merged in and left out). A
+# folder without catalogues passes.
 # usage: tests/language/check-translations.sh PO-DIR
 set -u
 failures=0
@@ -19,7 +20,16 @@ for po in "$1"/*.po; do
       echo "FAIL: $(basename "$po"): $counts"
       failures=$((failures + 1))
       ;;
-    *" translated message"*) echo "$(basename "$po"): $counts" ;;
+    *" translated message"*)
+      template="$1/ambrel-unit-converter.pot"
+      if [ -f "$template" ] && ! msgcmp "$po" "$template" >/dev/null 2>&1; then
+        missing=$(msgcmp "$po" "$template" 2>&1 | grep -c "used but not defined")
+        echo "FAIL: $(basename "$po"): $missing texts of the template missing (msgmerge it)"
+        failures=$((failures + 1))
+      else
+        echo "$(basename "$po"): $counts"
+      fi
+      ;;
     *)
       echo "FAIL: $(basename "$po"): no statistics from msgfmt: $statistics"
       failures=$((failures + 1))

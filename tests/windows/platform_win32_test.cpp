@@ -95,8 +95,10 @@ TEST(Win32TextTest, EveryCharacterCrossesToUtf16AndBack) {
 
 TEST_F(BackendTest, TheSystemBuildsTheControlsTheTemplateAsksFor) {
     const auto style = [this](int id) { return GetWindowLongPtrW(Handle(dialog.GetDlgItem(id)), GWL_STYLE); };
-    EXPECT_EQ(style(IDC_COMBO) & (CBS_DROPDOWNLIST | CBS_SORT), CBS_DROPDOWNLIST | CBS_SORT);
-    EXPECT_EQ(style(IDC_LIST) & (LBS_SORT | LBS_NOTIFY), LBS_SORT | LBS_NOTIFY);
+    // A sorted list is sorted by the backend in the program's own order: the system's sorting
+    // follows the system's locale, not the program's language.
+    EXPECT_EQ(style(IDC_COMBO) & (CBS_DROPDOWNLIST | CBS_SORT), CBS_DROPDOWNLIST);
+    EXPECT_EQ(style(IDC_LIST) & (LBS_SORT | LBS_NOTIFY), LBS_NOTIFY);
     EXPECT_EQ(style(IDC_PLAIN_LIST) & (LBS_SORT | LBS_NOTIFY), 0);
     EXPECT_EQ(style(IDC_HIDDEN_DEFAULT) & (WS_VISIBLE | WS_DISABLED | BS_DEFPUSHBUTTON),
               WS_DISABLED | BS_DEFPUSHBUTTON);
@@ -140,6 +142,24 @@ TEST_F(BackendTest, SortedListsIgnoreLetterCaseAndSelectionRulesHold) {
     }
     // Adding, selecting and deleting by program notify nobody.
     EXPECT_TRUE(dialog.notices.empty());
+}
+
+// The order is the program's own, whatever the system's locale: Latin with a hyphen before a
+// letter, Cyrillic by its alphabet with ё beside е, hiragana before katakana by code point.
+TEST_F(BackendTest, SortedListsFollowTheProgramsOrderInEveryScript) {
+    CComboBox combo;
+    CListBox list;
+    CListBox plain;
+    const std::vector<CString> added = {"Ель", "coal", "Ёмкость", "グラム", "co-op", "Жидкость", "アール", "かい"};
+    const std::vector<CString> sorted = {"co-op", "coal", "Ель", "Ёмкость", "Жидкость", "かい", "アール", "グラム"};
+    for (CListEntries* entries : std::initializer_list<CListEntries*>{&Bind(combo, IDC_COMBO), &Bind(list, IDC_LIST),
+                                                                      &Bind(plain, IDC_PLAIN_LIST)}) {
+        for (const CString& text : added) entries->AddString(text);
+        std::vector<CString> shown;
+        for (int entry = 0; entry < entries->GetCount(); ++entry) shown.push_back(entries->GetItemText(entry));
+        EXPECT_EQ(shown, entries == &plain ? added : sorted) << (entries == &combo ? "combo box" : "list box");
+        entries->ResetContent();
+    }
 }
 
 // The arrow keys move on from the entry a list shows selected, however its entries changed by
