@@ -14,8 +14,10 @@ out=$(mkdir -p "$1" && cd "$1" && pwd)
 cd "$root"
 mkdir -p "$out/linux" "$out/windows" docs/languages
 
+# The pictures are written whether or not the test's checks pass: they show what failed.
+checked=0
 sh tests/xserver/with-x-session.sh env AMBREL_SCREENSHOT_DIR="$out/linux" QT_QPA_PLATFORM=xcb \
-  build/tests/gui/test_gui --gtest_filter='EveryTranslation/LanguageScreenshotsTest.*'
+  build/tests/gui/test_gui --gtest_filter='EveryTranslation/LanguageScreenshotsTest.*' || checked=1
 
 locales=build-windows/locale
 for catalogue in "$locales"/*/LC_MESSAGES/ambrel-unit-converter.mo; do
@@ -30,3 +32,4 @@ for catalogue in "$locales"/*/LC_MESSAGES/ambrel-unit-converter.mo; do
   cp "$out/windows/$code-main-window-windows.png" "docs/languages/$code-main-window-windows.png"
 done
 echo "pictures in $out; main windows in docs/languages/"
+[ "$checked" -eq 0 ] || { echo "the Linux windows' checks failed (above)" >&2; exit 1; }
