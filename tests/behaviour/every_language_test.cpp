@@ -5,7 +5,6 @@
 // translates it, and show every text whole in the backend's own fonts.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -118,12 +117,13 @@ public:
         }
     }
 
-    void CheckPreferences(const std::function<void(CPropSheet&)>& thenClose) const {
+    // The sheet's caption, tabs and buttons, each page brought up by its tab; left with OK.
+    void CheckPreferences() const {
         const bool opened = DriveModal<CPropSheet>(
             [this] {
                 user_.ChooseMenu({shown_("&Options"), shown_("Preferences              ")});
             },
-            [this, &thenClose](CPropSheet& sheet) {
+            [this](CPropSheet& sheet) {
                 EXPECT_EQ(sheet.GetWindowText(), shown_("Preferences"));
                 const std::vector<const DialogTemplate*> pages = {&kGeneralPage, &kResultsPage, &kVisiblePage,
                                                                   &kCustomPage};
@@ -141,7 +141,7 @@ public:
                     // The sheet's own texts (tabs, buttons) with the page in front.
                     EXPECT_EQ(buttons.CutTexts(), Texts{}) << "the sheet on " << pages[std::size_t(tab)]->caption;
                 }
-                thenClose(sheet);
+                WindowDriver(sheet).Click(IDOK);
             });
         EXPECT_TRUE(opened) << "Preferences did not open";
     }
@@ -248,7 +248,7 @@ protected:
         const WindowDriver user = User();
         const EveryWindow windows(user, shown);
         windows.CheckMainWindowAndMenus(*dialog);
-        windows.CheckPreferences([](CPropSheet& sheet) { WindowDriver(sheet).Click(IDOK); });
+        windows.CheckPreferences();
         windows.CheckFindUnit();
         windows.CheckAbout();
         windows.CheckHelp();
