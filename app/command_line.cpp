@@ -9,6 +9,7 @@
 #include "settings/path_text.h"
 #include "text/placeholders.h"
 #include "text/translation.h"
+#include "text/utf8.h"
 
 namespace ambrel {
 namespace {
@@ -82,9 +83,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 }
 
 std::string UsageText() {
-    return std::string(Translated("Usage:")) +
-           " UnitConverter [TOOLKIT OPTION]...\n"
-           "       UnitConverter --help | --version\n";
+    const std::string_view usage = Translated("Usage:");
+    // The second command line stands under the first one's command.
+    return std::string(usage) + " UnitConverter [TOOLKIT OPTION]...\n" + std::string(TerminalColumns(usage) + 1, ' ') +
+           "UnitConverter --help | --version\n";
 }
 
 namespace {

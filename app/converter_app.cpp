@@ -41,10 +41,13 @@ void CConverterApp::OnFileExit() {
     }
 }
 
-int RunConverter(std::string_view program) {
-    ProfileStore profile(DefaultProfilePath(program));
-    // Before any window: every text from here on is in the user's language.
-    UseUserLanguage(profile);
+std::unique_ptr<ProfileStore> SettingsInUserLanguage(std::string_view program) {
+    auto profile = std::make_unique<ProfileStore>(DefaultProfilePath(program));
+    UseUserLanguage(*profile);
+    return profile;
+}
+
+int RunConverter(ProfileStore& profile) {
     WarnOnFirstFailedWrite(profile, std::cerr);
     SharedState state;
     state.translations = ProgramCatalogues();

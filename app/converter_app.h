@@ -2,8 +2,10 @@
 // File > Exit.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
+#include "settings/profile_store.h"
 #include "shared/shared_state.h"
 #include "platform/winapp.h"
 
@@ -23,8 +25,13 @@ private:
     SharedState& m_state;
 };
 
-// What both entry files do once the toolkit runs: the settings file named after `program`, its
-// refused writes said, the main window run; the process's exit status.
-int RunConverter(std::string_view program);
+// What both entry files do first: the settings file named after `program`, and the user's
+// language put in use from it (its Language, else the system's list), so that all the program
+// says, its answer to --help included, is in that language.
+std::unique_ptr<ProfileStore> SettingsInUserLanguage(std::string_view program);
+
+// What both entry files do once the toolkit runs: the settings' refused writes said, the main
+// window run; the process's exit status.
+int RunConverter(ProfileStore& profile);
 
 } // namespace ambrel

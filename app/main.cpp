@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     if (argc > 0) {
         gProgram = argv[0];
     }
+    const auto settings = ambrel::SettingsInUserLanguage(gProgram);
     const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(argc, argv);
     if (const std::optional<int> status = ambrel::AnswerWithoutWindow(commandLine, gProgram)) {
         return *status;
@@ -96,5 +97,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", qPrintable(message));
     }
 
-    return ambrel::RunConverter(gProgram);
+    return ambrel::RunConverter(*settings);
 }

@@ -46,9 +46,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
         argv.push_back(argument.c_str());
     }
     const std::string program = ProgramPath();
+    const auto settings = ambrel::SettingsInUserLanguage(program);
     const ambrel::CommandLine commandLine = ambrel::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
     if (const std::optional<int> status = ambrel::AnswerWithoutWindow(commandLine, program)) {
         return *status;
     }
-    return ambrel::RunConverter(program);
+    return ambrel::RunConverter(*settings);
 }

@@ -38,41 +38,51 @@ constexpr std::string_view kProgramName = "UnitConverter";
 std::string Usage() {
     // TRANSLATORS: the lines of the companion's usage start with "Usage: ", the command lines
     // themselves stay as they are.
-    return std::string(Translated("Usage:")) + " ambrel-convert [--settings FILE] [--format " + FormatWordsJoined("|") +
-           "] [--precision 1-9] "
-           "[--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY FROM TO VALUE\n"
-           "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
-           "[--strict] [--decimal-comma] FROM TO VALUE\n"
-           "       ambrel-convert [--settings FILE] [--decimal-comma] --list [CATEGORY]\n"
-           "       ambrel-convert [--settings FILE] --search TEXT\n"
-           "       ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] "
-           "[--decimal-comma] --batch\n"
-           "       ambrel-convert --help | --version\n";
+    const std::string_view usage = Translated("Usage:");
+    // The command lines after the first stand under the first one's command.
+    std::string more(TerminalColumns(usage) + 2, ' ');
+    more.front() = '\n';
+    return std::string(usage) + " ambrel-convert [--settings FILE] [--format " + FormatWordsJoined("|") +
+           "] [--precision 1-9] [--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY FROM TO VALUE" +
+           more +
+           "ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--with-units] "
+           "[--strict] [--decimal-comma] FROM TO VALUE" +
+           more + "ambrel-convert [--settings FILE] [--decimal-comma] --list [CATEGORY]" + more +
+           "ambrel-convert [--settings FILE] --search TEXT" + more +
+           "ambrel-convert [--settings FILE] [--format ...] [--precision ...] [--denominator D] [--strict] "
+           "[--decimal-comma] --batch" +
+           more + "ambrel-convert --help | --version\n";
 }
 
 // The help's lines are at most this long where the help breaks them itself.
 constexpr std::size_t kHelpWidth = 85;
 constexpr std::size_t kOptionIndent = 19;
 
-// "  --format F       " and the text, broken at its blanks into lines of the help's width, each
-// under the one before; without an option, more lines of the option before.
+// "  --format F       " and the text, broken at its blanks into lines of the help's width (in
+// the columns a terminal gives the characters, so that a translation's lines are as wide as the
+// English ones), each under the one before; without an option, more lines of the option before.
 std::string OptionHelp(std::string_view option, std::string_view text) {
     std::string out = option.empty() ? std::string() : "  " + std::string(option);
     out.resize(kOptionIndent, ' ');
-    std::size_t lineStart = 0;
+    std::size_t lineColumns = kOptionIndent; // of the line being written
+    bool lineHasWord = false;
     for (std::size_t at = 0; at <= text.size();) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
         const std::string_view word = text.substr(at, end - at);
-        if (out.size() > lineStart + kOptionIndent) {
-            if (out.size() - lineStart + 1 + word.size() > kHelpWidth) {
+        const std::size_t wordColumns = TerminalColumns(word);
+        if (lineHasWord) {
+            if (lineColumns + 1 + wordColumns > kHelpWidth) {
                 out += '\n';
-                lineStart = out.size();
                 out.append(kOptionIndent, ' ');
+                lineColumns = kOptionIndent;
             } else {
                 out += ' ';
+                ++lineColumns;
             }
         }
         out += word;
+        lineColumns += wordColumns;
+        lineHasWord = true;
         at = end + 1;
     }
     return out + '\n';

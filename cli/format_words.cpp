@@ -8,16 +8,14 @@
 namespace ambrel::cli {
 namespace {
 
-// "a", "a or b", "a, b or c" (`last` "and": "a, b and c").
-std::string Listed(const std::vector<std::string>& items, std::string_view last = "or") {
+// "a", "a or b", "a, b or c" (`last` " and ": "a, b and c"), with the joining words of the
+// user's language.
+std::string Listed(const std::vector<std::string>& items, std::string_view last = Translatable(" or ")) {
     std::string out;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0 && i + 1 == items.size()) {
-            out += ' ';
-            out += last;
-            out += ' ';
-        } else if (i > 0) {
-            out += ", ";
+        if (i > 0) {
+            // TRANSLATORS: between the items of a list of format names but the last two.
+            out += i + 1 == items.size() ? Translated(last) : TranslatedIn("list", ", ");
         }
         out += items[i];
     }
@@ -57,7 +55,8 @@ std::string FormatWordsTakingDecimals() {
     for (const ResultFormat& row : kResultFormats) {
         if (row.takesDecimals) words.emplace_back(row.name);
     }
-    return Listed(words, "and");
+    // TRANSLATORS: before the last of a list of format names that all do something.
+    return Listed(words, Translatable(" and "));
 }
 
 bool BatchLineTakes(int format) { return FindResultFormat(format) != nullptr; }

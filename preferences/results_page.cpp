@@ -84,11 +84,20 @@ BOOL CResults::OnInitDialog() {
         m_precisionList.EnableWindow(FALSE);
     }
     m_denominators.EnableWindow(shown != nullptr && shown->takesDenominator);
-    m_preview.SetWindowText(
-        ShownDecimals(PreviewText(m_format, PrecisionOfIndex(m_precisionIndex), DenominatorOfIndex(m_denominatorIndex)),
-                      m_state.decimalComma));
+    ShowPreview(PreviewText(m_format, PrecisionOfIndex(m_precisionIndex), DenominatorOfIndex(m_denominatorIndex)));
     UpdateData(FALSE);
     return TRUE;
+}
+
+BOOL CResults::OnSetActive() {
+    const BOOL shown = CPropertyPage::OnSetActive();
+    ShowPreview(m_previewText);
+    return shown;
+}
+
+void CResults::ShowPreview(std::string text) {
+    m_previewText = std::move(text);
+    m_preview.SetWindowText(ShownDecimals(m_previewText, m_state.decimalComma));
 }
 
 bool CResults::OnWndMsg(const WindowMessage& message, LRESULT& result) {
@@ -116,7 +125,7 @@ void CResults::ShowFormat(int format) {
         m_precisionList.EnableWindow(shown->takesDecimals);
         m_denominators.EnableWindow(shown->takesDenominator);
     }
-    m_preview.SetWindowText(ShownDecimals(PreviewText(format, precision, denominator), m_state.decimalComma));
+    ShowPreview(PreviewText(format, precision, denominator));
 }
 
 void CResults::OnPrecisionChange() {

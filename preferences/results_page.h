@@ -3,6 +3,8 @@
 // the settings file when the sheet is confirmed; the Preferences command then puts it into effect.
 #pragma once
 
+#include <string>
+
 #include "shared/shared_state.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
@@ -24,6 +26,8 @@ public:
 
     void DoDataExchange(platform::CDataExchange* dx) override;
     platform::BOOL OnInitDialog() override;
+    // The preview again: the decimal mark may have changed on the General page meanwhile.
+    platform::BOOL OnSetActive() override;
     void OnOK() override;
     bool OnWndMsg(const platform::WindowMessage& message, platform::LRESULT& result) override;
 
@@ -35,8 +39,11 @@ private:
     void CreatePreviewFont();
     // The preview of `format`, and the lists it takes enabled; no format: an empty preview.
     void ShowFormat(int format);
+    // Shows a preview written with the point, in the decimal mark in effect.
+    void ShowPreview(std::string text);
 
     SharedState& m_state;
+    std::string m_previewText; // the preview shown, with the point
 };
 
 } // namespace ambrel

@@ -16,7 +16,8 @@ const DialogTemplate kAboutDialog{
     IDD_ABOUTBOX, Translatable("About Ambrel Unit Converter"), 316, 181, "MS Sans Serif", 8, nullptr, false,
     {
         {IDC_ABOUT_ICON, ControlKind::Icon, "", 22, 33, 21, 20, kCenterImage, IDI_PROGRAM},
-        {kNoControlId, ControlKind::Label, "Ambrel Unit Converter Version 5.1", 64, 30, 142, 8, kNoPrefix},
+        // TRANSLATORS: the product name stays as it is; "Version" is translated.
+        {kNoControlId, ControlKind::Label, Translatable("Ambrel Unit Converter Version 5.1"), 64, 30, 142, 8, kNoPrefix},
         {kNoControlId, ControlKind::Label, "Copyright \xC2\xA9 2026 Ambrel", 64, 45, 119, 8},
         {IDOK, ControlKind::PushButton, Translatable("OK"), 262, 7, 50, 14, kDefault | kGroup | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Ambrel team"), 64, 17, 46, 8},

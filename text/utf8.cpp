@@ -1,5 +1,9 @@
 #include "text/utf8.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace ambrel {
 
 std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
@@ -53,6 +57,24 @@ void AppendUtf8(std::string& out, char32_t c) {
         out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+std::size_t TerminalColumns(std::string_view text) {
+    // The wide ranges of Unicode's East Asian Width property that the translations can meet.
+    constexpr std::pair<char32_t, char32_t> kWide[] = {
+        {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF}, {0xA000, 0xA4CF},
+        {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
+    };
+    std::size_t columns = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t before = pos;
+        const std::optional<char32_t> c = DecodeUtf8(text, pos);
+        if (!c) pos = before + 1;
+        const bool wide = c && std::any_of(std::begin(kWide), std::end(kWide),
+                                           [&](const auto& range) { return *c >= range.first && *c <= range.second; });
+        columns += wide ? 2 : 1;
+    }
+    return columns;
 }
 
 } // namespace ambrel

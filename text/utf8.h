@@ -17,6 +17,11 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos);
 // The text when it is valid UTF-8; nothing otherwise.
 std::optional<std::string> ValidUtf8(std::string_view text);
 
+// The columns a terminal gives the text: two for each wide character of the East Asian scripts
+// (Hangul, CJK, kana, full-width forms), one for any other; a malformed byte counts as one.
+// Lines that continue one that starts with a translated word are indented by it.
+std::size_t TerminalColumns(std::string_view text);
+
 // Appends the UTF-8 form of a character (one below U+110000 that is no surrogate).
 void AppendUtf8(std::string& out, char32_t c);
 

@@ -278,11 +278,11 @@ void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
     Send(m_hWnd, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(wide.c_str()));
 }
 
-// In the box's own positions, as SetSel counts them: the Unicode box keeps a line break as one
-// character, where WM_GETTEXTLENGTH counts the "\r\n" it gives back as two.
+// In the positions the selection counts: the box keeps a line end as one character, where
+// WM_GETTEXTLENGTH counts the two of CR LF, and a character beyond U+FFFF as two UTF-16 units.
 int CRichEditCtrl::GetTextLength() const {
-    GETTEXTLENGTHEX length{GTL_NUMCHARS | GTL_PRECISE, 1200};
-    return std::max(0, Result(Send(m_hWnd, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length))));
+    GETTEXTLENGTHEX how{GTL_NUMCHARS | GTL_PRECISE, 1200};
+    return std::max(0, Result(Send(m_hWnd, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&how))));
 }
 
 namespace {

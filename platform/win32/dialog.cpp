@@ -63,7 +63,7 @@ void PrepareSystemControls() {
         const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_TAB_CLASSES |
                                                                              ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES};
         InitCommonControlsEx(&classes);
-        // The rich-text box (class "RichEdit20W") of the Help window.
+        // The rich-text box of the Help window (riched20.dll's Unicode class, see kRichEditClass).
         LoadLibraryW(L"riched20.dll");
         return true;
     }();

@@ -11,9 +11,9 @@ namespace ambrel::platform {
 
 enum class DialogPlacement { TopLevel, Child };
 
-// The class of the rich-text box: the Unicode control of riched20.dll (the first-generation
-// "RICHEDIT" of riched32.dll is an ANSI window, which turns Cyrillic and Japanese into question
-// marks).
+// The class of the rich-text box: riched20.dll's Unicode one. The first-generation "RICHEDIT"
+// of riched32.dll keeps its text in the system's ANSI code page, so a translated Help text lost
+// every character that code page lacks (Cyrillic on a Western system, "¾" on a Russian one).
 inline constexpr wchar_t kRichEditClass[] = L"RichEdit20W";
 
 // DWORD-aligned bytes; the caller keeps them while the dialog is created.

@@ -103,6 +103,22 @@ TEST_F(DecimalCommaTest, TheGeneralPageSwitchesTheMarkAtOnceAndStoresEachClick) 
     EXPECT_EQ(User().Text(IDC_OUTPUT), localeComma ? "2.414016" : "2,414016") << "after a restart";
 }
 
+// The Result Format page built before the click shows the new mark when it comes back.
+TEST_F(DecimalCommaTest, ThePreviewOfAPageBuiltBeforeTheClickFollowsTheMark) {
+    WriteSettings("[Settings]\r\nDecimalComma=0\r\n");
+    Start();
+    RunSheet([&](CPropSheet& sheet) {
+        SheetDriver tabs(sheet);
+        tabs.ClickTab(1);
+        EXPECT_EQ(WindowDriver(sheet.m_results).Text(IDC_PREVIEW), "123.45678976898");
+        tabs.ClickTab(0);
+        WindowDriver(sheet.m_general).Click(IDC_DECIMAL_COMMA);
+        tabs.ClickTab(1);
+        EXPECT_EQ(WindowDriver(sheet.m_results).Text(IDC_PREVIEW), "123,45678976898");
+        WindowDriver(sheet).Click(IDCANCEL);
+    });
+}
+
 // A run that never clicks the box writes the file it always wrote.
 TEST_F(DecimalCommaTest, AnUntouchedBoxWritesNoKey) {
     Start();

@@ -41,6 +41,9 @@ before=$(stat -c %y "$work/config"; ls -lA --time-style=full-iso "$work/config";
 
 usage='^Usage: UnitConverter \[TOOLKIT OPTION\]\.\.\.$'
 expect 0 "$usage" "" "$gui" --help
+# In the user's language before anything else: the usage's first word is German, the command not.
+DISPLAY_VARS="LANG=de_DE.UTF-8" expect 0 '^[^U].* UnitConverter \[TOOLKIT OPTION\]\.\.\.$' "" "$gui" --help
+DISPLAY_VARS="LANG=de_DE.UTF-8" expect 2 "" '^[^U].* ambrel-convert \[--settings FILE\]' "$cli" --bogus
 expect 0 "^Settings file: $work/config/UnitConverter.INI$" "" "$gui" -h
 expect 0 "^UnitConverter (Ambrel Unit Converter) $version$" "" "$gui" --version
 expect 0 "^UnitConverter (Ambrel Unit Converter) $version$" "" "$gui" -platform xcb -style=Fusion --version

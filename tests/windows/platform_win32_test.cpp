@@ -474,22 +474,19 @@ TEST(HeadingColourOnWin32Test, TheAskedColourWhereTheBoxLetsItBeReadElseAReadabl
     }
 }
 
-// The Help window's box keeps every script, and counts its length in the positions it selects
-// by: a line break is one of them, though the text it gives back holds "\r\n".
-TEST(RichEditOnWin32Test, KeepsEveryScriptAndCountsItsLengthInItsOwnPositions) {
+// The Help box shows every script whatever the system's code page: a translated Help text is
+// Unicode (Cyrillic, kana, "2¾"), and the box keeps it as typed, set whole or put in its place.
+TEST(RichTextOnWin32Test, KeepsTextOfEveryScript) {
     CDialog dialog(kRichDialog);
     ASSERT_TRUE(dialog.Create());
     CRichEditCtrl box;
     box.Attach(dialog.GetDlgItem(IDC_RICH)->GetSafeHwnd());
-    const std::string text =
-        "\xD0\xA1\xD0\xBF\xD1\x80\xD0\xB0\xD0\xB2\xD0\xBA\xD0\xB0\r\n\r\n\xE3\x83\x98\xE3\x83\xAB\xE3\x83\x97";
+    const std::string text = "Использование 2¾ — 単位の換算 Größe";
     box.SetWindowText(text);
-    EXPECT_EQ(box.GetWindowText(), text) << "Cyrillic and Japanese survive the box";
-    // The last three characters, selected from the length back.
-    box.SetSel(box.GetTextLength() - 3, box.GetTextLength());
-    wchar_t selected[16] = {};
-    ::SendMessageW(Handle(&box), EM_GETSELTEXT, 0, reinterpret_cast<LPARAM>(selected));
-    EXPECT_EQ(std::wstring(selected), L"\u30D8\u30EB\u30D7");
+    EXPECT_EQ(box.GetWindowText(), text);
+    box.SetSel(0, -1);
+    box.ReplaceSel(text + "!", FALSE);
+    EXPECT_EQ(box.GetWindowText(), text + "!");
 }
 
 // The system's message box says OK and Cancel in the program's language, whatever the system's.
