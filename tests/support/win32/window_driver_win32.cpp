@@ -637,6 +637,7 @@ public:
     ControlText(const ControlText&) = delete;
     ControlText& operator=(const ControlText&) = delete;
 
+    HDC Context() const { return dc_; }
     int AverageCharWidth() const {
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc_, &metrics);
@@ -759,7 +760,10 @@ void NoteCut(::HWND control, std::vector<std::string>& cut) {
             room = client.right - 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
         } else if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON ||
                    type == BS_RADIOBUTTON) {
-            room = client.right - GetSystemMetrics(SM_CXMENUCHECK) - GetSystemMetrics(SM_CXEDGE);
+            // The button writes its caption after its mark (12 pixels and one at 96 dots an
+            // inch) and half a digit's width of space.
+            room =
+                client.right - (12 * GetDeviceCaps(measure.Context(), LOGPIXELSX) / 96 + 1) - measure.Width(L"0") / 2;
         } else if (type == BS_GROUPBOX) {
             room = client.right - 2 * measure.AverageCharWidth();
         } else {
