@@ -55,6 +55,15 @@ struct ControlTemplate {
     int image = 0; // pictures: the icon's or bitmap's resource number
 };
 
+// Where control `id` stands in one language whose texts need more room than the template gives
+// them and have no good shorter form, as a localized resource of the original platform placed
+// it: `x` and `cx` in dialog units, in the language a catalogue's header names ("de").
+struct LanguagePlace {
+    std::string_view language;
+    int id;
+    int x, cx;
+};
+
 struct DialogTemplate {
     int id;
     std::string_view caption; // UTF-8
@@ -64,6 +73,7 @@ struct DialogTemplate {
     const MenuTemplate* menu = nullptr;
     bool minimizeBox = false;
     std::vector<ControlTemplate> controls; // in tab order
+    std::vector<LanguagePlace> languagePlaces = {};
 };
 
 } // namespace ambrel::platform

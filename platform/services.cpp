@@ -3,6 +3,7 @@
 #include "platform/services.h"
 
 #include "platform/system_services.h"
+#include "text/translation.h"
 
 namespace ambrel::platform {
 namespace {
@@ -19,7 +20,7 @@ int MessageBox(std::string_view text, std::string_view caption, UINT type) {
     if (const auto& hook = SlotOf<MessageBoxHook>()) {
         return hook(MessageBoxRequest{CString(text), CString(caption), type});
     }
-    return ShowSystemMessageBox(text, caption, type);
+    return ShowSystemMessageBox(text, caption, type, {Translated("OK"), Translated("Cancel")});
 }
 
 int AfxMessageBox(std::string_view text, UINT type) { return MessageBox(text, kApplicationTitle, type); }

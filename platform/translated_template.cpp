@@ -18,6 +18,16 @@ DialogTemplate TranslatedDialog(const DialogTemplate& dialog, const MenuTemplate
     copy.caption = Translated(copy.caption);
     copy.menu = menu;
     for (ControlTemplate& control : copy.controls) control.text = Translated(control.text);
+    const std::string_view language = TranslationLanguage();
+    for (const LanguagePlace& place : dialog.languagePlaces) {
+        if (place.language != language) continue;
+        for (ControlTemplate& control : copy.controls) {
+            if (control.id == place.id) {
+                control.x = place.x;
+                control.cx = place.cx;
+            }
+        }
+    }
     return copy;
 }
 

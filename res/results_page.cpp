@@ -23,7 +23,9 @@ const DialogTemplate kResultsPage{
         {IDC_DENOMINATOR, ControlKind::ComboBox, "", 199, 69, 32, 91, kVScroll | kTabStop | kDisabled},
         {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 86, 213, 61},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
-    }};
+    },
+    // "Scientifique" has no shorter good form: the radio button grows into its free row.
+    {{"fr", IDC_SCIENTIFIC, 17, 60}}};
 // clang-format on
 
 } // namespace ambrel::res

@@ -82,6 +82,25 @@ std::optional<std::string_view> MessageCatalogue::Find(std::string_view context,
     return at->translation;
 }
 
+std::string_view MessageCatalogue::Language() const {
+    if (entries_.empty() || !entries_.front().original.empty()) return {};
+    // The header: "Field: value" lines, as msgfmt keeps them.
+    constexpr std::string_view kField = "Language:";
+    const std::string_view header = entries_.front().translation;
+    for (std::size_t start = 0; start < header.size();) {
+        const std::size_t end = std::min(header.find('\n', start), header.size());
+        std::string_view line = header.substr(start, end - start);
+        if (line.starts_with(kField)) {
+            line.remove_prefix(kField.size());
+            const std::size_t first = line.find_first_not_of(' ');
+            return first == std::string_view::npos ? std::string_view()
+                                                   : line.substr(first, line.find_last_not_of(' ') - first + 1);
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 void UseCatalogue(std::optional<MessageCatalogue> catalogue) { CatalogueInUse() = std::move(catalogue); }
 
 std::string_view TranslatedIn(std::string_view context, std::string_view english) {
@@ -91,5 +110,10 @@ std::string_view TranslatedIn(std::string_view context, std::string_view english
 }
 
 std::string_view Translated(std::string_view english) { return TranslatedIn({}, english); }
+
+std::string_view TranslationLanguage() {
+    const auto& catalogue = CatalogueInUse();
+    return catalogue ? catalogue->Language() : std::string_view();
+}
 
 } // namespace ambrel

@@ -27,6 +27,8 @@ public:
     // none or only an empty one.
     std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
     std::size_t Size() const { return entries_.size(); }
+    // The language its header names ("Language: de"); empty when it names none.
+    std::string_view Language() const;
 
 private:
     struct Entry {
@@ -41,6 +43,8 @@ private:
 void UseCatalogue(std::optional<MessageCatalogue> catalogue);
 
 std::string_view Translated(std::string_view english);
+// The language of the catalogue in use (its header's); empty for English.
+std::string_view TranslationLanguage();
 std::string_view TranslatedIn(std::string_view context, std::string_view english);
 
 // Marks a text for the template of translatable texts without translating it: for texts kept

@@ -33,15 +33,20 @@ QMessageBox::Icon BoxIconOf(UINT type) {
 
 } // namespace
 
-int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type) {
+int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type, const MessageBoxButtons& buttons) {
     CWnd* owner = AfxGetMainWnd();
     QMessageBox box(BoxIconOf(type), QStringOf(caption), QStringOf(text), QMessageBox::NoButton,
                     owner ? WidgetOf(*owner) : nullptr);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(FrameFlags(Qt::Dialog, false));
     KeepFromMinimising(&box);
+    // The toolkit's standard buttons, with the captions of the program's language.
     QPushButton* ok = box.addButton(QMessageBox::Ok);
+    ok->setText(QStringOf(buttons.ok));
     QPushButton* cancel = (type & 0x0F) == MB_OKCANCEL ? box.addButton(QMessageBox::Cancel) : nullptr;
+    if (cancel) {
+        cancel->setText(QStringOf(buttons.cancel));
+    }
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
     const QPointer<QWidget> before = QApplication::activeWindow();

@@ -18,10 +18,56 @@ namespace {
     return main ? reinterpret_cast<::HWND>(main->GetSafeHwnd()) : nullptr;
 }
 
+// The system's message box labels its buttons in the system's language, which need not be the
+// program's (a German program on an English system): while one lives, the next message box
+// of this thread gets the program's captions as it is activated, before it shows.
+class ButtonCaptions {
+public:
+    explicit ButtonCaptions(const MessageBoxButtons& captions)
+        : hook_(SetWindowsHookExW(WH_CBT, &ButtonCaptions::OnEvent, nullptr, GetCurrentThreadId())) {
+        Pending() = {WideFromUtf8(captions.ok), WideFromUtf8(captions.cancel), hook_};
+    }
+    ~ButtonCaptions() {
+        if (Pending().hook) {
+            UnhookWindowsHookEx(hook_);
+        }
+        Pending() = {};
+    }
+    ButtonCaptions(const ButtonCaptions&) = delete;
+    ButtonCaptions& operator=(const ButtonCaptions&) = delete;
+
+private:
+    struct Captions {
+        std::wstring ok, cancel;
+        HHOOK hook = nullptr; // until the box has its captions
+    };
+    static Captions& Pending() {
+        thread_local Captions captions;
+        return captions;
+    }
+    static LRESULT CALLBACK OnEvent(int code, WPARAM window, LPARAM data) {
+        Captions& pending = Pending();
+        const HHOOK hook = pending.hook;
+        if (code == HCBT_ACTIVATE && hook) {
+            const auto box = reinterpret_cast<::HWND>(window);
+            SetDlgItemTextW(box, IDOK, pending.ok.c_str());
+            SetDlgItemTextW(box, IDCANCEL, pending.cancel.c_str());
+            // Once: a window the box's owner opens later keeps its own buttons.
+            UnhookWindowsHookEx(hook);
+            pending.hook = nullptr;
+        }
+        return CallNextHookEx(hook, code, window, data);
+    }
+
+    HHOOK hook_;
+};
+
 } // namespace
 
-int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type) {
+int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type,
+                         const MessageBoxButtons& captions) {
     const UINT buttons = (type & 0x0F) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
+    const ButtonCaptions renamed(captions);
     const int answer =
         ::MessageBoxW(BoxOwner(), WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), buttons | (type & 0xF0));
     return answer == IDCANCEL && buttons == MB_OKCANCEL ? IDCANCEL : IDOK;

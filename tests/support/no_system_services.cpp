@@ -7,7 +7,7 @@
 
 namespace ambrel::platform {
 
-int ShowSystemMessageBox(std::string_view text, std::string_view, UINT) {
+int ShowSystemMessageBox(std::string_view text, std::string_view, UINT, const MessageBoxButtons&) {
     ADD_FAILURE() << "a message box reached the system: " << text;
     return IDCANCEL;
 }

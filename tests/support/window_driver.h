@@ -122,10 +122,15 @@ public:
     bool MenuIsActive() const;
     // The items of the menu at `path` (see ChooseMenu) as they show when it opens.
     std::vector<MenuEntry> MenuEntries(std::initializer_list<std::string_view> path) const;
+    // The captions the window's shown labels, buttons, check boxes, radio buttons and group
+    // boxes show (mnemonic marks kept), in no particular order: what a user reads of controls
+    // that have no number of their own too.
+    std::vector<std::string> Captions() const;
     // The texts that the window's shown controls cannot show whole in their font, each as
-    // `kind "text"`: labels, the captions of buttons, the entries of drop-down
-    // lists and the items of lists in columns (the backend's own measure of where each control
-    // writes its text). Empty when everything shows whole.
+    // `kind "text"`: labels, the captions of buttons, check boxes, radio buttons and group
+    // boxes, the tabs of a property sheet, the items of the menu bar and of its menus, the
+    // entries of drop-down lists and the items of lists in columns (the backend's own measure of
+    // where each control writes its text). Empty when everything shows whole.
     std::vector<std::string> CutTexts() const;
 
 private:

@@ -42,6 +42,24 @@ TEST(TranslationTest, TheCatalogueInUseTranslatesAndNoneGivesEnglish) {
     EXPECT_EQ(Translated("&Exit"), "&Exit");
 }
 
+TEST(TranslationTest, TheHeaderNamesTheCataloguesLanguage) {
+    const auto named = MessageCatalogue::FromBytes(MoBytes(
+        {{"", "Project-Id-Version: x\nLanguage:  pt_BR \nContent-Type: text/plain; charset=UTF-8\n"}, {"a", "b"}}));
+    ASSERT_TRUE(named);
+    EXPECT_EQ(named->Language(), "pt_BR");
+    const auto unnamed = MessageCatalogue::FromBytes(MoBytes(kGerman));
+    ASSERT_TRUE(unnamed);
+    EXPECT_EQ(unnamed->Language(), "") << "no Language field";
+    const auto headless = MessageCatalogue::FromBytes(MoBytes({{"Language: de", "Sprache: de"}}));
+    ASSERT_TRUE(headless);
+    EXPECT_EQ(headless->Language(), "") << "a text that reads like the field is no header";
+
+    UseCatalogue(named);
+    EXPECT_EQ(TranslationLanguage(), "pt_BR");
+    UseCatalogue(std::nullopt);
+    EXPECT_EQ(TranslationLanguage(), "") << "English";
+}
+
 TEST(TranslationTest, RefusesDamagedCatalogues) {
     const std::string good = MoBytes(kGerman);
     std::string wrongMagic = good;

@@ -13,8 +13,11 @@
 #include "platform/dialog.h"
 #include "platform/menu.h"
 #include "platform/property_sheet.h"
+#include "platform/services.h"
 #include "platform/win32/key_filter_hook.h"
 #include "platform/win32/win32_text.h"
+#include "tests/support/compiled_catalogue.h"
+#include "text/translation.h"
 #include "text/windows1252.h"
 #include "platform/win32/windows_api.h"
 
@@ -484,6 +487,43 @@ TEST(RichTextOnWin32Test, KeepsTextOfEveryScript) {
     box.SetSel(0, -1);
     box.ReplaceSel(text + "!", FALSE);
     EXPECT_EQ(box.GetWindowText(), text + "!");
+}
+
+// The system's message box says OK and Cancel in the program's language, whatever the system's.
+TEST(MessageBoxOnWin32Test, TheButtonsSpeakTheProgramsLanguage) {
+    UseCatalogue(MessageCatalogue::FromBytes(test_support::MoBytes({{"OK", "Gut"}, {"Cancel", "Abbrechen"}})));
+    static std::vector<std::wstring> captions;
+    captions.clear();
+    // From inside the box's own loop: read its buttons, then answer Cancel.
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, [](::HWND, UINT, UINT_PTR id, DWORD) {
+        ::HWND box = nullptr;
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](::HWND window, LPARAM found) -> BOOL {
+                wchar_t name[16] = {};
+                GetClassNameW(window, name, 16);
+                if (IsWindowVisible(window) && std::wstring(name) == L"#32770") {
+                    *reinterpret_cast<::HWND*>(found) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&box));
+        if (!box) {
+            return;
+        }
+        KillTimer(nullptr, id);
+        for (const int button : {IDOK, IDCANCEL}) {
+            wchar_t caption[64] = {};
+            GetDlgItemTextW(box, button, caption, 64);
+            captions.push_back(caption);
+        }
+        PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(MessageBox("Text", "Caption", MB_OKCANCEL), IDCANCEL);
+    KillTimer(nullptr, timer);
+    UseCatalogue(std::nullopt);
+    EXPECT_EQ(captions, (std::vector<std::wstring>{L"Gut", L"Abbrechen"}));
 }
 
 // Two pages that count what the sheet runs on them.

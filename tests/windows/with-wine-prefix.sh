@@ -20,5 +20,19 @@ mkdir -p "$WINEPREFIX"
 "$server" -p </dev/null >/dev/null 2>&1
 trap '"$server" -k >/dev/null 2>&1 || true' EXIT
 "$wine" wineboot --init </dev/null >/dev/null 2>&1
+# A prefix for a Chinese, Japanese or Korean user: text in a script the templates' fonts lack
+# falls back to a font that has it, as such a Windows links its fonts by itself (Noto Sans CJK
+# from the system's fonts, which Wine finds through fontconfig). Only there: Wine measures a
+# linked font's height into every dialog's units, and the windows of other languages keep the
+# size they have on Windows.
+case "${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}" in
+  ja* | zh* | ko*)
+    links='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+    for font in "MS Sans Serif" "Microsoft Sans Serif" "Verdana" "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2"; do
+      "$wine" reg add "$links" /v "$font" /t REG_MULTI_SZ /d "NotoSansCJK-Regular.ttc,Noto Sans CJK JP" /f \
+        </dev/null >/dev/null 2>&1
+    done
+    ;;
+esac
 "$wine" cmd /c exit </dev/null >/dev/null 2>&1
 "$@"

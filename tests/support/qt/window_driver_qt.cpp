@@ -1,8 +1,11 @@
 // The test driver's user actions on the Qt backend: QTest's synthetic keys and clicks on the
 // control's widget.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -353,6 +356,24 @@ std::vector<platform::CString> SheetDriver::Tabs() const {
 int SheetDriver::CurrentTab() const { return TabsOf(sheet_)->currentIndex(); }
 
 bool SheetDriver::TabsHaveFocus() const { return TabsOf(sheet_)->tabBar()->hasFocus(); }
+
+std::vector<std::string> WindowDriver::Captions() const {
+    std::vector<std::string> captions;
+    const QWidget* widget = platform::WidgetOf(window_);
+    EXPECT_NE(widget, nullptr);
+    if (!widget) {
+        return captions;
+    }
+    const auto add = [&captions](const QWidget* control, const QString& text) {
+        if (control->isVisible() && !text.isEmpty()) {
+            captions.push_back(platform::Utf8Of(text));
+        }
+    };
+    for (const QLabel* label : widget->findChildren<QLabel*>()) add(label, label->text());
+    for (const QAbstractButton* button : widget->findChildren<QAbstractButton*>()) add(button, button->text());
+    for (const QGroupBox* box : widget->findChildren<QGroupBox*>()) add(box, box->title());
+    return captions;
+}
 
 std::vector<std::string> WindowDriver::CutTexts() const {
     const QWidget* widget = platform::WidgetOf(window_);

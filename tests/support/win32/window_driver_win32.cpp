@@ -637,6 +637,12 @@ public:
     ControlText(const ControlText&) = delete;
     ControlText& operator=(const ControlText&) = delete;
 
+    HDC Context() const { return dc_; }
+    int AverageCharWidth() const {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc_, &metrics);
+        return metrics.tmAveCharWidth;
+    }
     int Width(const std::wstring& text) const {
         SIZE size{};
         GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
@@ -672,10 +678,58 @@ std::wstring WithoutMnemonics(std::wstring text) {
     return text;
 }
 
+// The tabs of tab control `tabs` that do not show their caption whole: a tab narrower than its
+// caption with the control's padding, or one that ends past the control's right edge (the row
+// then scrolls, and the tab is hidden behind its end).
+void NoteCutTabs(::HWND tabs, std::vector<std::string>& cut) {
+    RECT client{};
+    GetClientRect(tabs, &client);
+    const ControlText measure(tabs);
+    const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
+    for (int index = 0; index < count; ++index) {
+        wchar_t text[256] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 256;
+        SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+        RECT tab{};
+        SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tab));
+        const std::wstring caption = WithoutMnemonics(text);
+        // The control's default padding: 6 pixels on each side of the caption.
+        if (measure.Width(caption) + 2 * 6 > tab.right - tab.left || tab.right > client.right) {
+            cut.push_back("tab \"" + platform::Utf8FromWide(text) + "\"");
+        }
+    }
+}
+
+// The items of the window's menu bar that do not stand in one row across the window: the system
+// wraps a bar that runs out of room onto a second row, which takes that room from the window's
+// controls. (A menu that drops from the bar is as wide as its widest item.)
+void NoteCutMenuBar(::HWND window, std::vector<std::string>& cut) {
+    const ::HMENU bar = GetMenu(window);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    RECT first{};
+    for (int position = 0; bar && position < GetMenuItemCount(bar); ++position) {
+        RECT item{};
+        if (!GetMenuItemRect(window, bar, static_cast<UINT>(position), &item)) {
+            continue;
+        }
+        if (position == 0) {
+            first = item;
+        }
+        if (item.top != first.top || item.right > frame.right) {
+            cut.push_back("menu item \"" + platform::Utf8FromWide(MenuText(bar, position)) + "\"");
+        }
+    }
+}
+
 // What of `control`'s text does not fit where the control writes it, as the dialog manager's
 // controls lay it out: a label wraps at its width and cuts what runs past its height, a button
-// writes its caption inside its edges or beside its mark, a drop-down list's box beside its
-// button, a list in columns each item in its column beside its check box.
+// writes its caption inside its edges or beside its mark, a group box its title inside its frame
+// a character's width from each side, a drop-down list's box beside its button, a list in columns
+// each item in its column beside its check box, a tab control each caption in its tab.
 void NoteCut(::HWND control, std::vector<std::string>& cut) {
     const auto note = [&cut](const char* kind, const std::wstring& text) {
         cut.push_back(std::string(kind) + " \"" + platform::Utf8FromWide(text) + "\"");
@@ -706,12 +760,17 @@ void NoteCut(::HWND control, std::vector<std::string>& cut) {
             room = client.right - 2 * (GetSystemMetrics(SM_CXEDGE) + 1);
         } else if (type == BS_AUTOCHECKBOX || type == BS_CHECKBOX || type == BS_AUTORADIOBUTTON ||
                    type == BS_RADIOBUTTON) {
-            room = client.right - GetSystemMetrics(SM_CXMENUCHECK) - GetSystemMetrics(SM_CXEDGE);
+            // The button writes its caption after its mark (12 pixels and one at 96 dots an
+            // inch) and half a digit's width of space.
+            room =
+                client.right - (12 * GetDeviceCaps(measure.Context(), LOGPIXELSX) / 96 + 1) - measure.Width(L"0") / 2;
+        } else if (type == BS_GROUPBOX) {
+            room = client.right - 2 * measure.AverageCharWidth();
         } else {
             return;
         }
         if (!caption.empty() && measure.Width(caption) > room) {
-            note("button", caption);
+            note(type == BS_GROUPBOX ? "group box" : "button", caption);
         }
     } else if (kind == L"ComboBox") {
         COMBOBOXINFO info{};
@@ -729,6 +788,8 @@ void NoteCut(::HWND control, std::vector<std::string>& cut) {
                 note("drop-down list entry", text);
             }
         }
+    } else if (kind == WC_TABCONTROLW) {
+        NoteCutTabs(control, cut);
     } else if (kind == WC_LISTVIEWW) {
         const int count = static_cast<int>(SendMessageW(control, LVM_GETITEMCOUNT, 0, 0));
         for (int item = 0; item < count; ++item) {
@@ -774,7 +835,31 @@ std::vector<std::string> WindowDriver::CutTexts() const {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&cut));
+    NoteCutMenuBar(window, cut);
     return cut;
+}
+
+std::vector<std::string> WindowDriver::Captions() const {
+    std::vector<std::string> captions;
+    const ::HWND window = Handle(window_.GetSafeHwnd());
+    EXPECT_NE(window, nullptr);
+    if (!window) {
+        return captions;
+    }
+    EnumChildWindows(
+        window,
+        [](::HWND control, LPARAM found) -> BOOL {
+            const std::wstring kind = ClassOf(control);
+            const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
+            const bool label = kind == L"Static" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+            const std::wstring text = TextOf(control);
+            if (IsWindowVisible(control) && (label || kind == L"Button") && !text.empty()) {
+                reinterpret_cast<std::vector<std::string>*>(found)->push_back(platform::Utf8FromWide(text));
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&captions));
+    return captions;
 }
 
 } // namespace ambrel::test_support
