@@ -128,50 +128,8 @@ class ConverterOnTheDesktop(unittest.TestCase):
             self.assertEqual(run.wait_exit(), 0, run.messages())
             self.assertEqual(run.entries(), EXIT_KEYS)
 
-    def test_alt_c_copies_exactly_what_the_output_box_shows(self):
-        with self.converter() as (run, _):
-            x_desktop.set_clipboard("before")
-            x_desktop.wait_for("the clipboard to hold the text set before the copy",
-                               lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
-            # From the category box past both unit lists into the input box; its "1" becomes "1/4".
-            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "1", "slash", "4", "alt+c")
-
-            def copied():
-                text = x_desktop.clipboard()
-                return text if text not in (None, "before") else None
-
-            self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
-                                                check=run.check_running), "0.25")
-
-    def comma_locale(self):
-        """German numbers by the environment alone: where the system has no German locale
-        installed, the program's own table of locales says so."""
-        return {"LC_ALL": None, "LC_NUMERIC": None, "LANG": "de_DE.UTF-8"}
-
-    def test_a_comma_locale_takes_and_copies_the_decimal_comma_and_stores_no_key(self):
-        with self.converter(environment=self.comma_locale()) as (run, window):
-            x_desktop.set_clipboard("before")
-            x_desktop.wait_for("the clipboard to hold the text set before the copy",
-                               lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
-            # Into the input box; its "1" becomes "2,5" (one and the same unit on both sides).
-            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "comma", "5", "alt+c")
-
-            def copied():
-                text = x_desktop.clipboard()
-                return text if text not in (None, "before") else None
-
-            self.assertEqual(x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
-                                                check=run.check_running), "2,5")
-            self.assertEqual(self.close_and_read(run, window), CLOSE_KEYS)
-
-    def german(self):
-        """German texts and numbers by the environment alone."""
-        return self.comma_locale()
-
-    def english(self):
-        return {"LC_ALL": None, "LC_NUMERIC": None, "LANGUAGE": None, "LANG": "C.UTF-8"}
-
     def copy_output(self, run):
+        """Alt+C, and the text it put on the clipboard (which held another before)."""
         x_desktop.set_clipboard("before")
         x_desktop.wait_for("the clipboard to hold the text set before the copy",
                            lambda: x_desktop.clipboard() == "before", STEP_SECONDS)
@@ -184,9 +142,31 @@ class ConverterOnTheDesktop(unittest.TestCase):
         return x_desktop.wait_for("the clipboard to take the output box's text", copied, STEP_SECONDS,
                                   check=run.check_running)
 
+    def test_alt_c_copies_exactly_what_the_output_box_shows(self):
+        with self.converter() as (run, _):
+            # From the category box past both unit lists into the input box; its "1" becomes "1/4".
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "1", "slash", "4")
+            self.assertEqual(self.copy_output(run), "0.25")
+
+    def comma_locale(self):
+        """German numbers by the environment alone: where the system has no German locale
+        installed, the program's own table of locales says so."""
+        return {"LC_ALL": None, "LC_NUMERIC": None, "LANG": "de_DE.UTF-8"}
+
+    def test_a_comma_locale_takes_and_copies_the_decimal_comma_and_stores_no_key(self):
+        with self.converter(environment=self.comma_locale()) as (run, window):
+            # Into the input box; its "1" becomes "2,5" (one and the same unit on both sides).
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "comma", "5")
+            self.assertEqual(self.copy_output(run), "2,5")
+            self.assertEqual(self.close_and_read(run, window), CLOSE_KEYS)
+
+    def english(self):
+        return {"LC_ALL": None, "LC_NUMERIC": None, "LANGUAGE": None, "LANG": "C.UTF-8"}
+
     def test_a_file_written_in_german_restores_the_same_choice_in_english(self):
-        with self.converter(MILES_TO_KILOMETERS, environment=self.german()) as (run, window):
-            # The German lists show Meilen and Kilometer in other places than the English ones.
+        with self.converter(MILES_TO_KILOMETERS, environment=self.comma_locale()) as (run, window):
+            # German texts and numbers: the lists show Meile and Kilometer in other places than
+            # the English ones.
             x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "2", "comma", "5")
             self.assertEqual(self.copy_output(run), "4,02336")
             x_desktop.keys("ctrl+d")
