@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "text/language_name.h"
 #include "text/translation.h"
 
 namespace ambrel {
@@ -42,7 +43,7 @@ std::vector<LanguageOffer> OfferedLanguages(const CatalogueShelf& shelf) {
         if (!bytes) continue;
         const std::optional<MessageCatalogue> catalogue = MessageCatalogue::FromBytes(std::move(*bytes));
         if (!catalogue) continue;
-        const std::optional<std::string_view> name = catalogue->Find("Language name", "English");
+        const std::optional<std::string_view> name = OwnLanguageName(*catalogue);
         offers.push_back({code, std::string(name.value_or(code))});
     }
     // std::string compares as unsigned bytes, which for UTF-8 is the order of the code points.

@@ -124,7 +124,8 @@ def marked_messages(folder):
                         encoding="utf-8", errors="surrogateescape")
     parts = {
         "sources.pot": extracted(["--language=C++", "--keyword", "--keyword=Translated", "--keyword=TranslatedIn:1c,2",
-                                  "--keyword=Translatable", "--add-comments=TRANSLATORS:"] + sources, folder),
+                                  "--keyword=Translatable", "--keyword=TranslatableIn:1c,2", "--add-comments=TRANSLATORS:"]
+                                 + sources, folder),
         "desktop.pot": extracted(["--language=Desktop", "--keyword", "--keyword=Name", "--keyword=GenericName",
                                   "--keyword=Comment", "--keyword=Keywords", DESKTOP_ENTRY], ROOT),
         "metainfo.pot": extracted([METAINFO], ROOT),

@@ -1,13 +1,11 @@
 #include "text/language_name.h"
 
-#include "text/translation.h"
-
 namespace ambrel {
 
-std::string_view OwnLanguageName() {
+std::optional<std::string_view> OwnLanguageName(const MessageCatalogue& catalogue) {
     // TRANSLATORS: not a translation of the word "English": the name of your language in your
     // language ("Deutsch", "Français"), as the list of languages shows it.
-    return TranslatedIn("Language name", "English");
+    return catalogue.Find(TranslatableIn("Language name", "English"));
 }
 
 } // namespace ambrel

@@ -15,6 +15,12 @@
 
 namespace ambrel {
 
+// A text and its context, as TranslatableIn below marks it.
+struct TextInContext {
+    std::string_view context;
+    std::string_view english;
+};
+
 // One compiled catalogue, read from the bytes of a .mo file. The texts it gives stay valid as
 // long as the catalogue lives.
 class MessageCatalogue {
@@ -26,6 +32,7 @@ public:
     // The translation of `english` in `context` (empty: none); nothing when the catalogue has
     // none or only an empty one.
     std::optional<std::string_view> Find(std::string_view context, std::string_view english) const;
+    std::optional<std::string_view> Find(TextInContext text) const { return Find(text.context, text.english); }
     std::size_t Size() const { return entries_.size(); }
     // The language its header names ("Language: de"); empty when it names none.
     std::string_view Language() const;
@@ -50,5 +57,11 @@ std::string_view TranslatedIn(std::string_view context, std::string_view english
 // Marks a text for the template of translatable texts without translating it: for texts kept
 // in tables (the dialog templates, the catalogue) that are translated where they are shown.
 constexpr std::string_view Translatable(std::string_view english) { return english; }
+
+// The same for a text in its context, for a lookup in a catalogue other than the one in use
+// (MessageCatalogue::Find).
+constexpr TextInContext TranslatableIn(std::string_view context, std::string_view english) {
+    return {context, english};
+}
 
 } // namespace ambrel

@@ -31,15 +31,6 @@ protected:
         User().ClickEntry(IDC_UNITS_FROM, "Miles");
         User().ClickEntry(IDC_UNITS_TO, "Kilometers");
     }
-    // Chooses Options > Preferences and runs `steps` on the sheet while it runs.
-    void RunSheet(const std::function<void(CPropSheet&)>& steps) {
-        const bool opened = DriveModal<CPropSheet>(
-            [this] {
-                User().ChooseMenu({"&Options", "Preferences              "});
-            },
-            steps);
-        EXPECT_TRUE(opened) << "the sheet did not open";
-    }
 };
 
 TEST_F(DecimalCommaTest, TheInputBoxTakesTheCommaAndTheOutputAndTheCopiesShowIt) {

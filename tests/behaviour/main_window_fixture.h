@@ -6,6 +6,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -16,7 +17,9 @@
 #include "app/converter_app.h"
 #include "app/converter_dlg.h"
 #include "app/settings_write_warning.h"
+#include "preferences/prop_sheet.h"
 #include "settings/profile_store.h"
+#include "tests/behaviour/modal_window.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/window_driver.h"
 
@@ -73,6 +76,16 @@ protected:
             }
         }
         return keys;
+    }
+
+    // Chooses Options > Preferences and runs `steps` on the sheet while it runs.
+    void RunSheet(const std::function<void(CPropSheet&)>& steps) {
+        const bool opened = DriveModal<CPropSheet>(
+            [this] {
+                User().ChooseMenu({"&Options", "Preferences              "});
+            },
+            steps);
+        EXPECT_TRUE(opened) << "the sheet did not open";
     }
 
     // Starts the window as the program does, over the settings file as it stands.

@@ -21,15 +21,6 @@ using namespace platform;
 
 class PreferencesCommandTest : public MainWindowFixture {
 protected:
-    // Chooses Options > Preferences and runs `steps` on the sheet while it runs.
-    void RunSheet(const std::function<void(CPropSheet&)>& steps) {
-        const bool opened = DriveModal<CPropSheet>(
-            [this] {
-                User().ChooseMenu({"&Options", "Preferences              "});
-            },
-            steps);
-        EXPECT_TRUE(opened) << "the sheet did not open";
-    }
     static void ClickOk(CPropSheet& sheet) { WindowDriver(sheet).Click(IDOK); }
     // How often the category list holds `name`.
     std::ptrdiff_t Listed(std::string_view name) const {

@@ -34,15 +34,10 @@ public:
     // Options > Preferences, a click on "Always on top" of the General page, then Cancel: the
     // page stores the click at once.
     void ClickAlwaysOnTop() {
-        const bool opened = DriveModal<CPropSheet>(
-            [this] {
-                User().ChooseMenu({"&Options", "Preferences              "});
-            },
-            [](CPropSheet& sheet) {
-                WindowDriver(sheet.m_general).Click(IDC_ALWAYS_ON_TOP);
-                WindowDriver(sheet).Click(IDCANCEL);
-            });
-        EXPECT_TRUE(opened) << "the sheet did not open";
+        RunSheet([](CPropSheet& sheet) {
+            WindowDriver(sheet.m_general).Click(IDC_ALWAYS_ON_TOP);
+            WindowDriver(sheet).Click(IDCANCEL);
+        });
     }
     void AddToFavorites() { User().Press(IDC_INPUT, 'D', FCONTROL); }
     void RequestClose() { User().RequestClose(); }

@@ -74,15 +74,6 @@ protected:
         state = SharedState();
         Start();
     }
-    // Options > Preferences, with `steps` run on the sheet while it runs.
-    void RunSheet(const std::function<void(CPropSheet&)>& steps) {
-        const bool opened = DriveModal<CPropSheet>(
-            [this] {
-                User().ChooseMenu({"&Options", "Preferences              "});
-            },
-            steps);
-        EXPECT_TRUE(opened) << "the sheet did not open";
-    }
     std::optional<ScopedTranslation> translation; // the one in use, when there is one
 };
 

@@ -8,16 +8,17 @@
 namespace ambrel {
 namespace {
 
-TEST(LanguageNameTest, IsTheCatalogueOwnNameOfItsLanguageAndEnglishWithout) {
-    EXPECT_EQ(OwnLanguageName(), "English");
+TEST(LanguageNameTest, IsTheCatalogueOwnNameOfItsLanguage) {
+    const auto german = MessageCatalogue::FromBytes(test_support::MoBytes({{"Language name\x04"
+                                                                            "English",
+                                                                            "Deutsch"},
+                                                                           {"English", "Englisch"}}));
+    ASSERT_TRUE(german);
+    EXPECT_EQ(OwnLanguageName(*german), "Deutsch");
     // The word "English" as another text of the catalogue is not the language's name.
-    UseCatalogue(MessageCatalogue::FromBytes(test_support::MoBytes({{"Language name\x04"
-                                                                     "English",
-                                                                     "Deutsch"},
-                                                                    {"English", "Englisch"}})));
-    EXPECT_EQ(OwnLanguageName(), "Deutsch");
-    UseCatalogue(std::nullopt);
-    EXPECT_EQ(OwnLanguageName(), "English");
+    const auto nameless = MessageCatalogue::FromBytes(test_support::MoBytes({{"English", "Englisch"}}));
+    ASSERT_TRUE(nameless);
+    EXPECT_EQ(OwnLanguageName(*nameless), std::nullopt);
 }
 
 } // namespace

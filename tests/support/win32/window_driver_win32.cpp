@@ -819,46 +819,53 @@ void NoteCut(::HWND control, std::vector<std::string>& cut) {
 
 } // namespace
 
-std::vector<std::string> WindowDriver::CutTexts() const {
-    std::vector<std::string> cut;
-    const ::HWND window = Handle(window_.GetSafeHwnd());
-    EXPECT_NE(window, nullptr);
-    if (!window) {
-        return cut;
+namespace {
+
+// The visible controls of the window under test, in the system's order; none (and a failed
+// expectation) when it has no window.
+std::vector<::HWND> VisibleControlsOf(const platform::CDialog& window) {
+    std::vector<::HWND> controls;
+    const ::HWND handle = Handle(window.GetSafeHwnd());
+    EXPECT_NE(handle, nullptr);
+    if (!handle) {
+        return controls;
     }
     EnumChildWindows(
-        window,
+        handle,
         [](::HWND control, LPARAM found) -> BOOL {
             if (IsWindowVisible(control)) {
-                NoteCut(control, *reinterpret_cast<std::vector<std::string>*>(found));
+                reinterpret_cast<std::vector<::HWND>*>(found)->push_back(control);
             }
             return TRUE;
         },
-        reinterpret_cast<LPARAM>(&cut));
-    NoteCutMenuBar(window, cut);
+        reinterpret_cast<LPARAM>(&controls));
+    return controls;
+}
+
+} // namespace
+
+std::vector<std::string> WindowDriver::CutTexts() const {
+    std::vector<std::string> cut;
+    for (const ::HWND control : VisibleControlsOf(window_)) {
+        NoteCut(control, cut);
+    }
+    if (const ::HWND window = Handle(window_.GetSafeHwnd())) {
+        NoteCutMenuBar(window, cut);
+    }
     return cut;
 }
 
 std::vector<std::string> WindowDriver::Captions() const {
     std::vector<std::string> captions;
-    const ::HWND window = Handle(window_.GetSafeHwnd());
-    EXPECT_NE(window, nullptr);
-    if (!window) {
-        return captions;
+    for (const ::HWND control : VisibleControlsOf(window_)) {
+        const std::wstring kind = ClassOf(control);
+        const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
+        const bool label = kind == L"Static" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
+        const std::wstring text = TextOf(control);
+        if ((label || kind == L"Button") && !text.empty()) {
+            captions.push_back(platform::Utf8FromWide(text));
+        }
     }
-    EnumChildWindows(
-        window,
-        [](::HWND control, LPARAM found) -> BOOL {
-            const std::wstring kind = ClassOf(control);
-            const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & SS_TYPEMASK;
-            const bool label = kind == L"Static" && (type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT);
-            const std::wstring text = TextOf(control);
-            if (IsWindowVisible(control) && (label || kind == L"Button") && !text.empty()) {
-                reinterpret_cast<std::vector<std::string>*>(found)->push_back(platform::Utf8FromWide(text));
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&captions));
     return captions;
 }
 
