@@ -2,7 +2,8 @@
 """Writes po/ambrel-unit-converter.pot, the template of every text a translation gives: the
 names of the built-in catalogue (each unit in the context of its category, each category in
 the context "Category"), the texts the sources mark (xgettext with the keywords Translated,
-TranslatedIn and Translatable), and the desktop entry's and the AppStream metainfo's texts.
+TranslatedIn and Translatable), the desktop entry's and the AppStream metainfo's texts, and what
+Windows shows of the programs (dist/windows/descriptions.txt).
 With --check it writes nothing and fails when the committed template differs from what the
 sources give."""
 
@@ -22,6 +23,7 @@ SOURCE_FOLDERS = ["app", "catalogue", "cli", "conversion", "info", "platform", "
                   "shared", "text"]
 DESKTOP_ENTRY = "dist/unit-converter.desktop.in"
 METAINFO = "dist/unit-converter.metainfo.xml.in"
+WINDOWS_DESCRIPTIONS = "dist/windows/descriptions.txt"
 # Locations name the file only: line numbers would change the template at every edit.
 XGETTEXT = ["xgettext", "--from-code=UTF-8", "--add-location=file", "--omit-header", "--no-wrap", "--output=-"]
 
@@ -51,6 +53,13 @@ def literal_text(source):
         return data.decode("utf-8")
     except UnicodeDecodeError:
         return data.decode("cp1252")
+
+
+def windows_descriptions():
+    """The English texts of dist/windows/descriptions.txt, as a part of the template."""
+    texts = [line.split("\t", 1)[1] for line in (ROOT / WINDOWS_DESCRIPTIONS).read_text(encoding="utf-8").splitlines()
+             if line and not line.startswith("#")]
+    return "".join(f"#: {WINDOWS_DESCRIPTIONS}\nmsgid {quoted(text)}\nmsgstr \"\"\n\n" for text in texts)
 
 
 def catalogue_messages():
@@ -129,6 +138,7 @@ def marked_messages(folder):
         "desktop.pot": extracted(["--language=Desktop", "--keyword", "--keyword=Name", "--keyword=GenericName",
                                   "--keyword=Comment", "--keyword=Keywords", DESKTOP_ENTRY], ROOT),
         "metainfo.pot": extracted([METAINFO], ROOT),
+        "windows.pot": windows_descriptions(),
     }
     # A header naming the characters' encoding, so that msgcat reads the parts alike.
     header = 'msgid ""\nmsgstr ""\n"Content-Type: text/plain; charset=UTF-8\\n"\n\n'
