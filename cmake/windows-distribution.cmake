@@ -49,15 +49,27 @@ add_custom_command(OUTPUT ${ambrel_side_picture}
   DEPENDS ${CMAKE_SOURCE_DIR}/cmake/installer-side-picture.py ${ambrel_side_sources}
   VERBATIM)
 
+# The Start-menu shortcut's comment and the installer's version texts in each of its languages.
+set(ambrel_installer_texts ${CMAKE_BINARY_DIR}/windows/installer-catalogue-texts.nsh)
+set(ambrel_descriptions ${CMAKE_SOURCE_DIR}/dist/windows/descriptions.txt)
+add_custom_command(OUTPUT ${ambrel_installer_texts}
+  COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/windows-languages.py installer ${AMBREL_PO_DIR}
+          ${ambrel_descriptions} ${CMAKE_SOURCE_DIR}/dist/windows/installer-languages.nsh ${PROJECT_VERSION}
+          ${ambrel_installer_texts}
+  DEPENDS ${CMAKE_SOURCE_DIR}/cmake/windows-languages.py ${ambrel_descriptions}
+          ${CMAKE_SOURCE_DIR}/dist/windows/installer-languages.nsh ${AMBREL_PO_DIR}/LINGUAS ${ambrel_po_files}
+  VERBATIM)
+
 # Warnings fail the build: among them a text missing in one of the installer's languages.
 add_custom_command(OUTPUT ${AMBREL_WINDOWS_SETUP}
   COMMAND ${AMBREL_MAKENSIS} -V2 -WX -DVERSION=${PROJECT_VERSION} -DPROGRAMS=${CMAKE_BINARY_DIR}
           -DLICENSE_FILE=${ambrel_dist_files}/LICENSE.txt -DREADME_FILE=${ambrel_installed_readme}
-          -DICON=${AMBREL_WINDOWS_ICON} -DSIDE_PICTURE=${ambrel_side_picture} -DOUTFILE=${AMBREL_WINDOWS_SETUP}
+          -DICON=${AMBREL_WINDOWS_ICON} -DSIDE_PICTURE=${ambrel_side_picture}
+          -DCATALOGUE_TEXTS=${ambrel_installer_texts} -DOUTFILE=${AMBREL_WINDOWS_SETUP}
           ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi
   DEPENDS ${CMAKE_SOURCE_DIR}/dist/windows/installer.nsi ${CMAKE_SOURCE_DIR}/dist/windows/installer-languages.nsh
           UnitConverter ambrel-convert ${ambrel_dist_files}/LICENSE.txt ${ambrel_installed_readme}
-          ${AMBREL_WINDOWS_ICON} ${ambrel_side_picture}
+          ${AMBREL_WINDOWS_ICON} ${ambrel_side_picture} ${ambrel_installer_texts}
   VERBATIM)
 
 # The zip holds one folder named after the release, with the programs, the licence and the README.

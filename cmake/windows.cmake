@@ -33,11 +33,20 @@ function(ambrel_windows_resources target description)
   else()
     set(ambrel_rc_icon_line "128 ICON \"${AMBREL_WINDOWS_ICON}\"")
   endif()
+  # The version texts in every language the catalogues speak (dist/windows/descriptions.txt).
+  set(ambrel_rc_languages ${CMAKE_BINARY_DIR}/windows/${target}-languages.rc)
+  set(descriptions ${CMAKE_SOURCE_DIR}/dist/windows/descriptions.txt)
+  add_custom_command(OUTPUT ${ambrel_rc_languages}
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/cmake/windows-languages.py version ${AMBREL_PO_DIR} ${descriptions}
+            ${target} ${target} ${target}.exe ${PROJECT_VERSION} ${ambrel_rc_languages}
+    DEPENDS ${CMAKE_SOURCE_DIR}/cmake/windows-languages.py ${descriptions} ${AMBREL_PO_DIR}/LINGUAS ${ambrel_po_files}
+    VERBATIM)
+  add_custom_target(${target}_version_languages DEPENDS ${ambrel_rc_languages})
   set(rc ${CMAKE_BINARY_DIR}/windows/${target}.rc)
   configure_file(${CMAKE_SOURCE_DIR}/cmake/program-resources.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
-  add_dependencies(${target} ambrel_windows_icon)
-  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${AMBREL_WINDOWS_ICON})
+  add_dependencies(${target} ambrel_windows_icon ${target}_version_languages)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${AMBREL_WINDOWS_ICON};${ambrel_rc_languages}")
 endfunction()
 
 # GoogleTest from Debian's source package (googletest), built with the tests for Windows.

@@ -28,6 +28,9 @@
 !insertmacro MUI_LANGUAGE "Slovak"
 !insertmacro MUI_LANGUAGE "Indonesian"
 !insertmacro MUI_LANGUAGE "Catalan"
+!insertmacro MUI_LANGUAGE "Arabic"
+!insertmacro MUI_LANGUAGE "Hebrew"
+!insertmacro MUI_LANGUAGE "Vietnamese"
 
 ; English
 LangString UninstallWhat ${LANG_ENGLISH} "This removes Ambrel Unit Converter from your computer: its programs, its Start-menu shortcut and its entry in Apps && features. Your settings file (UnitConverter.INI in your AppData folder) is kept for a later installation."
@@ -271,3 +274,30 @@ LangString RemovingEarlier ${LANG_CATALAN} "S'està suprimint la instal·lació 
 LangString EarlierNotRemoved ${LANG_CATALAN} "No s'ha pogut suprimir la instal·lació anterior a $0. Tanqueu Ambrel Unit Converter i torneu a executar la instal·lació."
 LangString NotRemoved ${LANG_CATALAN} "No s'ha pogut suprimir:"
 LangString FilesLeft ${LANG_CATALAN} "No s'han pogut suprimir alguns fitxers de $INSTDIR (apareixen als detalls). Tanqueu Ambrel Unit Converter i torneu a desinstal·lar."
+
+; Arabic
+LangString UninstallWhat ${LANG_ARABIC} "يزيل هذا برامج Ambrel Unit Converter واختصارها في قائمة ابدأ وإدخالها في التطبيقات والميزات. يُحتفظ بملف إعداداتك (UnitConverter.INI في مجلد AppData) لتثبيت لاحق."
+LangString ProgramRunning ${LANG_ARABIC} "يعمل Ambrel Unit Converter ($0) من $INSTDIR. أغلقه ثم اختر إعادة المحاولة."
+LangString StillRunning ${LANG_ARABIC} "لم يتغير شيء: لا يزال $0 قيد التشغيل."
+LangString RemovingEarlier ${LANG_ARABIC} "جارٍ إزالة التثبيت السابق في $0"
+LangString EarlierNotRemoved ${LANG_ARABIC} "تعذّرت إزالة التثبيت السابق في $0. أغلق Ambrel Unit Converter وشغّل الإعداد مرة أخرى."
+LangString NotRemoved ${LANG_ARABIC} "تعذّرت الإزالة:"
+LangString FilesLeft ${LANG_ARABIC} "تعذّرت إزالة بعض الملفات في $INSTDIR (وهي مذكورة في التفاصيل). أغلق Ambrel Unit Converter وألغِ التثبيت مرة أخرى."
+
+; Hebrew
+LangString UninstallWhat ${LANG_HEBREW} "פעולה זו מסירה את התוכניות של Ambrel Unit Converter, את קיצור הדרך שלהן בתפריט התחל ואת הרשומה שלהן באפליקציות ותכונות. קובץ ההגדרות שלך (UnitConverter.INI בתיקיית AppData) נשמר להתקנה מאוחרת יותר."
+LangString ProgramRunning ${LANG_HEBREW} "Ambrel Unit Converter ($0) פועל מתוך $INSTDIR. סגור אותו ובחר 'נסה שוב'."
+LangString StillRunning ${LANG_HEBREW} "דבר לא שונה: $0 עדיין פועל."
+LangString RemovingEarlier ${LANG_HEBREW} "מסיר את ההתקנה הקודמת ב-$0"
+LangString EarlierNotRemoved ${LANG_HEBREW} "לא ניתן היה להסיר את ההתקנה הקודמת ב-$0. סגור את Ambrel Unit Converter והפעל שוב את ההתקנה."
+LangString NotRemoved ${LANG_HEBREW} "לא ניתן להסיר:"
+LangString FilesLeft ${LANG_HEBREW} "לא ניתן היה להסיר חלק מהקבצים ב-$INSTDIR (הם מפורטים בפרטים). סגור את Ambrel Unit Converter והסר שוב את ההתקנה."
+
+; Vietnamese
+LangString UninstallWhat ${LANG_VIETNAMESE} "Thao tác này gỡ bỏ các chương trình của Ambrel Unit Converter, lối tắt trong menu Start và mục của chúng trong Ứng dụng && tính năng. Tệp cài đặt của bạn (UnitConverter.INI trong thư mục AppData) được giữ lại cho lần cài đặt sau."
+LangString ProgramRunning ${LANG_VIETNAMESE} "Ambrel Unit Converter ($0) đang chạy từ $INSTDIR. Hãy đóng nó, rồi chọn Thử lại."
+LangString StillRunning ${LANG_VIETNAMESE} "Không có gì thay đổi: $0 vẫn đang chạy."
+LangString RemovingEarlier ${LANG_VIETNAMESE} "Đang gỡ bỏ bản cài đặt trước trong $0"
+LangString EarlierNotRemoved ${LANG_VIETNAMESE} "Không thể gỡ bỏ bản cài đặt trước trong $0. Hãy đóng Ambrel Unit Converter và chạy lại Setup."
+LangString NotRemoved ${LANG_VIETNAMESE} "Không thể gỡ bỏ:"
+LangString FilesLeft ${LANG_VIETNAMESE} "Không thể gỡ bỏ một số tệp trong $INSTDIR (được liệt kê trong phần chi tiết). Hãy đóng Ambrel Unit Converter và gỡ cài đặt lại."

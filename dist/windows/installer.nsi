@@ -2,7 +2,7 @@
 ; build passes the version, the programs, the licence, the README, the icon, the picture of the
 ; welcome and finish pages (164 by 314) and the output:
 ;   makensis -DVERSION=5.1.0 -DPROGRAMS=DIR -DLICENSE_FILE=FILE -DREADME_FILE=FILE -DICON=FILE
-;            -DSIDE_PICTURE=FILE.bmp -DOUTFILE=FILE installer.nsi
+;            -DSIDE_PICTURE=FILE.bmp -DCATALOGUE_TEXTS=FILE.nsh -DOUTFILE=FILE installer.nsi
 ; Per machine, into Program Files; a Start-menu shortcut; an entry in Apps & features. One
 ; installation at a time: installing into another folder first removes the one the entry names.
 ; Silent: setup.exe /S /D=C:\Folder, uninstall.exe /S; both end with a status other than 0 when
@@ -30,12 +30,7 @@ ShowInstDetails show
 ShowUninstDetails show
 
 VIProductVersion "${VERSION}.0"
-VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
-VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} setup"
-VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 Ambrel"
+; The version texts of each language stand in CATALOGUE_TEXTS, after the languages.
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -60,6 +55,9 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright 2026 Ambrel"
 ; Without a selection dialog the installer and the uninstaller take the language of the
 ; system's interface, English where it is none of these.
 !include "installer-languages.nsh"
+; The shortcut's comment and the version texts in each language, from the catalogues (the build
+; writes them: cmake/windows-languages.py).
+!include "${CATALOGUE_TEXTS}"
 
 ; Sets $0 to the name of the program when its file in $INSTDIR cannot be opened for writing,
 ; as a running program's file cannot.
@@ -138,7 +136,7 @@ Section "Install"
   File "/oname=LICENSE.txt" "${LICENSE_FILE}"
   File "/oname=README.txt" "${README_FILE}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
-  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\UnitConverter.exe"
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\UnitConverter.exe" "" "" "" SW_SHOWNORMAL "" "$(ShortcutComment)"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

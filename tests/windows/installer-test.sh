@@ -20,6 +20,11 @@ failures=0
 fail() { echo "FAIL: $1"; failures=$((failures + 1)); }
 value() { "$wine" reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | awk -v name="$1" '$1 == name { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
 unix_path() { printf '%s/drive_c/%s' "$prefix" "$(printf '%s' "${1#C:\\}" | tr '\\' /)"; }
+# Whether a file holds a text, in UTF-8 or in UTF-16 (as Windows writes it into a shortcut).
+holds_text() { # file text
+  python3 -c 'import sys; data = open(sys.argv[1], "rb").read(); text = sys.argv[2]
+sys.exit(0 if text.encode() in data or text.encode("utf-16-le") in data else 1)' "$1" "$2"
+}
 # Waits up to 30 s for a condition (a shell command).
 wait_until() {
   tries=0
@@ -56,6 +61,7 @@ check_installed() { # folder
   shortcuts=$(find "$programs_menu" -iname '*Ambrel*' | wc -l)
   [ "$shortcuts" = 1 ] || fail "$shortcuts Start-menu shortcuts instead of one"
   grep -aqF "$1\\UnitConverter.exe" "$shortcut" || fail "the Start-menu shortcut does not point into $1"
+  holds_text "$shortcut" "Convert values between units" || fail "the Start-menu shortcut lacks its comment"
 }
 
 # Setup and the uninstaller declare themselves DPI-aware, so Windows does not blur them.
