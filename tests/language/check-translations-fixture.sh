@@ -1,6 +1,7 @@
 #!/bin/sh
 # The completeness check on catalogues it must pass and on one fault of each kind it must
-# catch: a text left untranslated, a fuzzy one, a text of the template missing.
+# catch: a text left untranslated, a fuzzy one, a text of the template missing, a translation
+# that only copies the English.
 # usage: tests/language/check-translations-fixture.sh SOURCE-DIR
 set -u
 here=$1/tests/language
@@ -11,7 +12,9 @@ sh "$here/check-translations.sh" "$here/fixtures" >/dev/null || {
 }
 for fault in "incomplete:de.po: 1 translated message, 1 untranslated message." \
   "fuzzy:fr.po: 1 translated message, 1 fuzzy translation." \
-  "stale:de.po: 1 texts of the template missing (msgmerge it)"; do
+  "stale:de.po: 1 texts of the template missing (msgmerge it)" \
+  "copied:de.po: 1 texts only copy the English (mark each that is the same in the language with \"# same in LANGUAGE\"):
+  Language:"; do
   folder=${fault%%:*}
   expected="FAIL: ${fault#*:}"
   report=$(sh "$here/check-translations.sh" "$here/$folder") && {

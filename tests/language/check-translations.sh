@@ -26,6 +26,10 @@ for po in "$1"/*.po; do
         missing=$(msgcmp "$po" "$template" 2>&1 | grep -c "used but not defined")
         echo "FAIL: $(basename "$po"): $missing texts of the template missing (msgmerge it)"
         failures=$((failures + 1))
+      elif copied=$(python3 "$(dirname "$0")/find-copies.py" "$po") && [ -n "$copied" ]; then
+        echo "FAIL: $(basename "$po"): $(echo "$copied" | wc -l) texts only copy the English (mark each that is the same in the language with \"# same in LANGUAGE\"):"
+        echo "$copied" | sed 's/^/  /'
+        failures=$((failures + 1))
       else
         echo "$(basename "$po"): $counts"
       fi
