@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the start-up benchmark of the Linux program and prints the ratios against a minimal Qt
-# dialog, and those of the German and the Japanese start against the English one:
+# dialog, and those of the German, the Japanese and the Arabic start against the English one:
 #   bench/linux_startup.sh LINUX-BUILD-DIR
 # On a private X server with openbox, each start a process of its own; the figures are medians
 # of interleaved repetitions (bench/linux_startup_bench.cpp).
@@ -22,7 +22,7 @@ for english, what in (("BM_UnitConverterStartToWindow", "no settings file"),
                       ("BM_UnitConverterStartToWindowOverUsedSettings", "a used settings file")):
     print(f"start to window on Linux, {what}: UnitConverter {medians[english]:.0f} ms, minimal Qt dialog "
           f"{minimal:.0f} ms, ratio {medians[english] / minimal:.2f}")
-    for language, locale in (("German", "de_DE.UTF-8"), ("Japanese", "ja_JP.UTF-8")):
+    for language, locale in (("German", "de_DE.UTF-8"), ("Japanese", "ja_JP.UTF-8"), ("Arabic", "ar_EG.UTF-8")):
         translated = medians[f"{english}Translated/{language}"]
         print(f"  in {language} (LANG={locale}): {translated:.0f} ms, ratio {translated / minimal:.2f}; "
               f"against English {translated / medians[english]:.3f}")

@@ -1,8 +1,8 @@
 // The Linux program's start, from the process start to its window mapped on the X server,
 // against a minimal Qt dialog; the ratio of the two is the figure to watch. Once with no
-// settings file, once over a file a user has used for a while; each in English, and in German
-// and in Japanese as the locale's language (LANG) chooses them, the program reading its
-// compiled catalogue. Needs an X server with a window manager: bench/linux_startup.sh starts
+// settings file, once over a file a user has used for a while; each in English, and in German,
+// in Japanese and in Arabic (right to left) as the locale's language (LANG) chooses them, the
+// program reading its compiled catalogue. Needs an X server with a window manager: bench/linux_startup.sh starts
 // one and runs this program. AMBREL_CONVERTER names another build's program to measure instead
 // of this build's.
 #include <benchmark/benchmark.h>
@@ -81,8 +81,10 @@ BENCHMARK(BM_UnitConverterStartToWindow)->Apply(Timed);
 BENCHMARK(BM_UnitConverterStartToWindowOverUsedSettings)->Apply(Timed);
 BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowTranslated, German, "de_DE.UTF-8")->Apply(Timed);
 BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowTranslated, Japanese, "ja_JP.UTF-8")->Apply(Timed);
+BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowTranslated, Arabic, "ar_EG.UTF-8")->Apply(Timed);
 BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowOverUsedSettingsTranslated, German, "de_DE.UTF-8")->Apply(Timed);
 BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowOverUsedSettingsTranslated, Japanese, "ja_JP.UTF-8")->Apply(Timed);
+BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowOverUsedSettingsTranslated, Arabic, "ar_EG.UTF-8")->Apply(Timed);
 
 } // namespace
 } // namespace ambrel

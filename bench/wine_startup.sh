@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the start-up benchmark of the Windows program under Wine and prints the ratios against a
-# minimal Win32 dialog, and those of the German and the Japanese start against the English one:
+# minimal Win32 dialog, and those of the German, the Japanese and the Arabic start against the English one:
 #   bench/wine_startup.sh LINUX-BUILD-DIR WINDOWS-BUILD-DIR
 # On a private X server with openbox and a warmed-up prefix in the Windows build folder; the
 # figures are medians of interleaved repetitions (bench/wine_startup_bench.cpp), and the
@@ -33,7 +33,7 @@ for name, what in (("BM_UnitConverterStartToWindow", "no settings file"),
           f"{medians[minimal]:.0f} ms, ratio {medians[name] / medians[minimal]:.2f} (medians); fastest "
           f"{fastest[name]:.0f} ms against {fastest[minimal]:.0f} ms, ratio {fastest[name] / fastest[minimal]:.2f}")
 english = "BM_UnitConverterStartToWindowOverUsedSettings"
-for language, code in (("German", "de"), ("Japanese", "ja")):
+for language, code in (("German", "de"), ("Japanese", "ja"), ("Arabic", "ar")):
     name = f"{english}Translated/{language}"
     print(f"  in {language} (Language={code} in the file): {medians[name]:.0f} ms, ratio "
           f"{medians[name] / medians[minimal]:.2f}; against English {medians[name] / medians[english]:.3f} "

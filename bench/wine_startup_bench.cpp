@@ -4,7 +4,7 @@
 // (the program copied into a folder of its own with the file beside it, as a portable copy
 // keeps it). Needs an X server with a window manager, a warmed-up Wine prefix and the Windows
 // build: bench/wine_startup.sh sets all three up and runs this program. Over the used file
-// also in German and in Japanese, chosen by the file's Language (a user who picked a language
+// also in German, in Japanese and in Arabic, chosen by the file's Language (a user who picked a language
 // in Preferences has a file), the program reading the catalogue built into it.
 #include <benchmark/benchmark.h>
 
@@ -68,6 +68,7 @@ BENCHMARK(BM_UnitConverterStartToWindow)->Apply(Repeated);
 BENCHMARK(BM_UnitConverterStartToWindowOverUsedSettings)->Apply(Repeated);
 BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowOverUsedSettingsTranslated, German, "de")->Apply(Repeated);
 BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowOverUsedSettingsTranslated, Japanese, "ja")->Apply(Repeated);
+BENCHMARK_CAPTURE(BM_UnitConverterStartToWindowOverUsedSettingsTranslated, Arabic, "ar")->Apply(Repeated);
 
 } // namespace
 } // namespace ambrel

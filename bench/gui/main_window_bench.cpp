@@ -81,6 +81,12 @@ BENCHMARK_CAPTURE(BM_KeystrokeTranslated, Japanese, "ja")
     ->Arg(kFraction)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
+// Right to left: the windows mirrored.
+BENCHMARK_CAPTURE(BM_KeystrokeTranslated, Arabic, "ar")
+    ->Arg(kAutoFormat)
+    ->Arg(kFraction)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 void BM_CategoryChangeToPower(benchmark::State& state) {
     bench::RunningMainWindow window;
@@ -137,6 +143,10 @@ BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, German, "de")
     ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, Japanese, "ja")
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BuildAndShowToFirstPaintTranslated, Arabic, "ar")
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
