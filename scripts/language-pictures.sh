@@ -5,8 +5,9 @@
 # after ./build.sh check (build/) and ./build.sh windows (build-windows/). Linux: the picture
 # test of every window in each language, on a private X server with openbox. Windows: each
 # language under Wine in a prefix of its own whose user speaks it, the language chosen by the
-# settings file as well. Writes OUT-FOLDER/linux/ and OUT-FOLDER/windows/, and copies
-# LANG-main-window.png and LANG-main-window-windows.png into docs/languages/.
+# settings file as well. Writes OUT-FOLDER/linux/ and OUT-FOLDER/windows/, and copies each
+# language's main window and Result Format page into docs/languages/ (LANG-main-window.png,
+# LANG-result-format.png, and the same with -windows before .png).
 set -eu
 [ $# -eq 1 ] || { echo "usage: $0 OUT-FOLDER" >&2; exit 2; }
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -30,6 +31,8 @@ for catalogue in "$locales"/*/LC_MESSAGES/ambrel-unit-converter.mo; do
     python3 tests/windows/language_pictures.py build-windows/UnitConverter.exe "$locales" "$out/windows" "$code"
   cp "$out/linux/$code-main-window.png" "docs/languages/$code-main-window.png"
   cp "$out/windows/$code-main-window-windows.png" "docs/languages/$code-main-window-windows.png"
+  cp "$out/linux/$code-preferences-result-format.png" "docs/languages/$code-result-format.png"
+  cp "$out/windows/all/$code-preferences-result-format.png" "docs/languages/$code-result-format-windows.png"
 done
-echo "pictures in $out; main windows in docs/languages/"
+echo "pictures in $out; main windows and Result Format pages in docs/languages/"
 [ "$checked" -eq 0 ] || { echo "the Linux windows' checks failed (above)" >&2; exit 1; }
