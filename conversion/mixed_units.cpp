@@ -1,0 +1,413 @@
+#include "conversion/mixed_units.h"
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <numeric>
+#include <vector>
+
+#include "conversion/fraction_format.h"
+#include "text/read_number.h"
+
+namespace ambrel {
+
+// Products of a double's 53-bit significand and a step count, exact.
+__extension__ typedef __int128 Wide;
+
+enum class Shape { Parts, Clock, DaysAndClock, Arc };
+
+struct MixedLayout {
+    std::string_view category, unit;
+    Shape shape;
+    int parts;
+    std::array<std::string_view, 4> symbols;
+    std::array<std::int64_t, 4> sizes; // each part in whole last parts: ft 12, in 1
+    bool fractional;                   // the last part in steps of 1/D, else whole
+};
+
+namespace {
+
+constexpr std::int64_t kLargestExact = std::int64_t{1} << 53; // whole doubles up to here
+
+constexpr MixedLayout kLayouts[] = {
+    {"Distance", "Feet", Shape::Parts, 2, {"ft", "in"}, {12, 1}, true},
+    {"Distance", "Yards", Shape::Parts, 3, {"yd", "ft", "in"}, {36, 12, 1}, true},
+    {"Mass", "Pounds", Shape::Parts, 2, {"lb", "oz"}, {16, 1}, true},
+    {"Mass", "Stones", Shape::Parts, 2, {"st", "lb"}, {14, 1}, true},
+    {"Time", "Hours", Shape::Clock, 3, {"h", "min", "s"}, {3600, 60, 1}, false},
+    {"Time", "Days", Shape::DaysAndClock, 4, {"d", "h", "min", "s"}, {86400, 3600, 60, 1}, false},
+    {"Time", "Minutes", Shape::Clock, 2, {"min", "s"}, {60, 1}, false},
+    {"Angle", "Degrees", Shape::Arc, 3, {"°", "′", "″"}, {3600, 60, 1}, false},
+};
+
+// The whole number of steps nearest to magnitude × stepsPerUnit (a half rounding up), and
+// whether that is exactly the product; nothing when the steps would reach 2^53. Computed on the
+// double's own bits, so no rounding of the C library or the hardware takes part.
+struct Steps {
+    std::int64_t count;
+    bool exact;
+};
+std::optional<Steps> StepsOf(double magnitude, std::int64_t stepsPerUnit) {
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const Wide significand = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075; // magnitude = significand × 2^exponent
+    const Wide product = significand * stepsPerUnit;
+    if (exponent >= 0) {
+        if (exponent > 60 || (product << exponent) >= kLargestExact) return std::nullopt;
+        return Steps{static_cast<std::int64_t>(product << exponent), true};
+    }
+    const int shift = -exponent;
+    if (shift >= 120) return Steps{0, product == 0}; // far below half a step
+    const Wide whole = product >> shift;
+    const Wide rest = product - (whole << shift);
+    const Wide count = whole + (rest >= (Wide{1} << (shift - 1)) ? 1 : 0);
+    if (count >= kLargestExact) return std::nullopt;
+    return Steps{static_cast<std::int64_t>(count), rest == 0};
+}
+
+std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+// The last part of feet and inches and the like: whole and sixteenths, as the Fraction format
+// writes a mixed number ("10+7/8", "7/8", "10").
+std::string WholeAndFraction(std::int64_t whole, std::int64_t numerator, std::int64_t denominator) {
+    const std::int64_t common = std::gcd(numerator, denominator);
+    numerator /= common;
+    denominator /= common;
+    if (numerator == 0) return std::to_string(whole);
+    const std::string fraction = std::to_string(numerator) + '/' + std::to_string(denominator);
+    return whole == 0 ? fraction : std::to_string(whole) + '+' + fraction;
+}
+
+std::string PartsText(const MixedLayout& layout, const std::array<std::int64_t, 4>& values, std::int64_t numerator,
+                      std::int64_t denominator) {
+    std::string text;
+    const auto add = [&text](const std::string& number, std::string_view symbol) {
+        if (!text.empty()) text += ' ';
+        text += number;
+        text += ' ';
+        text += symbol;
+    };
+    const int last = layout.parts - 1;
+    for (int part = 0; part < last; ++part) {
+        if (values[part] != 0) add(std::to_string(values[part]), layout.symbols[part]);
+    }
+    if (values[last] != 0 || numerator != 0 || text.empty()) {
+        add(WholeAndFraction(values[last], numerator, denominator), layout.symbols[last]);
+    }
+    return text;
+}
+
+std::string ClockText(const std::array<std::int64_t, 4>& values, int first, int parts) {
+    std::string text = std::to_string(values[first]);
+    for (int part = first + 1; part < parts; ++part) text += ':' + TwoDigits(values[part]);
+    return text;
+}
+
+} // namespace
+
+const MixedLayout* MixedLayoutOf(std::string_view category, std::string_view unit) {
+    for (const MixedLayout& layout : kLayouts) {
+        if (layout.category == category && layout.unit == unit) return &layout;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> FormatMixed(double value, const MixedLayout& layout, int denominator) {
+    if (!std::isfinite(value)) return std::nullopt;
+    if (!IsOfferedDenominator(denominator)) denominator = kDefaultDenominator;
+    const std::int64_t stepsOfLast = layout.fractional ? denominator : 1;
+    const std::optional<Steps> steps = StepsOf(std::fabs(value), layout.sizes[0] * stepsOfLast);
+    if (!steps || (steps->count == 0 && value != 0)) return std::nullopt;
+
+    std::array<std::int64_t, 4> values{};
+    std::int64_t rest = steps->count / stepsOfLast;
+    for (int part = 0; part < layout.parts; ++part) {
+        values[part] = rest / layout.sizes[part];
+        rest %= layout.sizes[part];
+    }
+    const std::int64_t numerator = steps->count % stepsOfLast;
+
+    std::string text = steps->exact ? "" : "~";
+    if (value < 0 && steps->count != 0) text += '-';
+    switch (layout.shape) {
+    case Shape::Parts:
+        text += PartsText(layout, values, numerator, stepsOfLast);
+        break;
+    case Shape::Clock:
+        text += ClockText(values, 0, layout.parts);
+        break;
+    case Shape::DaysAndClock:
+        if (values[0] != 0) text += std::to_string(values[0]) + " d ";
+        text += ClockText(values, 1, layout.parts);
+        break;
+    case Shape::Arc:
+        for (int part = 0; part < layout.parts; ++part) {
+            if (part != 0) text += ' ';
+            text += std::to_string(values[part]);
+            text += layout.symbols[part];
+        }
+        break;
+    }
+    return text;
+}
+
+namespace {
+
+// A unit a mixed form may name, and its size in the smallest unit of its category's forms.
+struct PartUnit {
+    std::string_view category;
+    std::string_view word; // as typed: a symbol, a long form or a mark
+    std::string_view unit; // the catalogue's English name
+    std::int64_t size;
+};
+constexpr PartUnit kPartUnits[] = {
+    {"Distance", "yd", "Yards", 36},     {"Distance", "ft", "Feet", 12},  {"Distance", "feet", "Feet", 12},
+    {"Distance", "'", "Feet", 12},       {"Distance", "′", "Feet", 12},   {"Distance", "in", "Inches", 1},
+    {"Distance", "inches", "Inches", 1}, {"Distance", "\"", "Inches", 1}, {"Distance", "″", "Inches", 1},
+    {"Mass", "st", "Stones", 224},       {"Mass", "lb", "Pounds", 16},    {"Mass", "lbs", "Pounds", 16},
+    {"Mass", "oz", "Ounces", 1},         {"Time", "d", "Days", 86400},    {"Time", "h", "Hours", 3600},
+    {"Time", "min", "Minutes", 60},      {"Time", "s", "Seconds", 1},     {"Angle", "°", "Degrees", 3600},
+    {"Angle", "'", "Minutes", 60},       {"Angle", "′", "Minutes", 60},   {"Angle", "\"", "Seconds", 1},
+    {"Angle", "″", "Seconds", 1},
+};
+constexpr std::string_view SmallestUnitOf(std::string_view category) {
+    return category == "Distance" ? "Inches" : category == "Mass" ? "Ounces" : "Seconds";
+}
+
+bool SameLetters(std::string_view typed, std::string_view word) {
+    if (typed.size() != word.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i] >= 'A' && typed[i] <= 'Z' ? static_cast<char>(typed[i] - 'A' + 'a') : typed[i];
+        if (c != word[i]) return false;
+    }
+    return true;
+}
+
+// A part's number: whole, a fraction "3/8", a mixed number "11+3/8" or "11 3/8", or a decimal
+// "5.5" (which reads as a double, not exactly).
+struct PartNumber {
+    Wide numerator = 0, denominator = 1;
+    bool decimal = false;
+    double decimalValue = 0;
+};
+
+// A cursor over the typed text.
+class Reader {
+public:
+    explicit Reader(std::string_view text) : m_text(text) {}
+    void SkipBlanks() {
+        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t')) ++m_at;
+    }
+    bool AtEnd() {
+        SkipBlanks();
+        return m_at == m_text.size();
+    }
+    bool Take(std::string_view what) {
+        if (m_text.substr(m_at, what.size()) != what) return false;
+        m_at += what.size();
+        return true;
+    }
+    bool AtDigit() const { return m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9'; }
+    // Up to 15 digits: their value is exact, and sums of a few of them stay far below 2^53.
+    std::optional<Wide> Whole() {
+        const std::size_t start = m_at;
+        Wide value = 0;
+        while (AtDigit()) {
+            value = value * 10 + (m_text[m_at] - '0');
+            ++m_at;
+        }
+        if (m_at == start || m_at - start > 15) return std::nullopt;
+        return value;
+    }
+    std::size_t At() const { return m_at; }
+    void MoveTo(std::size_t at) { m_at = at; }
+    std::string_view Rest() const { return m_text.substr(m_at); }
+    std::string_view Slice(std::size_t from, std::size_t to) const { return m_text.substr(from, to - from); }
+    // A unit's word: a run of ASCII letters, or one mark.
+    std::string_view Word() {
+        const std::size_t start = m_at;
+        while (m_at < m_text.size() &&
+               ((m_text[m_at] >= 'a' && m_text[m_at] <= 'z') || (m_text[m_at] >= 'A' && m_text[m_at] <= 'Z'))) {
+            ++m_at;
+        }
+        if (m_at != start) return m_text.substr(start, m_at - start);
+        for (std::string_view mark : {"'", "\"", "′", "″", "°"}) {
+            if (Take(mark)) return mark;
+        }
+        return {};
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+std::optional<PartNumber> ReadPartNumber(Reader& reader) {
+    const std::size_t start = reader.At();
+    const std::optional<Wide> whole = reader.Whole();
+    if (!whole) return std::nullopt;
+    PartNumber number{*whole, 1};
+    if (reader.Take(".")) {
+        const std::size_t digits = reader.At();
+        while (reader.AtDigit()) reader.MoveTo(reader.At() + 1);
+        if (reader.At() == digits) return std::nullopt;
+        number.decimal = true;
+        number.decimalValue = ReadNumber(reader.Slice(start, reader.At()));
+        return number;
+    }
+    const auto fraction = [&reader]() -> std::optional<std::pair<Wide, Wide>> {
+        const std::optional<Wide> top = reader.Whole();
+        if (!top || !reader.Take("/")) return std::nullopt;
+        const std::optional<Wide> bottom = reader.Whole();
+        if (!bottom || *bottom == 0) return std::nullopt;
+        return std::pair{*top, *bottom};
+    };
+    if (reader.Take("/")) {
+        const std::optional<Wide> bottom = reader.Whole();
+        if (!bottom || *bottom == 0) return std::nullopt;
+        return PartNumber{*whole, *bottom};
+    }
+    // "11+3/8", or "11 3/8": a whole number, then a fraction.
+    const std::size_t afterWhole = reader.At();
+    const bool plus = reader.Take("+");
+    reader.SkipBlanks();
+    if (plus || reader.AtDigit()) {
+        if (const auto parts = fraction()) {
+            return PartNumber{*whole * parts->second + parts->first, parts->second};
+        }
+        if (plus) return std::nullopt;
+    }
+    reader.MoveTo(afterWhole);
+    return number;
+}
+
+struct Found {
+    std::string_view category;
+    Wide total = 0, denominator = 1; // in the category's smallest unit
+    bool decimal = false;
+    double decimalTotal = 0;
+};
+
+// The unit a word names in `category`, or nothing.
+const PartUnit* UnitNamed(std::string_view word, std::string_view category) {
+    for (const PartUnit& unit : kPartUnits) {
+        if (unit.category == category && SameLetters(word, unit.word)) return &unit;
+    }
+    return nullptr;
+}
+
+// "5 ft 11+3/8 in", "5'11\"", "11 st 4 lb", "1 h 30 min", "12°30'15\"": parts of falling size,
+// each unit once, only the last with a fraction or decimals.
+std::optional<Found> ReadParts(std::string_view text, std::string_view category) {
+    Reader reader(text);
+    Found found{category};
+    std::int64_t lastSize = 0;
+    bool last = false;
+    while (!reader.AtEnd()) {
+        if (last) return std::nullopt;
+        const std::optional<PartNumber> number = ReadPartNumber(reader);
+        if (!number) return std::nullopt;
+        reader.SkipBlanks();
+        const PartUnit* unit = UnitNamed(reader.Word(), category);
+        if (unit == nullptr || (lastSize != 0 && unit->size >= lastSize)) return std::nullopt;
+        lastSize = unit->size;
+        if (number->decimal) {
+            found.decimal = true;
+            found.decimalTotal =
+                static_cast<double>(found.total) + number->decimalValue * static_cast<double>(unit->size);
+            last = true;
+        } else {
+            if (number->denominator != 1) last = true;
+            found.total = found.total * number->denominator + number->numerator * unit->size * found.denominator;
+            found.denominator *= number->denominator;
+        }
+    }
+    if (lastSize == 0) return std::nullopt;
+    return found;
+}
+
+// "1:30:00", "1:30" (m:ss in Minutes and Seconds, else h:mm), "1 d 3:46:40".
+std::optional<Found> ReadClock(std::string_view text, std::string_view inputUnit) {
+    Reader reader(text);
+    reader.SkipBlanks();
+    std::optional<Wide> first = reader.Whole();
+    if (!first) return std::nullopt;
+    Wide days = 0;
+    reader.SkipBlanks();
+    const std::size_t afterFirst = reader.At();
+    if (SameLetters(reader.Word(), "d")) {
+        days = *first;
+        reader.SkipBlanks();
+        first = reader.Whole();
+        if (!first) return std::nullopt;
+    } else {
+        reader.MoveTo(afterFirst);
+    }
+    std::vector<Wide> fields{*first};
+    while (reader.Take(":")) {
+        const std::size_t start = reader.At();
+        const std::optional<Wide> field = reader.Whole();
+        if (!field || reader.At() - start != 2 || *field >= 60) return std::nullopt;
+        fields.push_back(*field);
+    }
+    if (fields.size() < 2 || fields.size() > 3 || !reader.AtEnd()) return std::nullopt;
+    const bool minutesFirst = fields.size() == 2 && days == 0 && (inputUnit == "Minutes" || inputUnit == "Seconds");
+    Wide seconds = days * 86400;
+    if (fields.size() == 3) {
+        seconds += fields[0] * 3600 + fields[1] * 60 + fields[2];
+    } else if (minutesFirst) {
+        seconds += fields[0] * 60 + fields[1];
+    } else {
+        seconds += fields[0] * 3600 + fields[1] * 60;
+    }
+    return Found{"Time", seconds, 1};
+}
+
+constexpr std::string_view kCategories[] = {"Distance", "Mass", "Time", "Angle"};
+
+} // namespace
+
+MixedResult ReadMixed(std::string_view text, std::string_view category, std::string_view inputUnit) {
+    Reader reader(text);
+    reader.SkipBlanks();
+    reader.Take("~");
+    const bool negative = reader.Take("-");
+    const std::string_view body = reader.Rest();
+    if (body.empty() || !(body[0] >= '0' && body[0] <= '9')) return {MixedForm::None, {}};
+
+    std::optional<Found> found = ReadClock(body, inputUnit);
+    if (!found) found = ReadParts(body, category);
+    if (!found) {
+        for (std::string_view other : kCategories) {
+            if (other != category && (ReadParts(body, other) || (other == "Time" && ReadClock(body, inputUnit)))) {
+                return {MixedForm::OtherCategory, {}};
+            }
+        }
+        return {MixedForm::None, {}};
+    }
+    if (found->category != category) return {MixedForm::OtherCategory, {}};
+
+    // In the input unit where it is one of the forms' units, as one division of two whole
+    // numbers: the rational the text stands for, correctly rounded.
+    std::string_view unit = SmallestUnitOf(category);
+    Wide size = 1;
+    for (const PartUnit& part : kPartUnits) {
+        if (part.category == category && part.unit == inputUnit) {
+            unit = part.unit;
+            size = part.size;
+            break;
+        }
+    }
+    double value = 0;
+    if (found->decimal) {
+        value = found->decimalTotal / static_cast<double>(size);
+    } else {
+        value = static_cast<double>(found->total) / static_cast<double>(found->denominator * size);
+    }
+    return {MixedForm::Read, {negative ? -value : value, unit}};
+}
+
+} // namespace ambrel
