@@ -3,8 +3,8 @@
 #include "catalogue/shown_names.h"
 #include "conversion/decimal_mark.h"
 #include "conversion/format_result.h"
-#include "conversion/parse_value.h"
 #include "conversion/rules.h"
+#include "conversion/typed_in_unit.h"
 #include "platform/accelerators.h"
 #include "platform/ddx.h"
 #include "platform/graphics.h"
@@ -193,7 +193,12 @@ void CConverterDlg::DoConversion() {
         from = FindUnitByShownName(catalogue, row, m_listFrom.GetText(a)).value_or(1) - 1;
         to = FindUnitByShownName(catalogue, row, m_listTo.GetText(b)).value_or(1) - 1;
     }
-    const double value = ParseValue(ReadableDecimals(m_editInput.GetWindowText(), m_state.decimalComma));
+    // In Mixed units the box also takes values in parts of the category's units (5'11").
+    const bool mixedForms = m_state.resultStyle.format == kMixedUnits;
+    const double value =
+        ReadTypedValueInUnit(catalogue, row, from, ReadableDecimals(m_editInput.GetWindowText(), m_state.decimalComma),
+                             mixedForms)
+            .typed.value;
     if (count == 0) {
         // A new custom category without units: nothing to convert into.
         m_labelFrom.SetWindowText("");
@@ -201,8 +206,10 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput =
-            ShownDecimals(FormatResult(result, m_state.resultStyle).value_or(CString()), m_state.decimalComma);
+        m_strOutput = ShownDecimals(FormatResult(result, m_state.resultStyle, MixedCategoryOf(catalogue, row),
+                                                 catalogue.UnitNames[row][to + 1])
+                                        .value_or(CString()),
+                                    m_state.decimalComma);
         m_labelFrom.SetWindowText(ShownUnitName(catalogue, row, from + 1));
         m_labelTo.SetWindowText(ShownUnitName(catalogue, row, to + 1));
     }

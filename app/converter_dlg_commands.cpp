@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/converter_dlg.h"
+#include "conversion/mixed_units.h"
+#include "conversion/result_formats.h"
 #include "info/about_dlg.h"
 #include "info/help_dlg.h"
 #include "platform/accelerators.h"
@@ -19,10 +21,12 @@ using namespace platform;
 namespace {
 
 // The characters of a value (and backspace): all the input box takes from the keyboard; the
-// comma too where it is the decimal mark.
+// comma too where it is the decimal mark, and in Mixed units those of values in parts.
 constexpr std::string_view kInputKeyFilter = "+-0123456789Ee./\b";
-bool IsInputKey(char typed, bool decimalComma) {
-    return kInputKeyFilter.find(typed) != std::string_view::npos || (decimalComma && typed == ',');
+bool IsInputKey(WPARAM typed, bool decimalComma, bool mixedForms) {
+    if (mixedForms && IsMixedFormCharacter(static_cast<char32_t>(typed))) return true;
+    if (typed >= 0x80) return false;
+    return kInputKeyFilter.find(static_cast<char>(typed)) != std::string_view::npos || (decimalComma && typed == ',');
 }
 
 // The desktop's calculator, first match on the search path.
@@ -42,7 +46,7 @@ BOOL CConverterDlg::PreTranslateMessage(MSG* msg) {
     // no character with such a key, so no list takes the F of Ctrl+F to jump to an entry.
     TranslateAccelerator(*this, res::kMainAccelerators, msg);
     if (msg->message == WM_CHAR && msg->hwnd == m_editInput.GetSafeHwnd() &&
-        (msg->wParam >= 0x80 || !IsInputKey(static_cast<char>(msg->wParam), m_state.decimalComma))) {
+        !IsInputKey(msg->wParam, m_state.decimalComma, m_state.resultStyle.format == kMixedUnits)) {
         return TRUE;
     }
     return CDialog::PreTranslateMessage(msg);

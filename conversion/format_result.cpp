@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "conversion/decimal_digits.h"
+#include "conversion/mixed_units.h"
 
 namespace ambrel {
 namespace {
@@ -109,10 +110,20 @@ std::optional<std::string> FormatResult(double value, int format, int precision,
     case kFixed:
         return FormatFixed(decimal, EffectivePrecision(precision));
     case kAutoFormat:
-    case kFraction: // no fraction stands for the value
+    case kFraction:   // no fraction stands for the value
+    case kMixedUnits: // no parts stand for it, or the unit has none
         break;
     }
     return FormatAuto(decimal);
+}
+
+std::optional<std::string> FormatResult(double value, ResultStyle style, std::string_view category, std::string_view unit) {
+    if (style.format == kMixedUnits) {
+        if (const MixedLayout* layout = MixedLayoutOf(category, unit)) {
+            if (std::optional<std::string> parts = FormatMixed(value, *layout, style.denominator)) return parts;
+        }
+    }
+    return FormatResult(value, style);
 }
 
 } // namespace ambrel

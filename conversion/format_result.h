@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "conversion/fraction_format.h"
 #include "conversion/result_formats.h"
@@ -59,5 +60,13 @@ std::optional<std::string> FormatResult(double value, int format, int precision,
 inline std::optional<std::string> FormatResult(double value, ResultStyle style) {
     return FormatResult(value, style.format, style.precision, style.denominator);
 }
+
+// A result in `unit` of `category` (the built-in catalogue's English names): in Mixed units the
+// unit's parts (FormatMixed) where it has a layout and they can stand for the value; else as
+// above, Mixed units as AutoFormat. For example:
+//   FormatResult(5.90625, {kMixedUnits, 5, 16}, "Distance", "Feet")   -> "5 ft 10+7/8 in"
+//   FormatResult(5.90625, {kMixedUnits, 5, 16}, "Distance", "Meters") -> "5.90625"
+std::optional<std::string> FormatResult(double value, ResultStyle style, std::string_view category,
+                                        std::string_view unit);
 
 } // namespace ambrel

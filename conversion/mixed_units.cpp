@@ -68,7 +68,11 @@ std::optional<Steps> StepsOf(double magnitude, std::int64_t stepsPerUnit) {
     return Steps{static_cast<std::int64_t>(count), rest == 0};
 }
 
-std::string TwoDigits(std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string TwoDigits(std::int64_t value) {
+    std::string text = std::to_string(value);
+    if (value < 10) text.insert(text.begin(), '0');
+    return text;
+}
 
 // The last part of feet and inches and the like: whole and sixteenths, as the Fraction format
 // writes a mixed number ("10+7/8", "7/8", "10").
@@ -408,6 +412,14 @@ MixedResult ReadMixed(std::string_view text, std::string_view category, std::str
         value = static_cast<double>(found->total) / static_cast<double>(found->denominator * size);
     }
     return {MixedForm::Read, {negative ? -value : value, unit}};
+}
+
+bool IsMixedFormCharacter(char32_t typed) {
+    if ((typed >= U'a' && typed <= U'z') || (typed >= U'A' && typed <= U'Z')) return true;
+    for (char32_t mark : {U' ', U'\'', U'"', U':', U'~', U'°', U'′', U'″'}) {
+        if (typed == mark) return true;
+    }
+    return false;
 }
 
 } // namespace ambrel

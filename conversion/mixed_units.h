@@ -53,4 +53,8 @@ struct MixedResult {
 };
 MixedResult ReadMixed(std::string_view text, std::string_view category, std::string_view inputUnit);
 
+// Whether a typed character may belong to a mixed form beyond what a number has: the letters of
+// the parts' words, blanks and the marks ' " : ~ ° ′ ″.
+bool IsMixedFormCharacter(char32_t typed);
+
 } // namespace ambrel

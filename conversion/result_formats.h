@@ -11,7 +11,7 @@
 namespace ambrel {
 
 // The number of each format as the settings file and a batch line store it.
-enum ResultFormatKind : int { kAutoFormat = 0, kScientific = 1, kFixed = 2, kFraction = 3 };
+enum ResultFormatKind : int { kAutoFormat = 0, kScientific = 1, kFixed = 2, kFraction = 3, kMixedUnits = 4 };
 
 struct ResultFormat {
     ResultFormatKind kind;
@@ -23,7 +23,7 @@ struct ResultFormat {
 };
 
 // In the order the Result Format page's buttons and the companion's help give them.
-inline constexpr std::array<ResultFormat, 4> kResultFormats = {{
+inline constexpr std::array<ResultFormat, 5> kResultFormats = {{
     {kAutoFormat, "auto", Translatable("14 significant digits"), "AutoFormat", false, false},
     {kScientific, "scientific", "", "Scientific", true, false},
     {kFixed, "fixed", "", "Fixed", true, false},
@@ -31,6 +31,11 @@ inline constexpr std::array<ResultFormat, 4> kResultFormats = {{
      Translatable("the nearest multiple of 1/D as VALUE is written, such as 5+11/16, with a leading ~ when rounded; "
                   "negative values as -11/4; values no such fraction can show, as auto"),
      "Fraction", false, true},
+    {kMixedUnits, "mixed",
+     Translatable("where TO is Feet, Yards, Pounds, Stones, Hours, Days, Minutes or Degrees, VALUE in parts "
+                  "such as 5 ft 11+3/8 in, 11 st 4+3/4 lb, 1:30:00 or 12° 30′ 15″, the last part to the nearest "
+                  "1/D or second, with a leading ~ when rounded; other units as auto"),
+     "Mixed units", false, true},
 }};
 
 // The row of the stored number `format`; nullptr when no format has it.

@@ -13,7 +13,8 @@ inline constexpr int kPreviewFontPoints = 10;
 inline constexpr int kPreviewFontWeight = 700;
 
 // The sample as the output box would show it with `format` (a kind of kResultFormats),
-// `precision` decimals and fractions of 1/`denominator`; empty for a number no format has. A negative precision counts
+// `precision` decimals and fractions of 1/`denominator` (in Mixed units as a length in feet:
+// "~123 ft 5+1/2 in"); empty for a number no format has. A negative precision counts
 // as none given (6 decimals); decimals are bounded as in the output box.
 std::string PreviewText(int format, int precision, int denominator = kDefaultDenominator);
 

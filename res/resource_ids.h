@@ -64,11 +64,12 @@ inline constexpr int IDC_FIND_AS_OUTPUT = 1109;
 inline constexpr int IDC_FIND_MATCHES_LABEL = 1110; // "Matching units:", or that none match
 
 // --- Result Format page (IDD_RESULT_FORMAT) ---
-inline constexpr int IDC_AUTOFORMAT = 1036; // the radio group: AutoFormat, Scientific, Fixed, Fraction
+inline constexpr int IDC_AUTOFORMAT = 1036; // the radio group: AutoFormat, Scientific, Fixed, Fraction, Mixed units
 inline constexpr int IDC_SCIENTIFIC = 1037;
 inline constexpr int IDC_FIXED = 1038;
 inline constexpr int IDC_FRACTION = 1039;    // the fourth button of the group
-inline constexpr int IDC_DENOMINATOR = 1040; // the denominators of Fraction, 2 to 128
+inline constexpr int IDC_MIXED_UNITS = 1113; // the fifth
+inline constexpr int IDC_DENOMINATOR = 1040; // the denominators of Fraction and Mixed units, 2 to 128
 inline constexpr int IDC_PRECISION = 1049;
 inline constexpr int IDC_PREVIEW = 1050;
 

@@ -17,12 +17,13 @@ const DialogTemplate kResultsPage{
         {IDC_SCIENTIFIC, ControlKind::RadioButton, Translatable("Scientific"), 17, 42, 45, 10, kTabStop},
         {IDC_FIXED, ControlKind::RadioButton, Translatable("Fixed"), 17, 56, 33, 10, kTabStop},
         {IDC_FRACTION, ControlKind::RadioButton, Translatable("Fraction"), 17, 70, 45, 10, kTabStop},
+        {IDC_MIXED_UNITS, ControlKind::RadioButton, Translatable("Mixed units"), 17, 84, 60, 10, kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Set decimal precision "), 125, 57, 70, 8, kGroup},
         {IDC_PRECISION, ControlKind::ComboBox, "", 199, 55, 32, 91, kSorted | kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Denominator "), 125, 71, 51, 8},
         {IDC_DENOMINATOR, ControlKind::ComboBox, "", 199, 69, 32, 91, kVScroll | kTabStop | kDisabled},
-        {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 86, 213, 61},
-        {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
+        {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 98, 213, 49},
+        {IDC_PREVIEW, ControlKind::Label, "Static", 64, 118, 141, 8},
     },
     // "Scientifique" has no shorter good form: the radio button grows into its free row.
     {{"fr", IDC_SCIENTIFIC, 17, 60}}};
