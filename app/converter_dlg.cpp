@@ -206,10 +206,10 @@ void CConverterDlg::DoConversion() {
         m_strOutput.clear();
     } else {
         const double result = ConvertValue(catalogue, row, from, to, value);
-        m_strOutput = ShownDecimals(FormatResult(result, m_state.resultStyle, MixedCategoryOf(catalogue, row),
-                                                 catalogue.UnitNames[row][to + 1])
-                                        .value_or(CString()),
-                                    m_state.decimalComma);
+        m_strOutput = ShownDecimals(
+            FormatResult(result, m_state.resultStyle, MixedCategoryOf(catalogue, row), catalogue.UnitNames[row][to + 1])
+                .value_or(CString()),
+            m_state.decimalComma);
         m_labelFrom.SetWindowText(ShownUnitName(catalogue, row, from + 1));
         m_labelTo.SetWindowText(ShownUnitName(catalogue, row, to + 1));
     }

@@ -2,6 +2,7 @@
 
 #include "conversion/decimal_mark.h"
 #include "conversion/rules.h"
+#include "conversion/typed_in_unit.h"
 #include "text/placeholders.h"
 #include "text/translation.h"
 #include "text/windows1252.h"
@@ -43,9 +44,21 @@ bool Converter::Convert(std::string_view category, std::string_view from, std::s
         slots[i] = unit.index;
     }
 
-    const TypedValue typed = ReadTypedValue(ReadableDecimals(value, decimalComma_));
+    // Values in parts (5'11", 1:30:00) are read whatever the format.
+    const TypedInUnit read =
+        ReadTypedValueInUnit(catalogue_, row, slots[0] - 1, ReadableDecimals(value, decimalComma_), true);
+    if (read.form == MixedForm::OtherCategory) {
+        // TRANSLATORS: {value} is the VALUE as typed, {category} the category of the units.
+        error = WithPlaceholders(Translated("the value \"{value}\" is written in parts of units of another "
+                                            "category than {category}"),
+                                 {{"{value}", ShownInMessage(value)},
+                                  {"{category}", std::string(TranslatedIn("Category", catalogue_.UnitNames[row][0]))}});
+        return false;
+    }
+    const TypedValue typed = read.typed;
     const double result = ConvertValue(catalogue_, row, slots[0] - 1, slots[1] - 1, typed.value);
-    const std::optional<std::string> text = FormatResult(result, style);
+    const std::optional<std::string> text =
+        FormatResult(result, style, MixedCategoryOf(catalogue_, row), catalogue_.UnitNames[row][slots[1]]);
     if (!text) {
         error = WithPlaceholders(Translated("no such result format: {format}"),
                                  {{"{format}", std::to_string(style.format)}});

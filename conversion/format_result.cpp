@@ -117,7 +117,8 @@ std::optional<std::string> FormatResult(double value, int format, int precision,
     return FormatAuto(decimal);
 }
 
-std::optional<std::string> FormatResult(double value, ResultStyle style, std::string_view category, std::string_view unit) {
+std::optional<std::string> FormatResult(double value, ResultStyle style, std::string_view category,
+                                        std::string_view unit) {
     if (style.format == kMixedUnits) {
         if (const MixedLayout* layout = MixedLayoutOf(category, unit)) {
             if (std::optional<std::string> parts = FormatMixed(value, *layout, style.denominator)) return parts;

@@ -55,7 +55,7 @@ constexpr bool IsOfferedPrecision(int precision) { return precision >= 1 && prec
 //   FormatResult(2.6875, kFraction, 5, 16)               -> "2+11/16"
 //   FormatResult(0.01, kFraction, 5, 16)                 -> "0.01"      (no sixteenth stands for it)
 //   FormatResult(0.24999999999999997, kFraction, 5, 2)   -> "0.25"      (just short of half a step)
-//   FormatResult(1, 4, 5)                                -> nullopt
+//   FormatResult(1, 5, 5)                                -> nullopt
 std::optional<std::string> FormatResult(double value, int format, int precision, int denominator = kDefaultDenominator);
 inline std::optional<std::string> FormatResult(double value, ResultStyle style) {
     return FormatResult(value, style.format, style.precision, style.denominator);
@@ -63,9 +63,8 @@ inline std::optional<std::string> FormatResult(double value, ResultStyle style) 
 
 // A result in `unit` of `category` (the built-in catalogue's English names): in Mixed units the
 // unit's parts (FormatMixed) where it has a layout and they can stand for the value; else as
-// above, Mixed units as AutoFormat. For example:
-//   FormatResult(5.90625, {kMixedUnits, 5, 16}, "Distance", "Feet")   -> "5 ft 10+7/8 in"
-//   FormatResult(5.90625, {kMixedUnits, 5, 16}, "Distance", "Meters") -> "5.90625"
+// above, Mixed units as AutoFormat. So 5.90625 in Mixed units of 1/16 is "5 ft 10+7/8 in" in
+// Feet of Distance and "5.90625" in Meters.
 std::optional<std::string> FormatResult(double value, ResultStyle style, std::string_view category,
                                         std::string_view unit);
 

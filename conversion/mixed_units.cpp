@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "conversion/fraction_format.h"
+#include "catalogue/custom_letter_case.h"
 #include "text/read_number.h"
+#include "text/translation.h"
+#include "text/utf8.h"
 
 namespace ambrel {
 
@@ -160,34 +163,57 @@ std::optional<std::string> FormatMixed(double value, const MixedLayout& layout, 
 
 namespace {
 
-// A unit a mixed form may name, and its size in the smallest unit of its category's forms.
+// A unit a mixed form may name: its marks, its words (a TranslatableIn text of the context
+// "Mixed units", so that a translation adds the words of its language), and its size in the
+// smallest unit of its category's forms.
 struct PartUnit {
     std::string_view category;
-    std::string_view word; // as typed: a symbol, a long form or a mark
-    std::string_view unit; // the catalogue's English name
+    std::string_view marks; // separated by |
+    TextInContext words;    // separated by |
+    std::string_view unit;  // the catalogue's English name
     std::int64_t size;
 };
+// TRANSLATORS: the words a user may type after a number for this part of a value in parts
+// (5 ft 11 in), separated by |. Keep the English ones and add your language's own words (its
+// abbreviation, its singular and plural) where it has them; results keep the English symbol.
 constexpr PartUnit kPartUnits[] = {
-    {"Distance", "yd", "Yards", 36},     {"Distance", "ft", "Feet", 12},  {"Distance", "feet", "Feet", 12},
-    {"Distance", "'", "Feet", 12},       {"Distance", "′", "Feet", 12},   {"Distance", "in", "Inches", 1},
-    {"Distance", "inches", "Inches", 1}, {"Distance", "\"", "Inches", 1}, {"Distance", "″", "Inches", 1},
-    {"Mass", "st", "Stones", 224},       {"Mass", "lb", "Pounds", 16},    {"Mass", "lbs", "Pounds", 16},
-    {"Mass", "oz", "Ounces", 1},         {"Time", "d", "Days", 86400},    {"Time", "h", "Hours", 3600},
-    {"Time", "min", "Minutes", 60},      {"Time", "s", "Seconds", 1},     {"Angle", "°", "Degrees", 3600},
-    {"Angle", "'", "Minutes", 60},       {"Angle", "′", "Minutes", 60},   {"Angle", "\"", "Seconds", 1},
-    {"Angle", "″", "Seconds", 1},
+    {"Distance", "", TranslatableIn("Mixed units", "yd"), "Yards", 36},
+    {"Distance", "'|′", TranslatableIn("Mixed units", "ft|feet"), "Feet", 12},
+    {"Distance", "\"|″", TranslatableIn("Mixed units", "in|inches"), "Inches", 1},
+    {"Mass", "", TranslatableIn("Mixed units", "st"), "Stones", 224},
+    {"Mass", "", TranslatableIn("Mixed units", "lb|lbs"), "Pounds", 16},
+    {"Mass", "", TranslatableIn("Mixed units", "oz"), "Ounces", 1},
+    {"Time", "", TranslatableIn("Mixed units", "d"), "Days", 86400},
+    {"Time", "", TranslatableIn("Mixed units", "h"), "Hours", 3600},
+    {"Time", "", TranslatableIn("Mixed units", "min"), "Minutes", 60},
+    {"Time", "", TranslatableIn("Mixed units", "s"), "Seconds", 1},
+    {"Angle", "°", {}, "Degrees", 3600},
+    {"Angle", "'|′", {}, "Minutes", 60},
+    {"Angle", "\"|″", {}, "Seconds", 1},
 };
+constexpr const PartUnit& kDays = kPartUnits[6];
 constexpr std::string_view SmallestUnitOf(std::string_view category) {
     return category == "Distance" ? "Inches" : category == "Mass" ? "Ounces" : "Seconds";
 }
+constexpr std::string_view kMarks[] = {"'", "\"", "′", "″", "°"};
 
-bool SameLetters(std::string_view typed, std::string_view word) {
-    if (typed.size() != word.size()) return false;
-    for (std::size_t i = 0; i < typed.size(); ++i) {
-        const char c = typed[i] >= 'A' && typed[i] <= 'Z' ? static_cast<char>(typed[i] - 'A' + 'a') : typed[i];
-        if (c != word[i]) return false;
+// Whether `typed` is one of the |-separated `choices`, letter case aside.
+bool OneOf(std::string_view typed, std::string_view choices) {
+    if (typed.empty()) return false;
+    const std::string lower = LowerLetters(typed);
+    while (!choices.empty()) {
+        const std::size_t bar = choices.find('|');
+        if (LowerLetters(choices.substr(0, bar)) == lower) return true;
+        if (bar == std::string_view::npos) break;
+        choices.remove_prefix(bar + 1);
     }
-    return true;
+    return false;
+}
+
+// Whether a part's word may hold the character: a letter of the English words or of a
+// translation's (any character beyond ASCII but the marks).
+bool IsWordCharacter(char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0x80 && c != U'°' && c != U'′' && c != U'″');
 }
 
 // A part's number: whole, a fraction "3/8", a mixed number "11+3/8" or "11 3/8", or a decimal
@@ -201,52 +227,55 @@ struct PartNumber {
 // A cursor over the typed text.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_text(text) {}
+    explicit Reader(std::string_view text) : text_(text) {}
     void SkipBlanks() {
-        while (m_at < m_text.size() && (m_text[m_at] == ' ' || m_text[m_at] == '\t')) ++m_at;
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t')) ++at_;
     }
     bool AtEnd() {
         SkipBlanks();
-        return m_at == m_text.size();
+        return at_ == text_.size();
     }
     bool Take(std::string_view what) {
-        if (m_text.substr(m_at, what.size()) != what) return false;
-        m_at += what.size();
+        if (text_.substr(at_, what.size()) != what) return false;
+        at_ += what.size();
         return true;
     }
-    bool AtDigit() const { return m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9'; }
+    bool AtDigit() const { return at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9'; }
     // Up to 15 digits: their value is exact, and sums of a few of them stay far below 2^53.
     std::optional<Wide> Whole() {
-        const std::size_t start = m_at;
+        const std::size_t start = at_;
         Wide value = 0;
         while (AtDigit()) {
-            value = value * 10 + (m_text[m_at] - '0');
-            ++m_at;
+            value = value * 10 + (text_[at_] - '0');
+            ++at_;
         }
-        if (m_at == start || m_at - start > 15) return std::nullopt;
+        if (at_ == start || at_ - start > 15) return std::nullopt;
         return value;
     }
-    std::size_t At() const { return m_at; }
-    void MoveTo(std::size_t at) { m_at = at; }
-    std::string_view Rest() const { return m_text.substr(m_at); }
-    std::string_view Slice(std::size_t from, std::size_t to) const { return m_text.substr(from, to - from); }
-    // A unit's word: a run of ASCII letters, or one mark.
+    std::size_t At() const { return at_; }
+    void MoveTo(std::size_t at) { at_ = at; }
+    std::string_view Rest() const { return text_.substr(at_); }
+    std::string_view Slice(std::size_t from, std::size_t to) const { return text_.substr(from, to - from); }
+    // A unit's word: one mark, or a run of letters.
     std::string_view Word() {
-        const std::size_t start = m_at;
-        while (m_at < m_text.size() &&
-               ((m_text[m_at] >= 'a' && m_text[m_at] <= 'z') || (m_text[m_at] >= 'A' && m_text[m_at] <= 'Z'))) {
-            ++m_at;
-        }
-        if (m_at != start) return m_text.substr(start, m_at - start);
-        for (std::string_view mark : {"'", "\"", "′", "″", "°"}) {
+        for (std::string_view mark : kMarks) {
             if (Take(mark)) return mark;
         }
-        return {};
+        const std::size_t start = at_;
+        std::size_t next = at_;
+        while (next < text_.size()) {
+            std::size_t after = next;
+            const std::optional<char32_t> c = DecodeUtf8(text_, after);
+            if (!c || !IsWordCharacter(*c)) break;
+            next = after;
+        }
+        at_ = next;
+        return text_.substr(start, at_ - start);
     }
 
 private:
-    std::string_view m_text;
-    std::size_t m_at = 0;
+    std::string_view text_;
+    std::size_t at_ = 0;
 };
 
 std::optional<PartNumber> ReadPartNumber(Reader& reader) {
@@ -298,7 +327,11 @@ struct Found {
 // The unit a word names in `category`, or nothing.
 const PartUnit* UnitNamed(std::string_view word, std::string_view category) {
     for (const PartUnit& unit : kPartUnits) {
-        if (unit.category == category && SameLetters(word, unit.word)) return &unit;
+        if (unit.category != category) continue;
+        if (OneOf(word, unit.marks) || OneOf(word, unit.words.english) ||
+            (!unit.words.english.empty() && OneOf(word, TranslatedIn(unit.words.context, unit.words.english)))) {
+            return &unit;
+        }
     }
     return nullptr;
 }
@@ -342,7 +375,7 @@ std::optional<Found> ReadClock(std::string_view text, std::string_view inputUnit
     Wide days = 0;
     reader.SkipBlanks();
     const std::size_t afterFirst = reader.At();
-    if (SameLetters(reader.Word(), "d")) {
+    if (UnitNamed(reader.Word(), "Time") == &kDays) {
         days = *first;
         reader.SkipBlanks();
         first = reader.Whole();
@@ -415,7 +448,7 @@ MixedResult ReadMixed(std::string_view text, std::string_view category, std::str
 }
 
 bool IsMixedFormCharacter(char32_t typed) {
-    if ((typed >= U'a' && typed <= U'z') || (typed >= U'A' && typed <= U'Z')) return true;
+    if (IsWordCharacter(typed)) return true;
     for (char32_t mark : {U' ', U'\'', U'"', U':', U'~', U'°', U'′', U'″'}) {
         if (typed == mark) return true;
     }

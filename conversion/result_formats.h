@@ -32,7 +32,7 @@ inline constexpr std::array<ResultFormat, 5> kResultFormats = {{
                   "negative values as -11/4; values no such fraction can show, as auto"),
      "Fraction", false, true},
     {kMixedUnits, "mixed",
-     Translatable("where TO is Feet, Yards, Pounds, Stones, Hours, Days, Minutes or Degrees, VALUE in parts "
+     Translatable("where TO is Feet, Yards, Pounds, Stones, Hours, Days, Minutes or Degrees, the result in parts "
                   "such as 5 ft 11+3/8 in, 11 st 4+3/4 lb, 1:30:00 or 12° 30′ 15″, the last part to the nearest "
                   "1/D or second, with a leading ~ when rounded; other units as auto"),
      "Mixed units", false, true},

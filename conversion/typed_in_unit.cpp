@@ -9,7 +9,8 @@ std::string_view MixedCategoryOf(const Catalogue& catalogue, int row) {
     return row < kBuiltInCategories ? std::string_view(catalogue.UnitNames[row][0]) : std::string_view();
 }
 
-TypedInUnit ReadTypedValueInUnit(const Catalogue& catalogue, int row, int from, std::string_view text, bool mixedForms) {
+TypedInUnit ReadTypedValueInUnit(const Catalogue& catalogue, int row, int from, std::string_view text,
+                                 bool mixedForms) {
     row = RowOrFirst(row);
     const std::string_view category = MixedCategoryOf(catalogue, row);
     if (mixedForms && !category.empty() && from >= 0 && from < UnitCount(catalogue, row)) {

@@ -11,8 +11,8 @@
 namespace ambrel {
 
 struct TypedInUnit {
-    TypedValue typed;  // whollyANumber is true for a mixed form read
-    MixedForm form;    // MixedForm::None where the text was read as a number
+    TypedValue typed; // whollyANumber is true for a mixed form read
+    MixedForm form;   // MixedForm::None where the text was read as a number
 };
 
 // The category name the mixed layouts and forms go by: a built-in category's English name,

@@ -80,7 +80,7 @@ _ambrel_convert() {
         return
         ;;
     --format)
-        COMPREPLY=($(compgen -W "auto scientific fixed fraction" -- "$raw"))
+        COMPREPLY=($(compgen -W "auto scientific fixed fraction mixed" -- "$raw"))
         return
         ;;
     --precision)

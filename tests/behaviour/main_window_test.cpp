@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, TabAndShiftTabGoThroughTheFiveControlsInOrder) {
 }
 
 TEST_F(MainWindowTest, OutOfRangeFormatAndPrecisionAreIgnored) {
-    for (const char* settings : {"Format=4\r\nPrecision=0\r\n", "Format=-1\r\nPrecision=10\r\n"}) {
+    for (const char* settings : {"Format=5\r\nPrecision=0\r\n", "Format=-1\r\nPrecision=10\r\n"}) {
         WriteSettings(std::string("[Settings]\r\n") + settings);
         state = SharedState();
         Start();

@@ -156,9 +156,10 @@ TEST_F(PrefsTest, TheFormatButtonsAreOneTabStopAndTheArrowsCheckAsTheyMove) {
         int focused;
         const char* preview;
     } steps[] = {
-        {VK_DOWN, IDC_FRACTION, "~123+7/16"},         {VK_DOWN, IDC_AUTOFORMAT, "123.45678976898"},
-        {VK_RIGHT, IDC_SCIENTIFIC, "1.23e+002"},      {VK_UP, IDC_AUTOFORMAT, "123.45678976898"},
-        {VK_LEFT, IDC_FRACTION, "~123+7/16"},         {VK_UP, IDC_FIXED, "123.46"},
+        {VK_DOWN, IDC_FRACTION, "~123+7/16"},         {VK_DOWN, IDC_MIXED_UNITS, "~123 ft 5+1/2 in"},
+        {VK_DOWN, IDC_AUTOFORMAT, "123.45678976898"}, {VK_RIGHT, IDC_SCIENTIFIC, "1.23e+002"},
+        {VK_UP, IDC_AUTOFORMAT, "123.45678976898"},   {VK_LEFT, IDC_MIXED_UNITS, "~123 ft 5+1/2 in"},
+        {VK_UP, IDC_FRACTION, "~123+7/16"},           {VK_UP, IDC_FIXED, "123.46"},
     };
     // clang-format on
     for (const auto& step : steps) {

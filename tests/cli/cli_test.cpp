@@ -351,11 +351,21 @@ TEST_F(CliTest, BadUsagePrintsTheUsage) {
         EXPECT_EQ(run.status, 2) << (arguments.empty() ? "" : arguments[0]);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(
-            run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction] "
+            run.err.find("Usage: ambrel-convert [--settings FILE] [--format auto|scientific|fixed|fraction|mixed] "
                          "[--precision 1-9] [--denominator D] [--with-units] [--strict] [--decimal-comma] CATEGORY "
                          "FROM TO VALUE\n"),
             std::string::npos);
     }
+}
+
+// The text with each run of blanks and line breaks as one blank.
+std::string BlanksJoined(std::string_view text) {
+    std::string joined;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n';
+        if (!blank || (!joined.empty() && joined.back() != ' ')) joined += blank ? ' ' : c;
+    }
+    return joined;
 }
 
 TEST_F(CliTest, HelpDocumentsEveryMode) {
@@ -371,6 +381,7 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
                              "CATEGORY<TAB>FROM<TAB>TO<TAB>VALUE[<TAB>FORMAT<TAB>PRECISION",
                              "[<TAB>DENOMINATOR]]",
                              "3 fraction",
+                             "4 mixed",
                              "Blank lines are skipped",
                              "--strict",
                              "not wholly a number",
@@ -388,7 +399,9 @@ TEST_F(CliTest, HelpDocumentsEveryMode) {
                              "--with-units",
                              "--decimal-comma",
                              "Denominator"}) {
-        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+        // A phrase may wrap from one line of its option's column to the next.
+        EXPECT_TRUE(run.out.find(part) != std::string::npos || BlanksJoined(run.out).find(part) != std::string::npos)
+            << part;
     }
 }
 
@@ -484,7 +497,7 @@ TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
         "Distance\tMiles\tKilometers\t1\n"
         "Temperature\tCelsius\tFahrenheit\t100\t2\t2\n"
         "not a conversion\n"
-        "Distance\tMiles\tParsecs\t1\t4\t5\n"
+        "Distance\tMiles\tParsecs\t1\t5\t5\n"
         "Distance\tMiles\tKilometers\t1\t1\t0\r\n"
         "Distance\tMiles\tKilometers\t1\t1\n"
         "Distance\tMiles\tYards\t1\t1\t9\t\n"
@@ -502,7 +515,7 @@ TEST_F(CliTest, BatchPrintsOneLinePerInputLine) {
         "1.609344",
         "212.00",
         fields + "1",
-        "error: FORMAT must be 0 (auto), 1 (scientific), 2 (fixed) or 3 (fraction)",
+        "error: FORMAT must be 0 (auto), 1 (scientific), 2 (fixed), 3 (fraction) or 4 (mixed)",
         "error: PRECISION must be 1 to 9",
         fields + "5",
         "error: DENOMINATOR must be 2, 4, 8, 16, 32, 64 or 128",
@@ -533,7 +546,7 @@ TEST_F(CliTest, BatchSkipsBlankLinesAndWarnsOfValuesByTheirLineNumber) {
         "Distance\tMiles\tKilometers\t7/0\t2\t1";
     const std::string out =
         "1.609344\n1.609344\n3.218688\nerror: line longer than 1048576 bytes\n0\n"
-        "error: FORMAT must be 0 (auto), 1 (scientific), 2 (fixed) or 3 (fraction)\n0.0\n";
+        "error: FORMAT must be 0 (auto), 1 (scientific), 2 (fixed), 3 (fraction) or 4 (mixed)\n0.0\n";
     const std::string warnings =
         "ambrel-convert: warning: line 6: the value \"1,5\" is not wholly a number; it reads as 1\n"
         "ambrel-convert: warning: line 9: the value \"abc\" is not wholly a number; it reads as 0\n"

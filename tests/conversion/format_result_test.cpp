@@ -154,7 +154,7 @@ TEST(FormatResultFixedTest, WritesEveryIntegerDigitOfAHugeValue) {
 }
 
 TEST(FormatResultFormatTest, OtherFormatsWriteNothing) {
-    for (int format : {-1, 4, 100, -2147483647 - 1, 2147483647}) {
+    for (int format : {-1, 5, 100, -2147483647 - 1, 2147483647}) {
         EXPECT_EQ(FormatResult(1.5, format, 5), std::nullopt) << format;
         EXPECT_EQ(FormatResult(kNaN, format, 5), std::nullopt) << format;
     }

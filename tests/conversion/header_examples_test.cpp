@@ -379,7 +379,7 @@ TEST(HeaderExamplesTest, FalseOrUnreadableExamplesAreCaught) {
         {R"(//   ParseValue("7/0") -> -0)", Verdict::DoesNotHold},
         {R"(//   ReadNumber("1e400") -> 1e308)", Verdict::DoesNotHold},
         {R"(//   FormatResult(0.00001, kAutoFormat, 5) -> "1e-05")", Verdict::DoesNotHold},
-        {R"(//   FormatResult(1, 4, 5) -> "1")", Verdict::DoesNotHold},
+        {R"(//   FormatResult(1, 5, 5) -> "1")", Verdict::DoesNotHold},
         {R"(//   FormatFraction(0.01, 16) -> "0")", Verdict::DoesNotHold},
         {R"(//   ConvertValue("Temperature", "Rankine", "Rankine", 0) -> 0)", Verdict::DoesNotHold},
         {R"(//   Find("rank") -> "Franklin", "Rankine")", Verdict::DoesNotHold},

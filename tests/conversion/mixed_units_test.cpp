@@ -12,6 +12,7 @@
 #include "conversion/mixed_units.h"
 #include "conversion/parse_value.h"
 #include "conversion/rules.h"
+#include "tests/support/fixture_translation.h"
 
 namespace ambrel {
 namespace {
@@ -276,6 +277,30 @@ INSTANTIATE_TEST_SUITE_P(Forms, MixedInputTest, ::testing::Values(
     TypedCase{"5 ft ~", "Distance", "Feet", MixedForm::None},
     TypedCase{"1234567890123456 ft", "Distance", "Feet", MixedForm::None})); // more digits than exact
 // clang-format on
+
+// A translation adds its language's words for the parts; the English ones and the marks stay,
+// and so do the symbols of the results.
+TEST(MixedWordsTest, TheLanguageInUseAddsItsWordsForTheParts) {
+    const test_support::ScopedTranslation german({{test_support::InContext("Mixed units", "ft|feet"), "ft|Fuß"},
+                                                  {test_support::InContext("Mixed units", "in|inches"), "in|Zoll"},
+                                                  {test_support::InContext("Mixed units", "h"), "h|Std"}});
+    EXPECT_EQ(ReadMixed("5 Fuß 11 Zoll", "Distance", "Feet").reading.value, 71.0 / 12);
+    EXPECT_EQ(ReadMixed("5 feet 11\"", "Distance", "Feet").reading.value, 71.0 / 12);
+    EXPECT_EQ(ReadMixed("2 Std 30 min", "Time", "Hours").reading.value, 2.5);
+    EXPECT_EQ(ReadMixed("2 Zoll", "Time", "Hours").form, MixedForm::OtherCategory);
+    EXPECT_EQ(ReadMixed("5 Fuss", "Distance", "Feet").form, MixedForm::None);
+    EXPECT_EQ(FormatMixed(5.90625, *MixedLayoutOf("Distance", "Feet"), 16), "5 ft 10+7/8 in");
+    EXPECT_TRUE(IsMixedFormCharacter(U'ß'));
+}
+
+TEST(MixedWordsTest, TheInputTakesTheFormsCharactersOnly) {
+    for (char32_t c : {U'f', U'T', U' ', U'\'', U'"', U':', U'~', U'°', U'′', U'″'}) {
+        EXPECT_TRUE(IsMixedFormCharacter(c)) << static_cast<unsigned>(c);
+    }
+    for (char32_t c : {U'#', U'!', U'(', U'%', U'=', U'\t', U'*'}) {
+        EXPECT_FALSE(IsMixedFormCharacter(c)) << static_cast<unsigned>(c);
+    }
+}
 
 } // namespace
 } // namespace ambrel

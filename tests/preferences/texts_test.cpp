@@ -23,8 +23,8 @@ TEST(PreviewTextTest, ShowsTheSampleAsTheOutputBoxWould) {
         {0, 5, "123.45678976898"},  {0, 9, "123.45678976898"}, {2, 3, "123.457"},
         {1, 5, "1.23457e+002"},     {2, 9, "123.456789769"},   {2, 1, "123.5"},
         {1, 0, "1e+002"},           {2, 0, "123"},             {1, -5, "1.234568e+002"},
-        {2, -1, "123.456790"},      {3, 5, "~123+7/16"},       {4, 5, ""},
-        {-1, 5, ""},
+        {2, -1, "123.456790"},      {3, 5, "~123+7/16"},       {4, 5, "~123 ft 5+1/2 in"},
+        {5, 5, ""},                 {-1, 5, ""},
     };
     // clang-format on
     for (const auto& c : cases)
@@ -32,6 +32,7 @@ TEST(PreviewTextTest, ShowsTheSampleAsTheOutputBoxWould) {
     // Fraction takes its denominator and no decimals; the other formats ignore it.
     EXPECT_EQ(PreviewText(3, 9, 128), "~123+29/64");
     EXPECT_EQ(PreviewText(3, 0, 2), "~123+1/2");
+    EXPECT_EQ(PreviewText(4, 0, 128), "~123 ft 5+31/64 in");
     EXPECT_EQ(PreviewText(2, 3, 2), "123.457");
 }
 
