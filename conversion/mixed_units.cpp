@@ -173,19 +173,28 @@ struct PartUnit {
     std::string_view unit;  // the catalogue's English name
     std::int64_t size;
 };
-// TRANSLATORS: the words a user may type after a number for this part of a value in parts
-// (5 ft 11 in), separated by |. Keep the English ones and add your language's own words (its
-// abbreviation, its singular and plural) where it has them; results keep the English symbol.
 constexpr PartUnit kPartUnits[] = {
+    // TRANSLATORS: the words a user may type after a number for the yards of a value in parts
+    // (1 yd 2 ft), separated by |. Keep the English ones and add your language's own words (its
+    // abbreviation, its singular and plural) where it has them; results keep the English symbol.
     {"Distance", "", TranslatableIn("Mixed units", "yd"), "Yards", 36},
+    // TRANSLATORS: the same for the feet of 5 ft 11 in (5'11" is always read too).
     {"Distance", "'|′", TranslatableIn("Mixed units", "ft|feet"), "Feet", 12},
+    // TRANSLATORS: the same for the inches of 5 ft 11 in.
     {"Distance", "\"|″", TranslatableIn("Mixed units", "in|inches"), "Inches", 1},
+    // TRANSLATORS: the same for the stones of 11 st 4 lb.
     {"Mass", "", TranslatableIn("Mixed units", "st"), "Stones", 224},
+    // TRANSLATORS: the same for the pounds of 11 st 4 lb and 2 lb 3 oz.
     {"Mass", "", TranslatableIn("Mixed units", "lb|lbs"), "Pounds", 16},
+    // TRANSLATORS: the same for the ounces of 2 lb 3 oz.
     {"Mass", "", TranslatableIn("Mixed units", "oz"), "Ounces", 1},
+    // TRANSLATORS: the same for the days of 1 d 3:46:40 and 1 d 3 h.
     {"Time", "", TranslatableIn("Mixed units", "d"), "Days", 86400},
+    // TRANSLATORS: the same for the hours of 1 h 30 min.
     {"Time", "", TranslatableIn("Mixed units", "h"), "Hours", 3600},
+    // TRANSLATORS: the same for the minutes of 1 h 30 min.
     {"Time", "", TranslatableIn("Mixed units", "min"), "Minutes", 60},
+    // TRANSLATORS: the same for the seconds of 1 min 30 s.
     {"Time", "", TranslatableIn("Mixed units", "s"), "Seconds", 1},
     {"Angle", "°", {}, "Degrees", 3600},
     {"Angle", "'|′", {}, "Minutes", 60},
