@@ -34,9 +34,10 @@ void BM_DoConversion(benchmark::State& state) {
 }
 BENCHMARK(BM_DoConversion)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted, with
-// the result format of the argument (AutoFormat, or Fraction, which rounds "2.545" Inches), in
-// the window of `language` ("de"; empty: English), chosen as a start chooses it.
+// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted into Feet,
+// with the result format of the argument (AutoFormat; Fraction, which rounds; Mixed units,
+// which writes feet and inches), in the window of `language` ("de"; empty: English), chosen as
+// a start chooses it.
 void Keystrokes(benchmark::State& state, std::string_view language) {
     bench::RunningMainWindow window(language);
     if (window.speaks != language) {
@@ -56,6 +57,15 @@ void Keystrokes(benchmark::State& state, std::string_view language) {
     }
     category->setCurrentIndex(row);
     window.dialog->OnSelchangeCategory();
+    const std::string_view feet = TranslatedIn("Distance", "Feet");
+    const QList<QListWidgetItem*> found =
+        window.unitsTo()->findItems(QString::fromUtf8(feet.data(), qsizetype(feet.size())), Qt::MatchExactly);
+    if (found.isEmpty()) {
+        state.SkipWithError("the output list does not show Feet");
+        return;
+    }
+    window.unitsTo()->setCurrentItem(found.front());
+    window.dialog->DoConversion();
     QLineEdit* input = window.input();
     input->setText("2.54");
     input->setFocus();
@@ -67,7 +77,12 @@ void Keystrokes(benchmark::State& state, std::string_view language) {
 }
 
 void BM_Keystroke(benchmark::State& state) { Keystrokes(state, {}); }
-BENCHMARK(BM_Keystroke)->Arg(kAutoFormat)->Arg(kFraction)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_Keystroke)
+    ->Arg(kAutoFormat)
+    ->Arg(kFraction)
+    ->Arg(kMixedUnits)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 // The same with a translation in use: its texts are looked up as the window shows them.
 void BM_KeystrokeTranslated(benchmark::State& state, const char* language) { Keystrokes(state, language); }

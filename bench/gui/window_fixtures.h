@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QObject>
 
 #include <filesystem>
@@ -53,6 +54,9 @@ struct RunningMainWindow {
     }
     QLineEdit* input() const { return static_cast<QLineEdit*>(platform::DlgItemWidget(*dialog, res::IDC_INPUT)); }
     QComboBox* category() const { return static_cast<QComboBox*>(platform::DlgItemWidget(*dialog, res::IDC_CATEGORY)); }
+    QListWidget* unitsTo() const {
+        return static_cast<QListWidget*>(platform::DlgItemWidget(*dialog, res::IDC_UNITS_TO));
+    }
 };
 
 class PaintWatch : public QObject {

@@ -43,6 +43,9 @@ EXIT_KEYS = RESULT_KEYS + VISIBILITY_KEYS
 # Distance, Miles to Kilometers (their places in the sorted unit lists), remembered.
 MILES_TO_KILOMETERS = (b"[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\n"
                        b"LastUnitFrom=13\r\nLastUnitTo=9\r\n")
+# Distance, Feet to Centimeters, remembered.
+FEET_TO_CENTIMETERS = (b"[Settings]\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\n"
+                       b"LastUnitFrom=4\r\nLastUnitTo=2\r\n")
 FAVORITE_KEYS = [("Favorites/Category_1", "Distance"), ("Favorites/From_1", "Miles"),
                  ("Favorites/To_1", "Kilometers")]
 
@@ -344,6 +347,19 @@ class ConverterOnTheDesktop(unittest.TestCase):
                                STEP_SECONDS, check=run.check_running)
             run.wait_active(main, "the main window, once the sheet has closed")
             self.assertIn(("Settings/Format", "1"), self.close_and_read(run, main))
+
+    def test_mixed_units_takes_feet_and_inches_and_copies_the_centimeters(self):
+        with self.converter(FEET_TO_CENTIMETERS) as (run, main):
+            self.open_preferences(run)
+            # Result Format with the focus on AutoFormat; Up wraps round to Mixed units, the last.
+            x_desktop.keys("ctrl+Tab", "Up", "Return")
+            x_desktop.wait_for("the Preferences sheet to close", lambda: not run.windows_titled(SHEET_TITLE),
+                               STEP_SECONDS, check=run.check_running)
+            run.wait_active(main, "the main window, once the sheet has closed")
+            # Into the input box: 5 feet 11 inches are 71 x 2.54 centimeters.
+            x_desktop.keys("Tab", "Tab", "Tab", "End", "BackSpace", "5", "apostrophe", "1", "1", "quotedbl")
+            self.assertEqual(self.copy_output(run), "180.34")
+            self.assertIn(("Settings/Format", "4"), self.close_and_read(run, main))
 
     def test_ctrl_tab_turns_the_preferences_from_a_drop_down_list(self):
         with self.converter() as (run, main):
