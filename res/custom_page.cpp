@@ -35,13 +35,15 @@ const DialogTemplate kCustomPage{
     },
     // The unit buttons' words for Add and Remove have no shorter good form in these languages:
     // the buttons grow to the left, where their row is free. The category list grows to the
-    // right, up to the Remove button, for the longer category names.
+    // right, up to the Remove button, for the longer category names; in Ukrainian, where the
+    // category's Remove button also needs more room, the list gives it a little of its own.
     {
         {"de", IDC_ADD_UNIT, 154, 38}, {"de", IDC_REMOVE_UNIT, 199, 38}, {"de", IDC_CUSTOM_CATEGORY, 83, 115},
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
         {"pl", IDC_CUSTOM_CATEGORY, 83, 115},
-        {"uk", IDC_ADD_UNIT, 154, 38}, {"uk", IDC_REMOVE_UNIT, 199, 38}, {"uk", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"uk", IDC_ADD_UNIT, 154, 38}, {"uk", IDC_REMOVE_UNIT, 199, 38}, {"uk", IDC_CUSTOM_CATEGORY, 83, 111},
+        {"uk", IDC_REMOVE_CATEGORY, 198, 39},
     }};
 // clang-format on
 
