@@ -33,14 +33,15 @@ const DialogTemplate kCustomPage{
         {kNoControlId, ControlKind::GroupBox, Translatable("Add units in existing category    "), 7, 54, 235, 101},
         {kNoControlId, ControlKind::GroupBox, Translatable("Add new category    "), 7, 3, 235, 30},
     },
-    // The unit buttons' words for Add and Remove have no shorter good form in these languages:
-    // the buttons grow to the left, where their row is free. The category list grows to the
+    // The words for Add and Remove have no shorter good form in these languages: their
+    // buttons grow to the left, where their row is free. The category list grows to the
     // right, up to the Remove button, for the longer category names.
     {
         {"de", IDC_ADD_UNIT, 154, 38}, {"de", IDC_REMOVE_UNIT, 199, 38}, {"de", IDC_CUSTOM_CATEGORY, 83, 115},
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
-        {"el", IDC_ADD_UNIT, 154, 38}, {"el", IDC_REMOVE_UNIT, 199, 38}, {"el", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"el", IDC_ADD_CATEGORY, 195, 42}, {"el", IDC_ADD_UNIT, 154, 38}, {"el", IDC_REMOVE_UNIT, 199, 38},
+        {"el", IDC_CUSTOM_CATEGORY, 83, 115},
     }};
 // clang-format on
 
