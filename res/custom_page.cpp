@@ -41,6 +41,7 @@ const DialogTemplate kCustomPage{
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
         {"hu", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"ro", IDC_CUSTOM_CATEGORY, 83, 115},
     }};
 // clang-format on
 
