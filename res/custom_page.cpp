@@ -51,6 +51,8 @@ const DialogTemplate kCustomPage{
         {"uk", IDC_REMOVE_CATEGORY, 198, 39},
         {"el", IDC_ADD_CATEGORY, 195, 42}, {"el", IDC_ADD_UNIT, 154, 38}, {"el", IDC_REMOVE_UNIT, 199, 38},
         {"el", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"hu", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"ro", IDC_CUSTOM_CATEGORY, 83, 115},
     }};
 // clang-format on
 
