@@ -24,8 +24,9 @@ const DialogTemplate kResultsPage{
         {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 86, 213, 61},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
     },
-    // "Scientifique" has no shorter good form: the radio button grows into its free row.
-    {{"fr", IDC_SCIENTIFIC, 17, 60}}};
+    // "Scientifique" and "Cố định" have no shorter good form: each radio button grows into its
+    // free row, "Cố định" to the width of its neighbours.
+    {{"fr", IDC_SCIENTIFIC, 17, 60}, {"vi", IDC_FIXED, 17, 45}}};
 // clang-format on
 
 } // namespace ambrel::res
