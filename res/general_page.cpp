@@ -20,7 +20,9 @@ const DialogTemplate kGeneralPage{
         {kNoControlId, ControlKind::Label, Translatable("Language:"), 15, 66, 50, 8},
         {IDC_LANGUAGE, ControlKind::ComboBox, "", 70, 64, 120, 100, kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Takes effect at the next start."), 70, 80, 160, 8},
-    }};
+    },
+    // The Arabic "Always on top" has no shorter good form: the check box grows into its free row.
+    {{"ar", IDC_ALWAYS_ON_TOP, 15, 80}}};
 // clang-format on
 
 } // namespace ambrel::res
