@@ -23,7 +23,10 @@ const DialogTemplate kGeneralPage{
     },
     // The usual words for "Always on top" have no shorter good form in these languages: the
     // check box grows into its free row.
-    {{"pl", IDC_ALWAYS_ON_TOP, 15, 80}, {"uk", IDC_ALWAYS_ON_TOP, 15, 80}, {"ro", IDC_ALWAYS_ON_TOP, 15, 100}}};
+    {{"pl", IDC_ALWAYS_ON_TOP, 15, 80},
+     {"uk", IDC_ALWAYS_ON_TOP, 15, 80},
+     {"ro", IDC_ALWAYS_ON_TOP, 15, 100},
+     {"ar", IDC_ALWAYS_ON_TOP, 15, 80}}};
 // clang-format on
 
 } // namespace ambrel::res

@@ -24,13 +24,14 @@ const DialogTemplate kResultsPage{
         {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 86, 213, 61},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 110, 141, 8},
     },
-    // "Scientifique", "Tieteellinen", "Tudományos", "Automaattinen" and the Greek "Fixed" have no
-    // shorter good form: the radio buttons grow into their free rows.
+    // "Scientifique", "Tieteellinen", "Tudományos", "Automaattinen" and the Greek and Vietnamese
+    // "Fixed" have no shorter good form: the radio buttons grow into their free rows.
     {
         {"fr", IDC_SCIENTIFIC, 17, 60},
         {"fi", IDC_AUTOFORMAT, 17, 80}, {"fi", IDC_SCIENTIFIC, 17, 80},
         {"hu", IDC_SCIENTIFIC, 17, 60},
         {"el", IDC_FIXED, 17, 45},
+        {"vi", IDC_FIXED, 17, 45},
     }};
 // clang-format on
 
