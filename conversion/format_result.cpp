@@ -1,4 +1,4 @@
-// The output box's text: "%1.14g", "%1.*e" or "%1.*f" as the original program's C library wrote
+// The output box's text: "%1.14g", "%1.*e" or "%1.*f" as the Windows C runtime writes
 // them: digits from the 17-digit decimal string, half-up rounding on that string, exponents
 // with at least three digits, and no length bound in Fixed.
 #include "conversion/format_result.h"

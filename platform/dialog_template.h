@@ -56,8 +56,8 @@ struct ControlTemplate {
 };
 
 // Where control `id` stands in one language whose texts need more room than the template gives
-// them and have no good shorter form, as a localized resource of the original platform placed
-// it: `x` and `cx` in dialog units, in the language a catalogue's header names ("de").
+// them and have no good shorter form, as a localized dialog resource of a Windows program
+// places it: `x` and `cx` in dialog units, in the language a catalogue's header names ("de").
 struct LanguagePlace {
     std::string_view language;
     int id;

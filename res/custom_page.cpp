@@ -33,13 +33,26 @@ const DialogTemplate kCustomPage{
         {kNoControlId, ControlKind::GroupBox, Translatable("Add units in existing category    "), 7, 54, 235, 101},
         {kNoControlId, ControlKind::GroupBox, Translatable("Add new category    "), 7, 3, 235, 30},
     },
-    // The unit buttons' words for Add and Remove have no shorter good form in these languages:
-    // the buttons grow to the left, where their row is free. The category list grows to the
-    // right, up to the Remove button, for the longer category names.
+    // The words for Add and Remove have no shorter good form in these languages: their buttons
+    // grow to the left, where their row is free. The category list grows to the right, up to
+    // the Remove button, for the longer category names. Where the category buttons grow too
+    // (nl), the short "existing" radio button gives the list its room on the left instead; in
+    // Ukrainian, where the category's Remove button also needs more room, the list gives it a
+    // little of its own.
     {
         {"de", IDC_ADD_UNIT, 154, 38}, {"de", IDC_REMOVE_UNIT, 199, 38}, {"de", IDC_CUSTOM_CATEGORY, 83, 115},
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"nl", IDC_ADD_CATEGORY, 185, 52}, {"nl", IDC_REMOVE_CATEGORY, 185, 52},
+        {"nl", IDC_EXISTING_CATEGORY_MODE, 11, 50}, {"nl", IDC_CUSTOM_CATEGORY, 63, 115},
+        {"nl", IDC_ADD_UNIT, 140, 42}, {"nl", IDC_REMOVE_UNIT, 185, 52},
+        {"pl", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"uk", IDC_ADD_UNIT, 154, 38}, {"uk", IDC_REMOVE_UNIT, 199, 38}, {"uk", IDC_CUSTOM_CATEGORY, 83, 111},
+        {"uk", IDC_REMOVE_CATEGORY, 198, 39},
+        {"el", IDC_ADD_CATEGORY, 195, 42}, {"el", IDC_ADD_UNIT, 154, 38}, {"el", IDC_REMOVE_UNIT, 199, 38},
+        {"el", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"hu", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"ro", IDC_CUSTOM_CATEGORY, 83, 115},
     }};
 // clang-format on
 

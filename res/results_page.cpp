@@ -25,8 +25,15 @@ const DialogTemplate kResultsPage{
         {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 98, 213, 49},
         {IDC_PREVIEW, ControlKind::Label, "Static", 64, 118, 141, 8},
     },
-    // "Scientifique" has no shorter good form: the radio button grows into its free row.
-    {{"fr", IDC_SCIENTIFIC, 17, 60}}};
+    // "Scientifique", "Tieteellinen", "Tudományos", "Automaattinen" and the Greek and Vietnamese
+    // "Fixed" have no shorter good form: the radio buttons grow into their free rows.
+    {
+        {"fr", IDC_SCIENTIFIC, 17, 60},
+        {"fi", IDC_AUTOFORMAT, 17, 80}, {"fi", IDC_SCIENTIFIC, 17, 80},
+        {"hu", IDC_SCIENTIFIC, 17, 60},
+        {"el", IDC_FIXED, 17, 45},
+        {"vi", IDC_FIXED, 17, 45},
+    }};
 // clang-format on
 
 } // namespace ambrel::res

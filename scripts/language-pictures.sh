@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Pictures of every window in each language the build translates, on both desktops, for a
 # person to look at, and each language's main window for docs/languages/:
 #   scripts/language-pictures.sh OUT-FOLDER
@@ -21,14 +21,36 @@ sh tests/xserver/with-x-session.sh env AMBREL_SCREENSHOT_DIR="$out/linux" QT_QPA
   build/tests/gui/test_gui --gtest_filter='EveryTranslation/LanguageScreenshotsTest.*' || checked=1
 
 locales=build-windows/locale
-for catalogue in "$locales"/*/LC_MESSAGES/ambrel-unit-converter.mo; do
-  code=$(basename "$(dirname "$(dirname "$catalogue")")")
+# One language under Wine: a prefix and an X server of its own, so that several run at once.
+windows_pictures() { # code
   # The locale the tests generated for the language (tests/behaviour/CMakeLists.txt).
-  locale=$(cd "$locales" && ls -d "${code}"_*.UTF-8 2>/dev/null | head -n 1)
-  [ -n "$locale" ] || { echo "no locale generated for $code in $locales" >&2; exit 1; }
+  locale=$(awk -v code="$1" '$1 == code { print $2 ".UTF-8" }' "$locales/system-locales.txt")
+  [ -n "$locale" ] || { echo "no locale generated for $1 in $locales" >&2; return 1; }
   LANG=$locale LOCPATH="$root/$locales" sh tests/xserver/with-x-session.sh \
-    sh tests/windows/with-wine-prefix.sh "$out/wine-prefix-$code" \
-    python3 tests/windows/language_pictures.py build-windows/UnitConverter.exe "$locales" "$out/windows" "$code"
+    sh tests/windows/with-wine-prefix.sh "$out/wine-prefix-$1" \
+    python3 tests/windows/language_pictures.py build-windows/UnitConverter.exe "$locales" "$out/windows" "$1" \
+    >"$out/windows-$1.log" 2>&1 || { echo "the pictures of $1 under Wine failed: $out/windows-$1.log" >&2; return 1; }
+  rm -rf "$out/wine-prefix-$1"
+}
+codes=$(for catalogue in "$locales"/*/LC_MESSAGES/ambrel-unit-converter.mo; do
+  basename "$(dirname "$(dirname "$catalogue")")"
+done)
+failed=0
+running=0
+for code in $codes; do
+  windows_pictures "$code" &
+  running=$((running + 1))
+  if [ "$running" -ge "${JOBS:-4}" ]; then
+    wait -n 2>/dev/null || failed=1
+    running=$((running - 1))
+  fi
+done
+while [ "$running" -gt 0 ]; do
+  wait -n 2>/dev/null || failed=1
+  running=$((running - 1))
+done
+[ "$failed" -eq 0 ] || { echo "some languages' pictures under Wine failed (above)" >&2; exit 1; }
+for code in $codes; do
   cp "$out/linux/$code-main-window.png" "docs/languages/$code-main-window.png"
   cp "$out/windows/$code-main-window-windows.png" "docs/languages/$code-main-window-windows.png"
   cp "$out/linux/$code-preferences-result-format.png" "docs/languages/$code-result-format.png"

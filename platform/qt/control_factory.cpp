@@ -232,7 +232,7 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent, co
     if ((control.kind == ControlKind::Label || control.kind == ControlKind::Icon ||
          control.kind == ControlKind::Bitmap || control.kind == ControlKind::GroupBox) &&
         !clickable) {
-        // Like the original statics: transparent to the pointer, so it keeps its shape.
+        // Like Windows static controls: transparent to the pointer, so it keeps its shape.
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     widget->setEnabled(!(control.style & kDisabled));

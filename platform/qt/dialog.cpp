@@ -114,7 +114,7 @@ int CDialog::DoModal() {
     if (modalResult_ < 0) {
         dialog->exec();
     }
-    // The owner takes the focus back, as on the original platform, also where no window
+    // The owner takes the focus back, as on Windows, also where no window
     // manager hands it over: the keyboard, and a screen reader, return to where the user was.
     const QPointer<QWidget> owner = dialog->parentWidget();
     window_.reset();

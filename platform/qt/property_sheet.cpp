@@ -76,7 +76,7 @@ BOOL CPropertySheet::OnInitDialog() {
     }
     auto* tabs = new QTabWidget(window);
     tabs_ = HandleOf(tabs);
-    // A click on a tab puts the focus on the tabs, as in the original sheets.
+    // A click on a tab puts the focus on the tabs, as in Windows property sheets.
     tabs->tabBar()->setFocusPolicy(Qt::StrongFocus);
     tabs->setUsesScrollButtons(false);
     for (CPropertyPage* page : pages_) {

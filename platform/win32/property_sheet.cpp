@@ -50,7 +50,7 @@ BOOL CPropertySheet::OnInitDialog() {
         pageSize.cx = std::max(pageSize.cx, size.cx);
         pageSize.cy = std::max(pageSize.cy, size.cy);
     }
-    // A click on a tab puts the focus on the tabs, as in the original sheets.
+    // A click on a tab puts the focus on the tabs, as in Windows property sheets.
     const ::HWND tabs =
         CreateWindowExW(0, WC_TABCONTROLW, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP | TCS_FOCUSONBUTTONDOWN, margin,
                         margin, 100, 100, sheet, nullptr, GetModuleHandleW(nullptr), nullptr);

@@ -1,4 +1,4 @@
-// A settings file as the original program writes it on Windows: CR LF lines,
+// A settings file as earlier versions write it on Windows: CR LF lines,
 // Windows-1252 names, values written without quotes.
 #include <gtest/gtest.h>
 
@@ -52,7 +52,7 @@ TEST(OriginalFileTest, ReadsEveryKey) {
     ProfileStore store(folder / "UnitConverter.INI");
     const Expectation expectations[] = {
         {"Settings", "Custom_1", "Pferdestärke (ps)"},
-        {"Settings", "Custom_2", "Centimeters/sec²"}, // the original's unquoted trailing blank is lost
+        {"Settings", "Custom_2", "Centimeters/sec²"}, // an earlier version's unquoted trailing blank is lost
         {"Settings", "Custom_3", "Custom"},
         {"Settings", "LastCategory", "Volume (Dry)"},
         {"Settings", "OnTop", "true"},

@@ -1,5 +1,5 @@
 // The store's edge: the program hands it UTF-8, the file holds Windows-1252, byte for byte as
-// the original writes it, whichever way the texts cross (values, keys, section names, the keys
+// earlier versions write it, whichever way the texts cross (values, keys, section names, the keys
 // a change of a list sees).
 #include <gtest/gtest.h>
 
