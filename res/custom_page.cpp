@@ -41,6 +41,7 @@ const DialogTemplate kCustomPage{
         {"es", IDC_CUSTOM_CATEGORY, 83, 115},
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
         {"it", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"pt", IDC_ADD_UNIT, 154, 38}, {"pt", IDC_REMOVE_UNIT, 199, 38}, {"pt", IDC_CUSTOM_CATEGORY, 83, 115},
         {"pt_BR", IDC_ADD_UNIT, 154, 38}, {"pt_BR", IDC_REMOVE_UNIT, 199, 38}, {"pt_BR", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
     }};
