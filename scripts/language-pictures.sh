@@ -23,8 +23,14 @@ sh tests/xserver/with-x-session.sh env AMBREL_SCREENSHOT_DIR="$out/linux" QT_QPA
 locales=build-windows/locale
 for catalogue in "$locales"/*/LC_MESSAGES/ambrel-unit-converter.mo; do
   code=$(basename "$(dirname "$(dirname "$catalogue")")")
-  # The locale the tests generated for the language (tests/behaviour/CMakeLists.txt).
-  locale=$(cd "$locales" && ls -d "${code}"_*.UTF-8 2>/dev/null | head -n 1)
+  # The locale the tests generated for the language (tests/behaviour/CMakeLists.txt): the one a
+  # code with a country names (pt_BR), else the language's own country's (pt_PT for pt), else
+  # the first one described.
+  locale=
+  for candidate in "$code" "${code}_$(echo "$code" | tr '[:lower:]' '[:upper:]')"; do
+    [ -d "$locales/$candidate.UTF-8" ] && { locale=$candidate.UTF-8; break; }
+  done
+  [ -n "$locale" ] || locale=$(cd "$locales" && ls -d "${code}"_*.UTF-8 2>/dev/null | head -n 1)
   [ -n "$locale" ] || { echo "no locale generated for $code in $locales" >&2; exit 1; }
   LANG=$locale LOCPATH="$root/$locales" sh tests/xserver/with-x-session.sh \
     sh tests/windows/with-wine-prefix.sh "$out/wine-prefix-$code" \
