@@ -35,7 +35,10 @@ const DialogTemplate kCustomPage{
     },
     // The unit buttons' words for Add and Remove have no shorter good form in these languages:
     // the buttons grow to the left, where their row is free. The category list grows to the
-    // right, up to the Remove button, for the longer category names.
+    // right, up to the Remove button, for the longer category names. Where the category
+    // buttons grow too (nl), the short "existing" radio button gives the list its room on the
+    // left instead; in Ukrainian, where the category's Remove button also needs more room, the
+    // list gives it a little of its own.
     {
         {"de", IDC_ADD_UNIT, 154, 38}, {"de", IDC_REMOVE_UNIT, 199, 38}, {"de", IDC_CUSTOM_CATEGORY, 83, 115},
         {"es", IDC_CUSTOM_CATEGORY, 83, 115},
@@ -44,6 +47,12 @@ const DialogTemplate kCustomPage{
         {"pt", IDC_ADD_UNIT, 154, 38}, {"pt", IDC_REMOVE_UNIT, 199, 38}, {"pt", IDC_CUSTOM_CATEGORY, 83, 115},
         {"pt_BR", IDC_ADD_UNIT, 154, 38}, {"pt_BR", IDC_REMOVE_UNIT, 199, 38}, {"pt_BR", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"nl", IDC_ADD_CATEGORY, 185, 52}, {"nl", IDC_REMOVE_CATEGORY, 185, 52},
+        {"nl", IDC_EXISTING_CATEGORY_MODE, 11, 50}, {"nl", IDC_CUSTOM_CATEGORY, 63, 115},
+        {"nl", IDC_ADD_UNIT, 140, 42}, {"nl", IDC_REMOVE_UNIT, 185, 52},
+        {"pl", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"uk", IDC_ADD_UNIT, 154, 38}, {"uk", IDC_REMOVE_UNIT, 199, 38}, {"uk", IDC_CUSTOM_CATEGORY, 83, 111},
+        {"uk", IDC_REMOVE_CATEGORY, 198, 39},
     }};
 // clang-format on
 

@@ -20,7 +20,10 @@ const DialogTemplate kGeneralPage{
         {kNoControlId, ControlKind::Label, Translatable("Language:"), 15, 66, 50, 8},
         {IDC_LANGUAGE, ControlKind::ComboBox, "", 70, 64, 120, 100, kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Takes effect at the next start."), 70, 80, 160, 8},
-    }};
+    },
+    // The usual words for "Always on top" have no shorter good form in these languages: the
+    // check box grows into its free row.
+    {{"pl", IDC_ALWAYS_ON_TOP, 15, 80}, {"uk", IDC_ALWAYS_ON_TOP, 15, 80}}};
 // clang-format on
 
 } // namespace ambrel::res

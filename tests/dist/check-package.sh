@@ -69,14 +69,18 @@ for entry in "$root"/usr/share/applications/*.desktop; do
 done
 
 step "translations of the desktop entry and the metainfo"
-# Each translation the tree has gives the entry's comment and the metainfo's summary in its
-# language (msgfmt --desktop and --xml at build time).
+# Each translation the tree has gives the entry's generic name, comment and keywords and the
+# metainfo's summary and description in its language (msgfmt --desktop and --xml at build time).
 for code in $(sed 's/#.*//' "$source/po/LINGUAS"); do
   [ -f "$source/po/$code.po" ] || continue
-  grep -q "^Comment\[$code\]=" "$root"/usr/share/applications/*.desktop ||
-    fail "the desktop entry has no Comment[$code]"
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$code\]=" "$root"/usr/share/applications/*.desktop ||
+      fail "the desktop entry has no $key[$code]"
+  done
   grep -q "<summary xml:lang=\"$code\">" "$root"/usr/share/metainfo/*.metainfo.xml ||
     fail "the metainfo has no summary in $code"
+  grep -q "<p xml:lang=\"$code\">" "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metainfo has no description in $code"
 done
 
 step "metainfo"
