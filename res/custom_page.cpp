@@ -41,7 +41,11 @@ const DialogTemplate kCustomPage{
     // little of its own.
     {
         {"de", IDC_ADD_UNIT, 154, 38}, {"de", IDC_REMOVE_UNIT, 199, 38}, {"de", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"es", IDC_CUSTOM_CATEGORY, 83, 115},
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"it", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"pt", IDC_ADD_UNIT, 154, 38}, {"pt", IDC_REMOVE_UNIT, 199, 38}, {"pt", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"pt_BR", IDC_ADD_UNIT, 154, 38}, {"pt_BR", IDC_REMOVE_UNIT, 199, 38}, {"pt_BR", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
         {"nl", IDC_ADD_CATEGORY, 185, 52}, {"nl", IDC_REMOVE_CATEGORY, 185, 52},
         {"nl", IDC_EXISTING_CATEGORY_MODE, 11, 50}, {"nl", IDC_CUSTOM_CATEGORY, 63, 115},

@@ -52,8 +52,10 @@ class Expected {
 public:
     // English without a catalogue.
     explicit Expected(std::optional<MessageCatalogue> catalogue) : catalogue_(std::move(catalogue)) {}
-    std::string operator()(std::string_view english) const {
-        return std::string(english.empty() || !catalogue_ ? english : catalogue_->Find("", english).value_or(english));
+    std::string operator()(std::string_view english) const { return InContext("", english); }
+    std::string InContext(std::string_view context, std::string_view english) const {
+        return std::string(english.empty() || !catalogue_ ? english
+                                                          : catalogue_->Find(context, english).value_or(english));
     }
 
 private:
@@ -243,7 +245,10 @@ protected:
         const std::optional<Expected> found = ShownIn(code);
         ASSERT_TRUE(found);
         const Expected& shown = *found;
-        ASSERT_NE(shown("&File"), "&File") << "the " << code << " catalogue translates nothing";
+        // Every catalogue names its language in that language; some keep the English for other
+        // texts ("&File" in Italian).
+        ASSERT_NE(shown.InContext("Language name", "English"), "English")
+            << "the " << code << " catalogue translates nothing";
         Start();
         const WindowDriver user = User();
         const EveryWindow windows(user, shown);
