@@ -56,6 +56,21 @@ void WidenLabelsToTheirText(::HWND window, const std::vector<const ControlTempla
     ReleaseDC(window, dc);
 }
 
+// A mirrored window mirrors what its controls draw too. Pictures show as drawn, and a box that
+// holds a number reads left to right: each is its own unmirrored window at its mirrored place.
+void UnmirrorPicturesAndNumbers(const std::vector<const ControlTemplate*>& templates,
+                                const std::vector<::HWND>& controls) {
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const ControlTemplate& control = *templates[index];
+        const bool picture = control.kind == ControlKind::Icon || control.kind == ControlKind::Bitmap;
+        const LONG_PTR exStyle = GetWindowLongPtrW(controls[index], GWL_EXSTYLE);
+        if ((picture || (control.style & kLeftToRight)) && (exStyle & WS_EX_LAYOUTRTL)) {
+            SetWindowLongPtrW(controls[index], GWL_EXSTYLE, exStyle & ~LONG_PTR(WS_EX_LAYOUTRTL | WS_EX_RTLREADING));
+            InvalidateRect(controls[index], nullptr, TRUE);
+        }
+    }
+}
+
 } // namespace
 
 void PrepareSystemControls() {
@@ -169,6 +184,7 @@ BOOL DialogWindow::Initialise(::HWND window) {
         child = GetWindow(child, GW_HWNDNEXT);
     }
     NameControlsForScreenReaders(dialog, controls_);
+    UnmirrorPicturesAndNumbers(templates_, controls_);
     WidenLabelsToTheirText(window, templates_, controls_);
     if (dialog.menu && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
         BuildMenu(*dialog.menu);
