@@ -305,7 +305,9 @@ namespace {
 void AddToolTo(::HWND tip, ::HWND tooled, std::wstring text) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // In a right-to-left language a tip reads from the right, so a key in brackets ends it there.
+    tool.uFlags =
+        TTF_IDISHWND | TTF_SUBCLASS | (WindowLayoutDirection() == LayoutDirection::RightToLeft ? TTF_RTLREADING : 0u);
     tool.hwnd = GetParent(tooled);
     tool.uId = reinterpret_cast<UINT_PTR>(tooled);
     tool.lpszText = text.data();
