@@ -23,7 +23,7 @@ const DialogTemplate kCustomPage{
         {IDC_UNIT_NAME, ControlKind::Edit, "", 27, 103, 45, 14, kBorder | kAutoHScroll | kTabStop},
         {kNoControlId, ControlKind::Label, "1", 14, 105, 8, 8},
         {kNoControlId, ControlKind::Icon, "", 74, 98, 21, 20, kNone, IDI_EQUALS},
-        {IDC_FACTOR, ControlKind::Edit, "", 97, 103, 48, 12, kBorder | kAutoHScroll | kTabStop},
+        {IDC_FACTOR, ControlKind::Edit, "", 97, 103, 48, 12, kBorder | kAutoHScroll | kTabStop | kLeftToRight},
         {IDC_REFERENCE_UNIT, ControlKind::ComboBox, "", 149, 103, 88, 52, kSorted | kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("UNIT"), 42, 91, 18, 8},
         {kNoControlId, ControlKind::Label, Translatable("UNIT"), 180, 91, 18, 8},

@@ -224,11 +224,14 @@ protected:
     void TearDown() override {
         MainWindowFixture::TearDown();
         UseCatalogue(std::nullopt);
+        LayOutWindowsInReadingDirection();
     }
-    // Chooses the language as the program's start does, over the settings file as it stands,
-    // and returns the code chosen.
+    // Chooses the language as the program's start does, over the settings file as it stands
+    // (a language written from right to left mirrors the windows), and returns the code chosen.
     std::string ChooseAtStart(const std::vector<std::string>& systemPreferences) {
-        return UseUserLanguage(ProfileStore(SettingsPath()), systemPreferences, BuiltCatalogues());
+        std::string code = UseUserLanguage(ProfileStore(SettingsPath()), systemPreferences, BuiltCatalogues());
+        LayOutWindowsInReadingDirection();
+        return code;
     }
     // What the language of `code` shows for each English text, from its catalogue as built.
     static std::optional<Expected> ShownIn(const std::string& code) {
