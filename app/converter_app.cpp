@@ -5,11 +5,14 @@
 #include "app/command_line.h"
 #include "app/converter_dlg.h"
 #include "app/settings_write_warning.h"
+#include "language/reading_direction.h"
 #include "language/user_language.h"
+#include "platform/layout_direction.h"
 #include "res/resource_ids.h"
 #include "settings/default_profile_path.h"
 #include "settings/profile_store.h"
 #include "settings/schema.h"
+#include "text/translation.h"
 
 namespace ambrel {
 
@@ -47,7 +50,13 @@ std::unique_ptr<ProfileStore> SettingsInUserLanguage(std::string_view program) {
     return profile;
 }
 
+void LayOutWindowsInReadingDirection() {
+    platform::SetLayoutDirection(IsWrittenRightToLeft(TranslationLanguage()) ? platform::LayoutDirection::RightToLeft
+                                                                             : platform::LayoutDirection::LeftToRight);
+}
+
 int RunConverter(ProfileStore& profile) {
+    LayOutWindowsInReadingDirection();
     WarnOnFirstFailedWrite(profile, std::cerr);
     SharedState state;
     state.translations = ProgramCatalogues();

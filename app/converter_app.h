@@ -30,6 +30,10 @@ private:
 // says, its answer to --help included, is in that language.
 std::unique_ptr<ProfileStore> SettingsInUserLanguage(std::string_view program);
 
+// Tells the platform layer the direction of the language in use, before the first window: right
+// to left, every window mirrored, in a language written so (language/reading_direction.h).
+void LayOutWindowsInReadingDirection();
+
 // What both entry files do once the toolkit runs: the settings' refused writes said, the main
 // window run; the process's exit status.
 int RunConverter(ProfileStore& profile);

@@ -42,6 +42,10 @@ enum ControlStyle : unsigned {
     kNoPrefix = 1u << 12, // labels: '&' is shown, not a mnemonic
     kAutoHScroll = 1u << 13,
     kAutoVScroll = 1u << 14,
+    // Reads and lays out its text left to right in a right-to-left window too: a box that holds
+    // a number ("-3.5", "5+11/16"), whose sign, exponent or fraction the bidirectional algorithm
+    // would otherwise move to the other end. The control's place is mirrored all the same.
+    kLeftToRight = 1u << 15,
 };
 
 inline constexpr int kNoControlId = -1;

@@ -23,7 +23,7 @@ const DialogTemplate kCustomPage{
         {IDC_UNIT_NAME, ControlKind::Edit, "", 27, 103, 45, 14, kBorder | kAutoHScroll | kTabStop},
         {kNoControlId, ControlKind::Label, "1", 14, 105, 8, 8},
         {kNoControlId, ControlKind::Icon, "", 74, 98, 21, 20, kNone, IDI_EQUALS},
-        {IDC_FACTOR, ControlKind::Edit, "", 97, 103, 48, 12, kBorder | kAutoHScroll | kTabStop},
+        {IDC_FACTOR, ControlKind::Edit, "", 97, 103, 48, 12, kBorder | kAutoHScroll | kTabStop | kLeftToRight},
         {IDC_REFERENCE_UNIT, ControlKind::ComboBox, "", 149, 103, 88, 52, kSorted | kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("UNIT"), 42, 91, 18, 8},
         {kNoControlId, ControlKind::Label, Translatable("UNIT"), 180, 91, 18, 8},
@@ -41,7 +41,11 @@ const DialogTemplate kCustomPage{
     // little of its own.
     {
         {"de", IDC_ADD_UNIT, 154, 38}, {"de", IDC_REMOVE_UNIT, 199, 38}, {"de", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"es", IDC_CUSTOM_CATEGORY, 83, 115},
         {"fr", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"it", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"pt", IDC_ADD_UNIT, 154, 38}, {"pt", IDC_REMOVE_UNIT, 199, 38}, {"pt", IDC_CUSTOM_CATEGORY, 83, 115},
+        {"pt_BR", IDC_ADD_UNIT, 154, 38}, {"pt_BR", IDC_REMOVE_UNIT, 199, 38}, {"pt_BR", IDC_CUSTOM_CATEGORY, 83, 115},
         {"ru", IDC_ADD_UNIT, 154, 38}, {"ru", IDC_REMOVE_UNIT, 199, 38}, {"ru", IDC_CUSTOM_CATEGORY, 83, 115},
         {"nl", IDC_ADD_CATEGORY, 185, 52}, {"nl", IDC_REMOVE_CATEGORY, 185, 52},
         {"nl", IDC_EXISTING_CATEGORY_MODE, 11, 50}, {"nl", IDC_CUSTOM_CATEGORY, 63, 115},

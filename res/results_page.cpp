@@ -23,7 +23,7 @@ const DialogTemplate kResultsPage{
         {kNoControlId, ControlKind::Label, Translatable("Denominator "), 125, 71, 51, 8},
         {IDC_DENOMINATOR, ControlKind::ComboBox, "", 199, 69, 32, 91, kVScroll | kTabStop | kDisabled},
         {kNoControlId, ControlKind::GroupBox, Translatable(" Preview "), 17, 98, 213, 49},
-        {IDC_PREVIEW, ControlKind::Label, "Static", 64, 118, 141, 8},
+        {IDC_PREVIEW, ControlKind::Label, "Static", 64, 118, 141, 8, kLeftToRight},
     },
     // "Scientifique", "Tieteellinen", "Tudományos", "Automaattinen" and the Greek and Vietnamese
     // "Fixed" have no shorter good form: the radio buttons grow into their free rows.

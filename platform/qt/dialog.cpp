@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include "platform/qt/dialog_units.h"
 #include "platform/qt/dialog_window.h"
 #include "platform/qt/key_router.h"
+#include "platform/qt/layout_direction.h"
 #include "platform/qt/radio_group.h"
 #include "platform/qt/window_frame.h"
 #include "platform/winapp.h"
@@ -172,6 +174,7 @@ BOOL DialogWindow::Build(QWidget* parentWidget, bool child) {
     const DialogTemplate& template_ = owner_.template_;
     UseDialogStyle();
     InstallAccessibility();
+    FollowLayoutDirection();
     const QFont font = ResolveTemplateFont(template_.fontName, template_.pointSize);
     const DialogUnits units = UnitsOf(font);
     const QSize clientSize = PixelRect(units, 0, 0, template_.cx, template_.cy).size();
@@ -204,8 +207,13 @@ BOOL DialogWindow::Build(QWidget* parentWidget, bool child) {
     const QSize windowSize(clientSize.width(), clientSize.height() + menuHeight);
     if (child) {
         window_->resize(windowSize);
+        MirrorPlaceInParent(window_.data()); // a page stands at its tab's reading side
     } else {
         window_->setFixedSize(windowSize);
+        if (QMenuBar* bar = window_->findChild<QMenuBar*>(); bar && QGuiApplication::isRightToLeft()) {
+            // Its titles line up from the right, so the bar spans the window.
+            bar->setGeometry(0, 0, window_->width(), bar->height());
+        }
     }
 
     // TRUE: the first control in tab order takes the focus once the window shows.
@@ -265,6 +273,12 @@ void DialogWindow::BuildControls(QWidget* client) {
     }
     for (QButtonGroup* radios : radioGroups_) {
         KeepTabStopOnCheckedButton(radios);
+    }
+    for (std::size_t index = 0; index < controls_.size(); ++index) {
+        MirrorPlaceInParent(controls_[index]);
+        if (template_.controls[index].style & kLeftToRight) {
+            controls_[index]->setLayoutDirection(Qt::LeftToRight);
+        }
     }
     // Group boxes frame the controls they surround, under them.
     for (QWidget* box : groupBoxes) {

@@ -8,6 +8,7 @@
 #include "platform/qt/control_properties.h"
 #include "platform/qt/handles.h"
 #include "platform/qt/dialog_units.h"
+#include "platform/qt/layout_direction.h"
 
 namespace ambrel::platform {
 namespace {
@@ -106,6 +107,10 @@ BOOL CPropertySheet::OnInitDialog() {
         buttons_.push_back(HandleOf(button));
     }
     window->setFixedSize(tabs->geometry().right() + 1 + margin, buttonsTop + buttonRect.height() + margin);
+    MirrorPlaceInParent(tabs);
+    for (const HWND button : buttons_) {
+        MirrorPlaceInParent(WidgetOf(button));
+    }
 
     QObject::connect(tabs, &QTabWidget::currentChanged, window, [this](int index) { Activate(index); });
     const int first = GetPage(firstPage_) ? firstPage_ : 0;

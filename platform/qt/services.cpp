@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "platform/qt/handles.h"
+#include "platform/qt/layout_direction.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/window_frame.h"
 #include "platform/system_services.h"
@@ -35,6 +36,7 @@ QMessageBox::Icon BoxIconOf(UINT type) {
 
 int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT type, const MessageBoxButtons& buttons) {
     CWnd* owner = AfxGetMainWnd();
+    FollowLayoutDirection();
     QMessageBox box(BoxIconOf(type), QStringOf(caption), QStringOf(text), QMessageBox::NoButton,
                     owner ? WidgetOf(*owner) : nullptr);
     box.setTextFormat(Qt::PlainText);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/contrast.h"
+#include "platform/layout_direction.h"
 
 #include "platform/win32/win32_text.h"
 #include "platform/win32/window_properties.h"
@@ -276,6 +277,20 @@ void CRichEditCtrl::SetSelectionCharFormat(const CHARFORMAT2& format) {
 void CRichEditCtrl::ReplaceSel(std::string_view text, BOOL canUndo) {
     const std::wstring wide = WideFromUtf8(text);
     Send(m_hWnd, EM_REPLACESEL, canUndo, reinterpret_cast<LPARAM>(wide.c_str()));
+    if (WindowLayoutDirection() == LayoutDirection::RightToLeft) {
+        // The box's paragraphs, the new ones too, read from the right in a right-to-left window.
+        CHARRANGE kept{};
+        Send(m_hWnd, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+        CHARRANGE all{0, -1};
+        Send(m_hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&all));
+        PARAFORMAT2 paragraphs{};
+        paragraphs.cbSize = sizeof paragraphs;
+        paragraphs.dwMask = PFM_RTLPARA | PFM_ALIGNMENT;
+        paragraphs.wEffects = PFE_RTLPARA;
+        paragraphs.wAlignment = PFA_RIGHT;
+        Send(m_hWnd, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraphs));
+        Send(m_hWnd, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&kept));
+    }
 }
 
 // In the positions the selection counts: the box keeps a line end as one character, where
@@ -290,7 +305,9 @@ namespace {
 void AddToolTo(::HWND tip, ::HWND tooled, std::wstring text) {
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // In a right-to-left language a tip reads from the right, so a key in brackets ends it there.
+    tool.uFlags =
+        TTF_IDISHWND | TTF_SUBCLASS | (WindowLayoutDirection() == LayoutDirection::RightToLeft ? TTF_RTLREADING : 0u);
     tool.hwnd = GetParent(tooled);
     tool.uId = reinterpret_cast<UINT_PTR>(tooled);
     tool.lpszText = text.data();

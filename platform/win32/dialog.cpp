@@ -56,6 +56,35 @@ void WidenLabelsToTheirText(::HWND window, const std::vector<const ControlTempla
     ReleaseDC(window, dc);
 }
 
+// A mirrored window mirrors what its controls draw too. Pictures show as drawn, and a box that
+// holds a number reads left to right: each is its own unmirrored window at its mirrored place.
+// The rich-text box does not draw mirrored: it stays unmirrored and reads from the right with
+// its scroll bar on the left, as the mirrored boxes have it (its paragraphs: CRichEditCtrl).
+void UnmirrorWhatMustNotBeMirrored(const std::vector<const ControlTemplate*>& templates,
+                                   const std::vector<::HWND>& controls) {
+    for (std::size_t index = 0; index < controls.size(); ++index) {
+        const ControlTemplate& control = *templates[index];
+        const LONG_PTR exStyle = GetWindowLongPtrW(controls[index], GWL_EXSTYLE);
+        if (!(exStyle & WS_EX_LAYOUTRTL)) {
+            continue;
+        }
+        const LONG_PTR unmirrored = exStyle & ~LONG_PTR(WS_EX_LAYOUTRTL | WS_EX_RTLREADING);
+        if (control.kind == ControlKind::RichEdit) {
+            SetWindowLongPtrW(controls[index], GWL_EXSTYLE,
+                              unmirrored | WS_EX_RTLREADING | WS_EX_RIGHT | WS_EX_LEFTSCROLLBAR);
+        } else if (control.kind == ControlKind::Icon || control.kind == ControlKind::Bitmap ||
+                   (control.style & kLeftToRight)) {
+            SetWindowLongPtrW(controls[index], GWL_EXSTYLE, unmirrored);
+        } else {
+            continue;
+        }
+        // The frame (the scroll bar's side) is worked out and drawn again.
+        SetWindowPos(controls[index], nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        RedrawWindow(controls[index], nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE);
+    }
+}
+
 } // namespace
 
 void PrepareSystemControls() {
@@ -169,6 +198,7 @@ BOOL DialogWindow::Initialise(::HWND window) {
         child = GetWindow(child, GW_HWNDNEXT);
     }
     NameControlsForScreenReaders(dialog, controls_);
+    UnmirrorWhatMustNotBeMirrored(templates_, controls_);
     WidenLabelsToTheirText(window, templates_, controls_);
     if (dialog.menu && !(GetWindowLongPtrW(window, GWL_STYLE) & WS_CHILD)) {
         BuildMenu(*dialog.menu);

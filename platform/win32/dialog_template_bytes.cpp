@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/layout_direction.h"
 #include "platform/win32/win32_text.h"
 #include "platform/win32/windows_api.h"
 
@@ -102,6 +103,10 @@ std::vector<unsigned char> DialogTemplateBytes(const DialogTemplate& dialog, Dia
     TemplateWriter out;
     DWORD style = DS_SETFONT;
     DWORD exStyle = WS_EX_CONTROLPARENT;
+    if (WindowLayoutDirection() == LayoutDirection::RightToLeft) {
+        // Mirrored, with every control in it: the system places them from the right edge.
+        exStyle |= WS_EX_LAYOUTRTL;
+    }
     if (placement == DialogPlacement::Child) {
         style |= DS_CONTROL | WS_CHILD;
     } else {

@@ -1,4 +1,5 @@
 #include "platform/services.h"
+#include "platform/layout_direction.h"
 
 #include "platform/system_services.h"
 #include "platform/winapp.h"
@@ -68,8 +69,10 @@ int ShowSystemMessageBox(std::string_view text, std::string_view caption, UINT t
                          const MessageBoxButtons& captions) {
     const UINT buttons = (type & 0x0F) == MB_OKCANCEL ? MB_OKCANCEL : MB_OK;
     const ButtonCaptions renamed(captions);
-    const int answer =
-        ::MessageBoxW(BoxOwner(), WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(), buttons | (type & 0xF0));
+    // In a right-to-left language the box is mirrored and its text reads and aligns so.
+    const UINT direction = WindowLayoutDirection() == LayoutDirection::RightToLeft ? MB_RTLREADING | MB_RIGHT : 0u;
+    const int answer = ::MessageBoxW(BoxOwner(), WideFromUtf8(text).c_str(), WideFromUtf8(caption).c_str(),
+                                     buttons | (type & 0xF0) | direction);
     return answer == IDCANCEL && buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
 }
 

@@ -52,8 +52,10 @@ class Expected {
 public:
     // English without a catalogue.
     explicit Expected(std::optional<MessageCatalogue> catalogue) : catalogue_(std::move(catalogue)) {}
-    std::string operator()(std::string_view english) const {
-        return std::string(english.empty() || !catalogue_ ? english : catalogue_->Find("", english).value_or(english));
+    std::string operator()(std::string_view english) const { return InContext("", english); }
+    std::string InContext(std::string_view context, std::string_view english) const {
+        return std::string(english.empty() || !catalogue_ ? english
+                                                          : catalogue_->Find(context, english).value_or(english));
     }
 
 private:
@@ -222,11 +224,14 @@ protected:
     void TearDown() override {
         MainWindowFixture::TearDown();
         UseCatalogue(std::nullopt);
+        LayOutWindowsInReadingDirection();
     }
-    // Chooses the language as the program's start does, over the settings file as it stands,
-    // and returns the code chosen.
+    // Chooses the language as the program's start does, over the settings file as it stands
+    // (a language written from right to left mirrors the windows), and returns the code chosen.
     std::string ChooseAtStart(const std::vector<std::string>& systemPreferences) {
-        return UseUserLanguage(ProfileStore(SettingsPath()), systemPreferences, BuiltCatalogues());
+        std::string code = UseUserLanguage(ProfileStore(SettingsPath()), systemPreferences, BuiltCatalogues());
+        LayOutWindowsInReadingDirection();
+        return code;
     }
     // What the language of `code` shows for each English text, from its catalogue as built.
     static std::optional<Expected> ShownIn(const std::string& code) {
@@ -243,7 +248,10 @@ protected:
         const std::optional<Expected> found = ShownIn(code);
         ASSERT_TRUE(found);
         const Expected& shown = *found;
-        ASSERT_NE(shown("&File"), "&File") << "the " << code << " catalogue translates nothing";
+        // Every catalogue names its language in that language; some keep the English for other
+        // texts ("&File" in Italian).
+        ASSERT_NE(shown.InContext("Language name", "English"), "English")
+            << "the " << code << " catalogue translates nothing";
         Start();
         const WindowDriver user = User();
         const EveryWindow windows(user, shown);

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include <iterator>
+
 #include "app/converter_dlg.h"
 #include "shared/shared_state.h"
 #include "info/about_dlg.h"
@@ -47,7 +49,10 @@ inline void ForEveryWindow(CConverterDlg& mainWindow, SharedState& state, const 
         sheet.SetActivePage(index);
         platform::CPropertyPage* page = sheet.GetPage(index);
         ASSERT_NE(platform::WidgetOf(*page), nullptr);
-        visit(*page, "preferences " + std::string(page->GetTemplate().caption));
+        // By the English names, so that each language's pictures have the same file names.
+        static const char* const kPageNames[] = {"General", "Result Format", "Visible Categories", "Custom"};
+        ASSERT_LT(index, int(std::size(kPageNames)));
+        visit(*page, std::string("preferences ") + kPageNames[index]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/converter_app.h"
 #include "every_window.h"
 #include "language/catalogue_shelf.h"
 #include "language/user_language.h"
@@ -31,6 +32,7 @@ protected:
     void TearDown() override {
         MainWindowTest::TearDown();
         UseCatalogue(std::nullopt);
+        LayOutWindowsInReadingDirection();
     }
 };
 
@@ -40,6 +42,7 @@ TEST_P(LanguageScreenshotsTest, EveryWindowKeepsItsControlsWholeAndApart) {
                   "\r\nRememberCategory=TRUE\r\nLastCategory=Distance\r\nLastUnitFrom=6\r\nLastUnitTo=3\r\n");
     // The catalogues the build compiles from po/, chosen as the program's start chooses.
     ASSERT_EQ(UseUserLanguage(ProfileStore(SettingsPath()), {}, CataloguesInFolders({AMBREL_BUILT_LOCALE})), code);
+    LayOutWindowsInReadingDirection(); // mirrored in a language written from right to left
     Start();
     TypeInput("/8");
     ForEveryWindow(*dialog, state, [&](platform::CDialog& window, const std::string& name) {

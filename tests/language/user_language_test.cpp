@@ -91,7 +91,7 @@ TEST_F(UserLanguageTest, ACatalogueMissingFromTheShelfGivesWayToTheNextPreferenc
 
 TEST_F(UserLanguageTest, OnlyTheChosenCatalogueIsRead) {
     const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
-        {{"C"}, {}}, {{"en_US"}, {}}, {{"it"}, {}}, {{"de"}, {"de"}}, {{"it", "ja_JP", "de"}, {"ja"}},
+        {{"C"}, {}}, {{"en_US"}, {}}, {{"eo"}, {}}, {{"de"}, {"de"}}, {{"eo", "ja_JP", "de"}, {"ja"}},
     };
     for (const auto& [system, expected] : cases) {
         std::vector<std::string> read;

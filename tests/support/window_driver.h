@@ -65,6 +65,12 @@ struct MenuEntry {
     bool operator==(const MenuEntry&) const = default;
 };
 
+// Where a control stands on the screen, in the desktop's pixels: left and top inside it, right
+// and bottom just outside.
+struct ScreenRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class WindowDriver {
 public:
     explicit WindowDriver(platform::CDialog& window) : window_(window) {}
@@ -116,6 +122,11 @@ public:
     int Focused() const;
     // The window itself shows on the screen.
     bool IsShown() const;
+    // Where control `id` stands on the screen (the backend's own answer).
+    ScreenRect PlaceOnScreen(int id) const;
+    // Control `id` lays out and reads its text left to right (the backend's own answer): every
+    // control of a left-to-right window, and in a mirrored one only those kept so.
+    bool ReadsLeftToRight(int id) const;
     // The window's menu bar is in use after the last action: a menu dropped, or the bar armed for
     // the keyboard (as Alt pressed and released alone arms it), so that the next keys go to the
     // menus rather than to the focused control.

@@ -11,6 +11,7 @@
 #include "platform/contrast.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/layout_direction.h"
 #include "platform/menu.h"
 #include "platform/property_sheet.h"
 #include "platform/services.h"
@@ -524,6 +525,74 @@ TEST(MessageBoxOnWin32Test, TheButtonsSpeakTheProgramsLanguage) {
     KillTimer(nullptr, timer);
     UseCatalogue(std::nullopt);
     EXPECT_EQ(captions, (std::vector<std::wstring>{L"Gut", L"Abbrechen"}));
+}
+
+constexpr int IDC_MIRROR_LIST = 121, IDC_MIRROR_NAME = 122, IDC_MIRROR_NUMBER = 123, IDC_MIRROR_PICTURE = 124,
+              IDC_MIRROR_RICH = 125;
+
+// clang-format off
+const DialogTemplate kMirrorDialog{
+    903, "Mirror test", 200, 120, "MS Sans Serif", 8, nullptr, false,
+    {
+        {IDC_MIRROR_LIST, ControlKind::ListBox, "", 5, 5, 60, 40, kBorder | kVScroll | kTabStop},
+        {IDC_MIRROR_NAME, ControlKind::Edit, "", 5, 50, 60, 14, kBorder | kTabStop},
+        {IDC_MIRROR_NUMBER, ControlKind::Edit, "", 5, 70, 60, 14, kBorder | kTabStop | kLeftToRight},
+        {IDC_MIRROR_PICTURE, ControlKind::Icon, "", 5, 90, 20, 20, kNone, 1},
+        {IDC_MIRROR_RICH, ControlKind::RichEdit, "", 100, 5, 90, 60, kMultiline | kReadOnly | kBorder | kVScroll},
+    }};
+// clang-format on
+
+// In a right-to-left language a template's window is mirrored, and so is every control in it
+// but the pictures and the boxes kept left to right, which stand unmirrored at their mirrored
+// places; the rich-text box reads from the right in paragraphs that do. Left to right, nothing
+// is mirrored.
+TEST(RightToLeftOnWin32Test, TheWindowIsMirroredButNotItsPicturesNumberBoxesAndRichText) {
+    for (const bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        SetLayoutDirection(rightToLeft ? LayoutDirection::RightToLeft : LayoutDirection::LeftToRight);
+        CDialog dialog(kMirrorDialog);
+        ASSERT_TRUE(dialog.Create());
+        const auto exStyle = [&](int id) {
+            return GetWindowLongPtrW(Handle(id == 0 ? &dialog : dialog.GetDlgItem(id)), GWL_EXSTYLE);
+        };
+        const auto mirrored = [&](int id) { return (exStyle(id) & WS_EX_LAYOUTRTL) != 0; };
+        EXPECT_EQ(mirrored(0), rightToLeft);
+        EXPECT_EQ(mirrored(IDC_MIRROR_LIST), rightToLeft);
+        EXPECT_EQ(mirrored(IDC_MIRROR_NAME), rightToLeft);
+        EXPECT_FALSE(mirrored(IDC_MIRROR_NUMBER));
+        EXPECT_FALSE(exStyle(IDC_MIRROR_NUMBER) & WS_EX_RTLREADING);
+        EXPECT_FALSE(mirrored(IDC_MIRROR_PICTURE));
+        EXPECT_FALSE(mirrored(IDC_MIRROR_RICH));
+        EXPECT_EQ((exStyle(IDC_MIRROR_RICH) & WS_EX_RTLREADING) != 0, rightToLeft);
+
+        // The number box stands at the side its template puts it on, counted from the right.
+        RECT client{}, number{};
+        GetClientRect(Handle(&dialog), &client);
+        GetWindowRect(Handle(dialog.GetDlgItem(IDC_MIRROR_NUMBER)), &number);
+        MapWindowPoints(nullptr, Handle(&dialog), reinterpret_cast<POINT*>(&number), 2);
+        RECT units{5, 0, 0, 0};
+        MapDialogRect(Handle(&dialog), &units);
+        EXPECT_EQ(number.left, units.left); // in the window's own coordinates, mirrored or not
+        RECT screenNumber{}, screenWindow{};
+        GetWindowRect(Handle(dialog.GetDlgItem(IDC_MIRROR_NUMBER)), &screenNumber);
+        GetWindowRect(Handle(&dialog), &screenWindow);
+        EXPECT_EQ(screenNumber.left - screenWindow.left < screenWindow.right - screenNumber.right, !rightToLeft);
+
+        CRichEditCtrl box;
+        box.Attach(dialog.GetDlgItem(IDC_MIRROR_RICH)->GetSafeHwnd());
+        box.SetWindowText("One");
+        box.SetSel(3, 3);
+        box.ReplaceSel("\r-3.5 and 1.2e-005", FALSE);
+        for (const int at : {0, 5}) {
+            box.SetSel(at, at);
+            PARAFORMAT2 paragraph{};
+            paragraph.cbSize = sizeof paragraph;
+            ::SendMessageW(Handle(&box), EM_GETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&paragraph));
+            EXPECT_EQ((paragraph.wEffects & PFE_RTLPARA) != 0, rightToLeft) << "paragraph at " << at;
+        }
+        dialog.DestroyWindow();
+    }
+    SetLayoutDirection(LayoutDirection::LeftToRight);
 }
 
 // Two pages that count what the sheet runs on them.

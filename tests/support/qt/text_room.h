@@ -79,8 +79,9 @@ inline int TitleRoom(const QGroupBox& box) {
 }
 
 // A tab cannot show its caption whole when the tab is narrower than the caption with the
-// style's padding (an elided caption), or when it ends past the pages' right edge: the sheet
-// would then be wider than its pages, or the tab hidden behind the row's end.
+// style's padding (an elided caption), or when it ends past the pages' far edge (the right one,
+// the left one in a mirrored sheet, where the tabs run from the right): the sheet would then be
+// wider than its pages, or the tab hidden behind the row's end.
 inline bool TabIsCut(const QTabWidget& tabs, int index) {
     const QTabBar& bar = *tabs.tabBar();
     QString caption = bar.tabText(index);
@@ -88,10 +89,12 @@ inline bool TabIsCut(const QTabWidget& tabs, int index) {
     const QRect tab = bar.tabRect(index);
     const int padding = bar.style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, &bar);
     const QWidget& page = *tabs.widget(index);
-    const int pagesEnd = page.mapTo(&tabs, QPoint(page.width(), 0)).x() +
-                         tabs.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &tabs);
-    return bar.fontMetrics().horizontalAdvance(caption) + padding > tab.width() ||
-           bar.mapTo(&tabs, tab.topRight()).x() >= pagesEnd;
+    const int frame = tabs.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &tabs);
+    const bool pastTheEnd =
+        tabs.isRightToLeft()
+            ? bar.mapTo(&tabs, tab.topLeft()).x() < page.mapTo(&tabs, QPoint(0, 0)).x() - frame
+            : bar.mapTo(&tabs, tab.topRight()).x() >= page.mapTo(&tabs, QPoint(page.width(), 0)).x() + frame;
+    return bar.fontMetrics().horizontalAdvance(caption) + padding > tab.width() || pastTheEnd;
 }
 
 // A menu bar's item is cut when its place is empty (the toolkit moved it to the bar's extension),

@@ -249,6 +249,21 @@ void WindowDriver::DoubleClick(int id) {
     }
 }
 
+ScreenRect WindowDriver::PlaceOnScreen(int id) const {
+    const QWidget* widget = ControlWidget(window_, id);
+    if (!widget) {
+        ADD_FAILURE() << "no control " << id;
+        return {};
+    }
+    const QRect place(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    return {place.left(), place.top(), place.right() + 1, place.bottom() + 1};
+}
+
+bool WindowDriver::ReadsLeftToRight(int id) const {
+    const QWidget* widget = ControlWidget(window_, id);
+    return widget && widget->layoutDirection() == Qt::LeftToRight;
+}
+
 bool WindowDriver::HasFocus(int id) const {
     const QWidget* widget = ControlWidget(window_, id);
     return widget && widget->hasFocus();

@@ -479,6 +479,19 @@ void WindowDriver::PressOnFocus(platform::UINT key, unsigned modifiers) {
     Keyboard().Press(key, modifiers);
 }
 
+ScreenRect WindowDriver::PlaceOnScreen(int id) const {
+    RECT place{};
+    if (!GetWindowRect(ControlWindow(window_, id), &place)) {
+        ADD_FAILURE() << "no control " << id;
+    }
+    return {place.left, place.top, place.right, place.bottom};
+}
+
+bool WindowDriver::ReadsLeftToRight(int id) const {
+    const ::HWND control = ControlWindow(window_, id);
+    return control && !(GetWindowLongPtrW(control, GWL_EXSTYLE) & (WS_EX_LAYOUTRTL | WS_EX_RTLREADING));
+}
+
 bool WindowDriver::HasFocus(int id) const {
     const ::HWND control = ControlWindow(window_, id);
     return control && FocusedControlOf(Handle(window_.GetSafeHwnd())) == control;
