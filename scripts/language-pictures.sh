@@ -51,9 +51,11 @@ while [ "$running" -gt 0 ]; do
 done
 [ "$failed" -eq 0 ] || { echo "some languages' pictures under Wine failed (above)" >&2; exit 1; }
 for code in $codes; do
-  cp "$out/linux/$code-main-window.png" "docs/languages/$code-main-window.png"
+  # The picture test names its pictures in small letters (zh_tw-main-window.png).
+  linux=$out/linux/$(echo "$code" | tr '[:upper:]' '[:lower:]')
+  cp "$linux-main-window.png" "docs/languages/$code-main-window.png"
   cp "$out/windows/$code-main-window-windows.png" "docs/languages/$code-main-window-windows.png"
-  cp "$out/linux/$code-preferences-result-format.png" "docs/languages/$code-result-format.png"
+  cp "$linux-preferences-result-format.png" "docs/languages/$code-result-format.png"
   cp "$out/windows/all/$code-preferences-result-format.png" "docs/languages/$code-result-format-windows.png"
 done
 echo "pictures in $out; main windows and Result Format pages in docs/languages/"
