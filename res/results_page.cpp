@@ -17,7 +17,7 @@ const DialogTemplate kResultsPage{
         {IDC_SCIENTIFIC, ControlKind::RadioButton, Translatable("Scientific"), 17, 42, 45, 10, kTabStop},
         {IDC_FIXED, ControlKind::RadioButton, Translatable("Fixed"), 17, 56, 33, 10, kTabStop},
         {IDC_FRACTION, ControlKind::RadioButton, Translatable("Fraction"), 17, 70, 45, 10, kTabStop},
-        {IDC_MIXED_UNITS, ControlKind::RadioButton, Translatable("Mixed units"), 17, 84, 60, 10, kTabStop},
+        {IDC_MIXED_UNITS, ControlKind::RadioButton, Translatable("Mixed units"), 17, 84, 100, 10, kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Set decimal precision "), 125, 57, 70, 8, kGroup},
         {IDC_PRECISION, ControlKind::ComboBox, "", 199, 55, 32, 91, kSorted | kVScroll | kTabStop},
         {kNoControlId, ControlKind::Label, Translatable("Denominator "), 125, 71, 51, 8},
