@@ -173,10 +173,24 @@ int CConverterDlg::EnglishPositionOfSelection(const CListBox& list, int row) con
 void CConverterDlg::FillUnitLists(int row) {
     const Catalogue& catalogue = m_state.catalogue;
     const int count = UnitCount(catalogue, row);
+    m_unitSlots.clear();
     for (int slot = 1; slot <= count; ++slot) {
-        m_listFrom.AddString(ShownUnitName(catalogue, row, slot));
+        const int entry = m_listFrom.AddString(ShownUnitName(catalogue, row, slot));
         m_listTo.AddString(ShownUnitName(catalogue, row, slot));
+        if (entry >= 0 && entry <= int(m_unitSlots.size())) m_unitSlots.insert(m_unitSlots.begin() + entry, slot);
     }
+}
+
+int CConverterDlg::SlotOfEntry(const CListBox& list, int row, int entry) const {
+    const CString shown = list.GetText(entry);
+    // The slot the entry was added for, while that unit still has the entry's name.
+    if (entry >= 0 && entry < int(m_unitSlots.size())) {
+        const int slot = m_unitSlots[std::size_t(entry)];
+        if (slot <= UnitCount(m_state.catalogue, row) && ShownUnitName(m_state.catalogue, row, slot) == shown) {
+            return slot;
+        }
+    }
+    return FindUnitByShownName(m_state.catalogue, row, shown).value_or(1);
 }
 
 void CConverterDlg::DoConversion() {
@@ -190,8 +204,8 @@ void CConverterDlg::DoConversion() {
     int from = 0;
     int to = 0;
     if (count >= 1) {
-        from = FindUnitByShownName(catalogue, row, m_listFrom.GetText(a)).value_or(1) - 1;
-        to = FindUnitByShownName(catalogue, row, m_listTo.GetText(b)).value_or(1) - 1;
+        from = SlotOfEntry(m_listFrom, row, a) - 1;
+        to = SlotOfEntry(m_listTo, row, b) - 1;
     }
     // In Mixed units the box also takes values in parts of the category's units (5'11").
     const bool mixedForms = m_state.resultStyle.format == kMixedUnits;

@@ -76,6 +76,9 @@ private:
     // in use (the list sorts them).
     void FillCategoryList();
     void FillUnitLists(int row);
+    // The slot of the unit list's entry (0-based, of either list: both hold the same entries),
+    // 1 where no unit has its name.
+    int SlotOfEntry(const platform::CListBox& list, int row, int entry) const;
     // The category list's entry showing exactly the shown name of `row`, or -1.
     int CategoryEntry(int row) const;
     // The unit list's entry showing exactly the shown name of the unit, or -1.
@@ -118,6 +121,9 @@ private:
     platform::CStatic m_swapPicture;
     platform::CToolTipCtrl m_swapTip;
     std::vector<FavoritePair> m_favorites; // oldest first
+    // The slot of each entry of the unit lists as FillUnitLists added them: a keystroke then
+    // finds its two units without looking up every name of the category in the translation.
+    std::vector<int> m_unitSlots;
 };
 
 } // namespace ambrel

@@ -34,7 +34,8 @@ void BM_DoConversion(benchmark::State& state) {
 }
 BENCHMARK(BM_DoConversion)->Repetitions(5)->DisplayAggregatesOnly(true);
 
-// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted into Feet,
+// A typed digit and a Backspace: two keystrokes, each filtered, edited and converted from Inches
+// into Feet,
 // with the result format of the argument (AutoFormat; Fraction, which rounds; Mixed units,
 // which writes feet and inches), in the window of `language` ("de"; empty: English), chosen as
 // a start chooses it.
@@ -57,14 +58,18 @@ void Keystrokes(benchmark::State& state, std::string_view language) {
     }
     category->setCurrentIndex(row);
     window.dialog->OnSelchangeCategory();
-    const std::string_view feet = TranslatedIn("Distance", "Feet");
-    const QList<QListWidgetItem*> found =
-        window.unitsTo()->findItems(QString::fromUtf8(feet.data(), qsizetype(feet.size())), Qt::MatchExactly);
-    if (found.isEmpty()) {
-        state.SkipWithError("the output list does not show Feet");
-        return;
+    // Inches into Feet in every language, by the names the lists show, so that each language
+    // converts the same values into the same texts.
+    for (const auto& [list, english] : {std::pair{window.unitsFrom(), "Inches"}, std::pair{window.unitsTo(), "Feet"}}) {
+        const std::string_view name = TranslatedIn("Distance", english);
+        const QList<QListWidgetItem*> found =
+            list->findItems(QString::fromUtf8(name.data(), qsizetype(name.size())), Qt::MatchExactly);
+        if (found.isEmpty()) {
+            state.SkipWithError("a unit list does not show Inches or Feet");
+            return;
+        }
+        list->setCurrentItem(found.front());
     }
-    window.unitsTo()->setCurrentItem(found.front());
     window.dialog->DoConversion();
     QLineEdit* input = window.input();
     input->setText("2.54");

@@ -54,6 +54,9 @@ struct RunningMainWindow {
     }
     QLineEdit* input() const { return static_cast<QLineEdit*>(platform::DlgItemWidget(*dialog, res::IDC_INPUT)); }
     QComboBox* category() const { return static_cast<QComboBox*>(platform::DlgItemWidget(*dialog, res::IDC_CATEGORY)); }
+    QListWidget* unitsFrom() const {
+        return static_cast<QListWidget*>(platform::DlgItemWidget(*dialog, res::IDC_UNITS_FROM));
+    }
     QListWidget* unitsTo() const {
         return static_cast<QListWidget*>(platform::DlgItemWidget(*dialog, res::IDC_UNITS_TO));
     }
