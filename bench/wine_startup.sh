@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs the start-up benchmark of the Windows program under Wine and prints the ratios against a
-# minimal Win32 dialog, and those of the German, the Japanese and the Arabic start against the English one:
+# minimal Win32 dialog, and those of the German, the Japanese and the Arabic start against the
+# English one:
 #   bench/wine_startup.sh LINUX-BUILD-DIR WINDOWS-BUILD-DIR
 # On a private X server with openbox and a warmed-up prefix in the Windows build folder; the
 # figures are medians of interleaved repetitions (bench/wine_startup_bench.cpp), and the
