@@ -810,6 +810,48 @@ TEST_F(CliTest, FractionsAndValuesWithUnitsFollowTheOptionsAndTheFile) {
     EXPECT_EQ(Described(batch), Described({0, "~6+63/64\n6.99\n", ""}));
 }
 
+// Values in parts are read in every format and mode; --format mixed (or Format=4) writes them;
+// parts of another category's units are refused.
+TEST_F(CliTest, ValuesInPartsAreReadAlwaysAndWrittenInMixedUnits) {
+    // clang-format off
+    const FractionRunCase cases[] = {
+        {"", {"Distance", "Feet", "Centimeters", "5'11\""}, "180.34\n"},
+        {"", {"ft", "cm", "5ft11in"}, "180.34\n"},
+        {"", {"--format", "fraction", "ft", "in", "5' 11 3/8\""}, "71+3/8\n"},
+        {"", {"Mass", "Stones", "Pounds", "11 st 4 lb"}, "158\n"},
+        {"", {"Time", "Hours", "Hours", "1:30"}, "1.5\n"},
+        {"", {"Time", "Minutes", "Minutes", "1:30"}, "1.5\n"},
+        {"", {"Angle", "Degrees", "Minutes", "12\xC2\xB0" "30'15\""}, "750.25\n"},
+        {"", {"--format", "mixed", "cm", "ft", "180.34"}, "~5 ft 11 in\n"},
+        {"", {"--format", "mixed", "--denominator", "8", "m", "ft", "1.8"}, "~5 ft 10+7/8 in\n"},
+        {"", {"--format", "mixed", "Time", "Seconds", "Days", "100000"}, "~1 d 3:46:40\n"},
+        {"", {"--format", "mixed", "kg", "lb", "1"}, "~2 lb 3+1/4 oz\n"},
+        {"", {"--format", "mixed", "cm", "m", "180.34"}, "1.8034\n"}, // a unit without parts
+        {"", {"--with-units", "--format", "mixed", "in", "ft", "71"}, "71 Inches = ~5 ft 11 in Feet\n"},
+        {"Format=4\r\n", {"cm", "ft", "30.48"}, "1 ft\n"},
+    };
+    // clang-format on
+    for (const FractionRunCase& c : cases) {
+        WriteSettings(std::string("[Settings]\r\n") + c.settings);
+        const Outcome run = Cli(c.arguments);
+        EXPECT_EQ(Described(run), Described({0, c.out, c.err})) << c.settings << c.arguments.back();
+    }
+    WriteSettings("[Settings]\r\n");
+    const Outcome refused = Cli({"ft", "cm", "2 lb"});
+    EXPECT_EQ(Described(refused),
+              Described({2, "",
+                         "ambrel-convert: error: the value \"2 lb\" is written in parts of units of another "
+                         "category than Distance\n"}));
+    const Outcome batch = Cli({"--batch"},
+                              "Distance\tft\tcm\t5ft11in\nDistance\tcm\tft\t180.34\t4\t5\t16\n"
+                              "Distance\tft\tcm\t2 lb\n");
+    EXPECT_EQ(Described(batch),
+              Described({1,
+                         "180.34\n~5 ft 11 in\nerror: the value \"2 lb\" is written in parts of units of another "
+                         "category than Distance\n",
+                         ""}));
+}
+
 TEST_F(CliTest, StoredFormatAndPrecisionOutsideTheirRangesAreIgnored) {
     WriteSettings("[Settings]\r\nFormat=7\r\nPrecision=0\r\n");
     EXPECT_EQ(Cli({"Time", "Days", "Hours", "1"}).out, "24.000000005256\n");
