@@ -42,9 +42,13 @@ TEST_F(MixedUnitsWindowTest, ShowsResultsInPartsAndReadsValuesInParts) {
     const WindowCase cases[] = {
         {"Distance", "Centimeters", "Feet", 16, "180.34", "~5 ft 11 in"},
         {"Distance", "Meters", "Feet", 8, "1.8", "~5 ft 10+7/8 in"},
+        {"Distance", "Centimeters", "Feet", 16, "175", "~5 ft 8+7/8 in"},
         {"Distance", "Meters", "Yards", 16, "100", "~109 yd 1 ft 1 in"},
+        {"Mass", "Kilograms", "Pounds", 16, "1", "~2 lb 3+1/4 oz"},
         {"Mass", "Kilograms", "Stones", 16, "72", "~11 st 4+3/4 lb"},
+        {"Time", "Seconds", "Hours", 16, "5400", "~1:30:00"},
         {"Time", "Seconds", "Days", 16, "100000", "~1 d 3:46:40"},
+        {"Time", "Seconds", "Minutes", 16, "90", "~1:30"},
         {"Angle", "Degrees", "Degrees", 16, "12.5042", "~12° 30′ 15″"},
         // Values in parts, into units with parts and without.
         {"Distance", "Feet", "Centimeters", 16, "5'11\"", "180.34"},
