@@ -3,28 +3,43 @@
 ; welcome and finish pages (164 by 314) and the output:
 ;   makensis -DVERSION=5.1.0 -DPROGRAMS=DIR -DLICENSE_FILE=FILE -DREADME_FILE=FILE -DICON=FILE
 ;            -DSIDE_PICTURE=FILE.bmp -DCATALOGUE_TEXTS=FILE.nsh -DOUTFILE=FILE installer.nsi
-; Per machine, into Program Files; a Start-menu shortcut; an entry in Apps & features. One
-; installation at a time: installing into another folder first removes the one the entry names.
-; Silent: setup.exe /S /D=C:\Folder, uninstall.exe /S; both end with a status other than 0 when
-; they could not do their work (2: a program of the installation is running).
+; For everyone (administrator: Program Files, the entry in Apps & features under HKLM, the
+; Start menu of all users) or for the current user only (no administrator rights:
+; %LOCALAPPDATA%\Programs, the entry under HKCU, the user's own Start menu), chosen on a page of
+; its own or by /AllUsers and /CurrentUser; an existing installation's kind is the default.
+; One installation at a time: installing into another folder first removes the one the entry
+; names. Silent: setup.exe /S [/AllUsers|/CurrentUser] [/D=C:\Folder], uninstall.exe /S; both end
+; with a status other than 0 when they could not do their work (2: a program of the
+; installation is running).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel admin
 ManifestDPIAware true
-
-!include "MUI2.nsh"
-!include "FileFunc.nsh"
-!include "LogicLib.nsh"
 
 !define PRODUCT "Ambrel Unit Converter"
 !define PUBLISHER "Ambrel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\AmbrelUnitConverter"
 
+; The installer system's conventions for the two kinds of installation: the highest rights the
+; user has, /AllUsers and /CurrentUser, the folder in Program Files or the user's programs, and
+; the kind and the folder of an existing installation (its entry's InstallLocation) taken over.
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_USE_PROGRAMFILES64
+!define MULTIUSER_INSTALLMODE_INSTDIR "${PRODUCT}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!include "MultiUser.nsh"
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
+
 ; The pages say "Ambrel Unit Converter"; the version stands on the branding line.
 Name "${PRODUCT}"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\${PRODUCT}"
 BrandingText "${PRODUCT} ${VERSION}"
 ShowInstDetails show
 ShowUninstDetails show
@@ -41,6 +56,7 @@ VIProductVersion "${VERSION}.0"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE_FILE}"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 ; The checkbox reads "Run Ambrel Unit Converter" in the installer's language (MUI's own text).
@@ -99,7 +115,7 @@ VIProductVersion "${VERSION}.0"
 ; first, by its own uninstaller run silently in place ("_?=" makes Setup wait for it), so that
 ; one installation exists at a time. Installing into the same folder installs over it.
 Function RemoveEarlierInstallation
-  ReadRegStr $0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 == ""
   ${OrIf} $0 == $INSTDIR
   ${OrIfNot} ${FileExists} "$0\uninstall.exe"
@@ -125,9 +141,23 @@ Function RemoveEarlierInstallation
   RMDir "$0"
 FunctionEnd
 
+; A folder given with /D stays: the kind's default folder and an existing installation's are
+; only for when none is given.
+Var GivenFolder
+Function .onInit
+  StrCpy $GivenFolder $INSTDIR
+  !insertmacro MULTIUSER_INIT
+  ${If} $GivenFolder != ""
+    StrCpy $INSTDIR $GivenFolder
+  ${EndIf}
+FunctionEnd
+
+Function un.onInit
+  !insertmacro MULTIUSER_UNINIT
+FunctionEnd
+
 Section "Install"
   SetRegView 64
-  SetShellVarContext all
   Call RemoveEarlierInstallation
   Call WaitUntilClosed
   SetOutPath "$INSTDIR"
@@ -138,17 +168,17 @@ Section "Install"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\UnitConverter.exe" "" "" "" SW_SHOWNORMAL "" "$(ShortcutComment)"
 
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\UnitConverter.exe,0"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-  WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\UnitConverter.exe,0"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-  WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
 ; Removes one file of the installation; $R8 counts the files that stay, each named in the details.
@@ -165,7 +195,6 @@ SectionEnd
 ; again from Apps & features.
 Section "Uninstall"
   SetRegView 64
-  SetShellVarContext all
   Call un.WaitUntilClosed
   StrCpy $R8 0
   !insertmacro REMOVE_FILE "$INSTDIR\UnitConverter.exe"
@@ -182,7 +211,7 @@ Section "Uninstall"
     Abort "$(FilesLeft)"
   ${EndIf}
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
-  DeleteRegKey HKLM "${UNINSTALL_KEY}"
+  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
   ; Last: files of the user's own in the folder keep it.
   RMDir "$INSTDIR"
 SectionEnd

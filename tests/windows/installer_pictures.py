@@ -4,9 +4,10 @@ for docs/windows/installer/:
 
     installer_pictures.py PATH/TO/setup.exe OUT-FOLDER
 
-Installs into Program Files, lets the finish page start the program (and ends it), uninstalls
-once while the program runs (the request to close it, then the page of the uninstallation
-that did not take place) and once for good. Run on an X server with a window manager and a
+Installs for everyone into Program Files, lets the finish page start the program (and ends
+it), uninstalls once while the program runs (the request to close it, then the page of the
+uninstallation that did not take place) and once for good; then installs just for the current
+user, chosen on the page that asks for whom, into the user's programs, and uninstalls that. Run on an X server with a window manager and a
 warmed-up prefix: tests/xserver/with-x-session.sh sh tests/windows/with-wine-prefix.sh PREFIX
 python3 tests/windows/installer_pictures.py build-windows/ambrel-unit-converter-5.1.0-setup.exe
 docs/windows/installer"""
@@ -81,7 +82,9 @@ def main():
     wine(setup)
     setup_window = window(setup_title)
     picture(setup_window, out / "setup-welcome.png")
-    next_page("Return", "Return")  # past the licence, to the folder
+    next_page("Return", "Return")  # past the licence, to the page that asks for whom
+    picture(setup_window, out / "setup-for-whom.png")
+    next_page("Return")  # for everyone: the default of an administrator
     picture(setup_window, out / "setup-folder.png")
     next_page("Return")
     # The installation done, Setup goes on to its finish page by itself.
@@ -112,13 +115,38 @@ def main():
     # In German: Setup's finish page and the uninstaller's confirmation.
     wine(setup, language=GERMAN)
     setup_window = window("Installation von Ambrel Unit Converter")
-    next_page("Return", "Return", "Return")
+    next_page("Return", "Return", "Return", "Return")
     picture(setup_window, out / "setup-finish-de.png")
     next_page("Return")
     end_program()
     wine(FOLDER + r"\uninstall.exe", language=GERMAN)
     uninstall_window = window("Deinstallation von Ambrel Unit Converter")
     picture(uninstall_window, out / "uninstall-confirm-de.png")
+    next_page("Return")
+    next_page("Return")
+
+    # Just for me: the second choice of the page that asks for whom, then the user's own folder.
+    wine(setup)
+    setup_window = window(setup_title)
+    next_page("Return", "Return")
+    # A click on "Install just for me", the second radio button (client coordinates).
+    subprocess.run(["xdotool", "mousemove", "--window", str(setup_window), "60", "175", "click", "1"], check=False,
+                   timeout=20)
+    time.sleep(SETTLE_SECONDS)
+    picture(setup_window, out / "setup-for-whom-just-me.png")
+    next_page("Return")
+    next_page("Return")  # the user's programs folder, which names the user
+    next_page("Return")
+    next_page("Return")
+    end_program()
+    user = next(p.name for p in (Path(os.environ["WINEPREFIX"]) / "drive_c" / "users").iterdir()
+                if p.is_dir() and p.name != "Public")
+    user_folder = rf"C:\users\{user}\AppData\Local\Programs\Ambrel Unit Converter"
+    if not (Path(os.environ["WINEPREFIX"]) / "drive_c" / "users" / user / "AppData/Local/Programs/Ambrel Unit Converter"
+            / "UnitConverter.exe").exists():
+        sys.exit("the installation just for the current user is not in the user's programs folder")
+    wine(user_folder + r"\uninstall.exe")
+    uninstall_window = window(uninstall_title)
     next_page("Return")
     next_page("Return")
 
