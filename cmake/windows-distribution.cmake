@@ -19,9 +19,10 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/windows/README.txt.in ${ambrel_dist_file
 set(AMBREL_README_FILES "")
 set(AMBREL_README_COPY [=[This zip is the portable copy: both programs run on 64-bit Windows 10 and 11 as they are, from
 any folder, and need no installation and no other files. The installer
-(ambrel-unit-converter-${PROJECT_VERSION}-setup.exe) puts them into Program Files with a Start-menu
-shortcut and an entry in Apps & features. To keep the settings on a stick with the programs, put
-an empty UnitConverter.INI beside them.]=])
+(ambrel-unit-converter-${PROJECT_VERSION}-setup.exe) puts them into Program Files for everyone, or
+into your own programs folder for you only, with a Start-menu shortcut and an entry in Apps &
+features. To keep the settings on a stick with the programs, put an empty UnitConverter.INI
+beside them.]=])
 string(CONFIGURE "${AMBREL_README_COPY}" AMBREL_README_COPY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/windows/README.txt.in ${ambrel_dist_files}/README-portable.txt @ONLY)
 
