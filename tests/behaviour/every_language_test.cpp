@@ -8,7 +8,6 @@
 #include <iostream>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -274,17 +273,8 @@ TEST_P(EveryLanguageTest, ChosenByTheSettingEveryWindowShowsItsCatalogueWhole) {
 // "section/key=value" of every key of the settings file but the language's own, sorted.
 Texts KeysAndValuesBut(const std::string& file, std::string_view language) {
     Texts entries;
-    std::istringstream in(file);
-    std::string section;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.size() > 1 && line.front() == '[') {
-            section = line.substr(1, line.size() - 2);
-        } else if (!line.empty() && line != language) {
-            entries.push_back(section + "/" + line);
-        }
+    for (const auto& [section, line] : SettingsLines(file)) {
+        if (line != language) entries.push_back(section + "/" + line);
     }
     std::ranges::sort(entries);
     return entries;

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/converter_app.h"
@@ -53,6 +54,25 @@ inline std::string FavoritesText(std::initializer_list<std::array<const char*, 3
     return text;
 }
 
+// Each line of a settings file's text but the section headers and blank lines, with the
+// section it stands in, in the file's order.
+inline std::vector<std::pair<std::string, std::string>> SettingsLines(const std::string& file) {
+    std::vector<std::pair<std::string, std::string>> lines;
+    std::istringstream in(file);
+    std::string section;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.size() > 1 && line.front() == '[') {
+            section = line.substr(1, line.size() - 2);
+        } else if (!line.empty()) {
+            lines.emplace_back(section, line);
+        }
+    }
+    return lines;
+}
+
 class MainWindowFixture : public ::testing::Test {
 protected:
     std::filesystem::path SettingsPath() const { return folder / "UnitConverter.INI"; }
@@ -63,15 +83,8 @@ protected:
     // key at the end of its section and a new section at the end of the file).
     std::vector<std::string> KeysInOrder() const {
         std::vector<std::string> keys;
-        std::istringstream in(ReadSettings());
-        std::string section;
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == '\r') {
-                line.pop_back();
-            }
-            if (line.size() > 1 && line.front() == '[') {
-                section = line.substr(1, line.size() - 2);
-            } else if (const auto equals = line.find('='); equals != std::string::npos) {
+        for (const auto& [section, line] : SettingsLines(ReadSettings())) {
+            if (const auto equals = line.find('='); equals != std::string::npos) {
                 keys.push_back(section + "/" + line.substr(0, equals));
             }
         }

@@ -379,6 +379,17 @@ class ForgetAwaitedModal : public ::testing::EmptyTestEventListener {
     }
 };
 
+// The caption of tab `index` of a tab control, as the control holds it.
+std::wstring TabText(::HWND tabs, int index) {
+    wchar_t text[256] = {};
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
 } // namespace
 
 struct Desktop::State {
@@ -613,15 +624,7 @@ std::vector<platform::CString> SheetDriver::Tabs() const {
     std::vector<platform::CString> captions;
     const ::HWND tabs = Handle(sheet_.GetTabControl());
     const int count = tabs ? static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0)) : 0;
-    for (int index = 0; index < count; ++index) {
-        wchar_t text[256] = {};
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = 256;
-        SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
-        captions.push_back(platform::Utf8FromWide(item.pszText));
-    }
+    for (int index = 0; index < count; ++index) captions.push_back(platform::Utf8FromWide(TabText(tabs, index)));
     return captions;
 }
 
@@ -700,12 +703,7 @@ void NoteCutTabs(::HWND tabs, std::vector<std::string>& cut) {
     const ControlText measure(tabs);
     const int count = static_cast<int>(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0));
     for (int index = 0; index < count; ++index) {
-        wchar_t text[256] = {};
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = 256;
-        SendMessageW(tabs, TCM_GETITEMW, index, reinterpret_cast<LPARAM>(&item));
+        const std::wstring text = TabText(tabs, index);
         RECT tab{};
         SendMessageW(tabs, TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&tab));
         const std::wstring caption = WithoutMnemonics(text);
